@@ -1,0 +1,21 @@
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR "Rollcall needs clang 19 or newer: g++ 12 silently miscompiles its coroutines. Run ./play.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
+set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
+
+# Power and damage must round the same way on every machine, hence no fused multiply-add.
+add_compile_options(-ffp-contract=off -fwrapv -Wall -Wextra -Werror -Wno-unused-parameter
+    -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
+add_link_options(-fuse-ld=mold)
+include_directories(src .)
+
+find_program(CCACHE ccache)
+if(CCACHE)
+    set(CMAKE_CXX_COMPILER_LAUNCHER
+        env CCACHE_SLOPPINESS=pch_defines,time_macros ${CCACHE})
+endif()

@@ -1,0 +1,110 @@
+#include "engine/system/Files.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+namespace fs = std::filesystem;
+
+namespace Files {
+namespace {
+
+std::string chosenDataFolder;
+
+std::string Made(std::string folder) {
+    std::error_code ignored;  // The write that follows reports it.
+    fs::create_directories(folder, ignored);
+    return folder;
+}
+
+std::string UserFolder(const char* variable, const char* belowHome) {
+    if (const char* folder = std::getenv(variable); folder && *folder) return std::string(folder) + "/rollcall";
+    const char* home = std::getenv("HOME");
+    return std::string(home ? home : ".") + belowHome + "/rollcall";
+}
+
+bool WriteAll(int file, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t written = write(file, bytes.data(), bytes.size());
+        if (written < 0 && errno != EINTR) return false;
+        if (written > 0) bytes.remove_prefix(written);
+    }
+    return true;
+}
+
+}  // namespace
+
+const std::string& ProgramFolder() {
+    static const std::string folder = fs::read_symlink("/proc/self/exe").parent_path();
+    return folder;
+}
+
+const std::string& ContentFolder() {
+    static const std::string folder = ProgramFolder() + "/content";
+    return folder;
+}
+
+std::string DataFolder() {
+    return Made(chosenDataFolder.empty() ? UserFolder("XDG_DATA_HOME", "/.local/share") : chosenDataFolder);
+}
+
+std::string CacheFolder() {
+    return Made(chosenDataFolder.empty() ? UserFolder("XDG_CACHE_HOME", "/.cache") : chosenDataFolder + "/cache");
+}
+
+void UseDataFolder(std::string folder) {
+    chosenDataFolder = std::move(folder);
+}
+
+bool Exists(const std::string& path) {
+    std::error_code ignored;
+    return fs::exists(path, ignored);
+}
+
+std::optional<std::string> Read(const std::string& path) {
+    std::error_code error;
+    const auto size = fs::file_size(path, error);
+    if (error) return std::nullopt;
+
+    std::string bytes(size, '\0');
+    if (!std::ifstream(path, std::ios::binary).read(bytes.data(), std::ssize(bytes))) return std::nullopt;
+    return bytes;
+}
+
+bool Write(const std::string& path, std::string_view bytes, Access access) {
+    Made(fs::path(path).parent_path());
+    const std::string draft = path + ".new";
+    unlink(draft.c_str());
+    const int mode = access == Access::OwnerOnly ? 0600 : 0644;
+    const int file = open(draft.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, mode);
+    if (file < 0) return false;
+
+    const bool written = WriteAll(file, bytes) && fsync(file) == 0;
+    const bool closed = close(file) == 0;
+    if (written && closed && rename(draft.c_str(), path.c_str()) == 0) return true;
+    unlink(draft.c_str());
+    return false;
+}
+
+void Remove(const std::string& path) {
+    std::error_code ignored;
+    fs::remove_all(path, ignored);
+}
+
+std::vector<std::string> List(const std::string& folder, std::string_view suffix) {
+    std::vector<std::string> names;
+    std::error_code ignored;
+    for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder, ignored)) {
+        std::string name = entry.path().lexically_relative(folder);
+        if (entry.is_regular_file() && name.ends_with(suffix)) names.push_back(std::move(name));
+    }
+    std::ranges::sort(names);
+    return names;
+}
+
+}  // namespace Files

@@ -1,0 +1,33 @@
+include(GoogleTest)
+
+# Fixtures come in layers too: tests/support/<layer> may use that layer and those below it.
+rollcall_library(support-engine FOLDERS tests/support/engine HEADERS Test PUBLIC rollcall-engine PkgConfig::Test)
+rollcall_library(support-data FOLDERS tests/support/data HEADERS Test PUBLIC support-engine rollcall-data)
+rollcall_library(support-server FOLDERS tests/support/server HEADERS Test PUBLIC support-data rollcall-server-lib)
+rollcall_library(support-game FOLDERS tests/support/game HEADERS Test PUBLIC support-server rollcall-game)
+rollcall_library(support-main FOLDERS tests/support/main PUBLIC support-engine)
+
+function(rollcall_tests name)
+    rollcall_program(${name} ${ARGN} support-main HEADERS Test)
+    if(TARGET ${name})
+        gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES
+            PROPERTIES TIMEOUT 600)
+    endif()
+endfunction()
+
+rollcall_tests(engine-tests FOLDERS tests/engine LINK support-engine PkgConfig::Server)
+rollcall_tests(data-tests FOLDERS tests/data LINK support-data PkgConfig::Server)
+rollcall_tests(protocol-tests FOLDERS tests/protocol LINK support-data rollcall-protocol PkgConfig::Server)
+rollcall_tests(server-tests FOLDERS tests/server NEEDS rollcall-server LINK support-server)
+rollcall_tests(game-tests NEEDS rollcall-server
+    FOLDERS tests/app tests/shell tests/startup tests/battle tests/screens tests/minigames tests/host LINK support-game)
+
+rollcall_program(rollcall-drive FOLDERS tests/driver HEADERS Base LINK support-game)
+rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark)
+
+file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
+foreach(journey ${journeys})
+    cmake_path(GET journey STEM name)
+    add_test(NAME journey.${name} COMMAND rollcall-drive ${journey})
+    set_tests_properties(journey.${name} PROPERTIES TIMEOUT 1200)
+endforeach()
