@@ -8,6 +8,8 @@ set(CMAKE_CXX_EXTENSIONS OFF)
 set(CMAKE_CXX_SCAN_FOR_MODULES OFF)
 set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
+# std::stable_sort of libstdc++ 12 calls a function that the same library marks as deprecated.
+add_compile_options(-Wno-deprecated-declarations)
 # Power and damage must round the same way on every machine, hence no fused multiply-add.
 add_compile_options(-ffp-contract=off -fwrapv -Wall -Wextra -Werror -Wno-unused-parameter
     -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")

@@ -1,5 +1,6 @@
 #include "engine/system/Device.h"
 
+#include <malloc.h>
 #include <SDL.h>
 #include <sys/utsname.h>
 
@@ -34,6 +35,10 @@ std::string Model() {
     utsname system{};
     uname(&system);
     return fmt::format("{} {}", system.sysname, system.machine);
+}
+
+void ReleaseFreeMemory() {
+    malloc_trim(0);
 }
 
 void OpenUrl(const std::string& url) {

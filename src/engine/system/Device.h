@@ -10,6 +10,8 @@ namespace Device {
 std::string Language();
 void OverrideLanguage(std::string locale);
 std::string Model();
+/// Gives the memory that the program has freed back to the system.
+void ReleaseFreeMemory();
 
 /// Hands a web or mail address to the desktop; any other kind of address is refused.
 void OpenUrl(const std::string& url);

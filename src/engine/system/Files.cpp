@@ -66,6 +66,10 @@ bool Exists(const std::string& path) {
     return fs::exists(path, ignored);
 }
 
+bool IsWritable(const std::string& path) {
+    return access(path.c_str(), W_OK) == 0;
+}
+
 std::optional<std::string> Read(const std::string& path) {
     std::error_code error;
     const auto size = fs::file_size(path, error);

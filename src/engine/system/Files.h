@@ -20,6 +20,8 @@ std::string CacheFolder();
 void UseDataFolder(std::string folder);
 
 bool Exists(const std::string& path);
+/// Whether the user has the right to write there.
+bool IsWritable(const std::string& path);
 /// Nothing when the file is absent or cannot be read.
 std::optional<std::string> Read(const std::string& path);
 
