@@ -12,15 +12,10 @@ enum class eSpecialShopType {
 /// The word by which the server knows the shop.
 constexpr const char* NameOf(eSpecialShopType type) {
     switch (type) {
-    case eSpecialShopType::Boss:
-        return "Boss";
-    case eSpecialShopType::SpecialDungeon:
-        return "SpecialDungeon";
-    case eSpecialShopType::Colosseum:
-        return "Colosseum";
-    case eSpecialShopType::MinorLeague:
-        return "MinorLeague";
-    default:
-        return "None";
+        case eSpecialShopType::Boss: return "Boss";
+        case eSpecialShopType::SpecialDungeon: return "SpecialDungeon";
+        case eSpecialShopType::Colosseum: return "Colosseum";
+        case eSpecialShopType::MinorLeague: return "MinorLeague";
+        default: return "None";
     }
 }

@@ -14,4 +14,4 @@ bool IsRunning(const CEventData& event, std::string_view effect, int64_t now);
 /// The event's multiplier: a value of 150 gives 1.5.
 float Ratio(const CEventData& event);
 
-} // namespace EventRules
+}  // namespace EventRules

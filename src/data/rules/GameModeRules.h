@@ -39,4 +39,4 @@ constexpr bool IsBossDungeonType(eGameType type) {
     return type == eGameType::BOSS_DUNGEON_HADES || type == eGameType::BOSS_DUNGEON_POSEIDON;
 }
 
-} // namespace GameModeRules
+}  // namespace GameModeRules

@@ -24,4 +24,4 @@ int GradeUpStoneCount(int grade);
 /// How many stones of this hero a clan member may ask for at once.
 int RequestCount(const HeroCode& hero);
 
-} // namespace HeroRules
+}  // namespace HeroRules

@@ -9,10 +9,8 @@ constexpr int kFirstConsumable = 10000;
 constexpr int kJewelBase = 11400;
 
 constexpr eItemCategory Category(int code) {
-    if (code >= 30000 && code <= 49999)
-        return eItemCategory::WEAPON;
-    if (code >= kFirstConsumable && code <= 19999)
-        return eItemCategory::CONSUMABLE;
+    if (code >= 30000 && code <= 49999) return eItemCategory::WEAPON;
+    if (code >= kFirstConsumable && code <= 19999) return eItemCategory::CONSUMABLE;
     return code < 100 ? eItemCategory::MONEY : eItemCategory::None;
 }
 
@@ -28,4 +26,4 @@ constexpr bool IsJewel(int code) {
     return code > kJewelBase && code <= 11499;
 }
 
-} // namespace ItemCodeRules
+}  // namespace ItemCodeRules

@@ -11,8 +11,7 @@ constexpr int64_t kMonthlyPackageSeconds = 31 * 24 * 3600;
 
 /// `takenCount` belongs to the game day of `lastTaken`; `midnight` is the start of the current one.
 constexpr bool IsFreeItemReady(int takenCount, int64_t lastTaken, int64_t now, int64_t midnight) {
-    if (takenCount >= kFreeItemsPerDay && lastTaken >= midnight)
-        return false;
+    if (takenCount >= kFreeItemsPerDay && lastTaken >= midnight) return false;
     return now >= lastTaken + kFreeItemCooldown;
 }
 
@@ -25,4 +24,4 @@ constexpr bool IsMonthlyPackageRunning(int receiptMark, int64_t boughtAt, int64_
     return OwnsPackage(receiptMark) && now < boughtAt + kMonthlyPackageSeconds;
 }
 
-} // namespace ShopRules
+}  // namespace ShopRules

@@ -22,4 +22,4 @@ constexpr int64_t SecondsToNextPoint(int64_t refillStart, int64_t now, int perio
     return intoPeriod == 0 ? 0 : period - intoPeriod;
 }
 
-} // namespace StaminaRules
+}  // namespace StaminaRules

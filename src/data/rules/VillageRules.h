@@ -45,4 +45,4 @@ WorkCost ResearchCost(eVillageCode tower, int stepsDone);
 /// building is missing; `packageMark` is the receipt mark of the third shop package.
 int BagSize(int base, int packageMark);
 
-} // namespace VillageRules
+}  // namespace VillageRules

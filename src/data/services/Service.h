@@ -1,16 +1,17 @@
 #pragma once
 
 /// The base of an interface through which the data layer reaches a layer above it. The interface's own methods do
-/// nothing, and stand in until an implementation has called Install(); an implementation uninstalls itself when it dies.
-template <class Interface> class Service {
+/// nothing, and stand in until an implementation has called Install(); an implementation uninstalls itself when it
+/// dies.
+template <class Interface>
+class Service {
 public:
     Service() = default;
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
     virtual ~Service() {
-        if (s_hInstalled == this)
-            s_hInstalled = nullptr;
+        if (s_hInstalled == this) s_hInstalled = nullptr;
     }
 
     static Interface& Get() {

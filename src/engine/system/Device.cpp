@@ -1,7 +1,7 @@
 #include "engine/system/Device.h"
 
-#include <malloc.h>
 #include <SDL.h>
+#include <malloc.h>
 #include <sys/utsname.h>
 
 #include <cstdlib>

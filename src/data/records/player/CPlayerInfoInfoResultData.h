@@ -21,7 +21,8 @@ struct CPlayerInfoInfoResultData {
     JSON_FIELDS(OptionalList<Shared<CVillageInfo>>, VILLAGE_INFO);
     JSON_FIELDS(Shared<CVillageData>, VILLAGE_DATA);
     JSON_FIELDS(Shared<CSpecialDungeonInfo>, SPECIAL_DUNGEON_INFO);
-    OptionalList<Shared<CSpecialDungeonLevelInfo>> SPECIAL_DUNGEON_LEVEL_INFO = std::vector<Shared<CSpecialDungeonLevelInfo>>();
+    OptionalList<Shared<CSpecialDungeonLevelInfo>> SPECIAL_DUNGEON_LEVEL_INFO =
+        std::vector<Shared<CSpecialDungeonLevelInfo>>();
     JSON_MEMBERS(SPECIAL_DUNGEON_LEVEL_INFO);
     JSON_FIELDS(OptionalList<Shared<CQuestData>>, QUEST_INFO);
     JSON_FIELDS(Shared<CPlayerSetting>, PLAYER_SETTING_INFO);
