@@ -1,7 +1,8 @@
 include(GoogleTest)
 
 # Fixtures come in layers too: tests/support/<layer> may use that layer and those below it.
-rollcall_library(support-engine FOLDERS tests/support/engine HEADERS Test PUBLIC rollcall-engine PkgConfig::Test)
+rollcall_library(support-engine FOLDERS tests/support/engine HEADERS Test PUBLIC rollcall-engine PkgConfig::Test
+    PRIVATE PkgConfig::Server)
 rollcall_library(support-data FOLDERS tests/support/data HEADERS Test PUBLIC support-engine rollcall-data)
 rollcall_library(support-server FOLDERS tests/support/server HEADERS Test PUBLIC support-data rollcall-server-lib)
 rollcall_library(support-game FOLDERS tests/support/game HEADERS Test PUBLIC support-server rollcall-game)
