@@ -32,14 +32,11 @@ def merge_folder(folder):
 
 
 def string_tables(strings_dir):
-    """Table name -> {id: text}; English stands in for whatever a language has not translated."""
+    """Language suffix -> {id: text}; English stands in for whatever a language has not translated."""
     english = merge_folder(strings_dir / "English")
-    return {
-        "StringTable" if suffix == "ko" else f"StringTable_{suffix}": english | merge_folder(strings_dir / language)
-        for language, suffix in LANGUAGES.items()
-    }
+    return {suffix: english | merge_folder(strings_dir / language) for language, suffix in LANGUAGES.items()}
 
 
 def table_translations(strings_dir):
-    """Column suffix -> {English table text: translation}."""
+    """Language suffix -> {English table text: translation}."""
     return {suffix: merge_folder(strings_dir / language / "tables") for language, suffix in LANGUAGES.items()}

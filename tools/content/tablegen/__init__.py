@@ -1,0 +1,1 @@
+"""Expands the hand-written CSV files into the full rows of the code tables."""
