@@ -27,8 +27,8 @@ def expected_player_level(stage):
 
 
 def monster_level(stage):
-    """Linear at first; the cube keeps pace with heroes whose level, grade, rarity and gear multiply each other."""
-    return max(1, round(0.5 * stage + 0.00009 * stage**3))
+    """Gentle at first; the higher powers keep pace with heroes whose level, grade, rarity and gear multiply."""
+    return max(1, round(0.15 * stage + 0.007 * stage**2 + 0.00003 * stage**3))
 
 
 def boss_level(stage):
@@ -36,15 +36,13 @@ def boss_level(stage):
 
 
 def wave_count(stage):
-    if stage <= 2:
-        return 2
-    return 4 if stage > 48 and stage % STAGES_PER_AREA == 0 else 3
+    return 2 if stage <= 3 else 3
 
 
 def wave_size(area, is_last_wave):
-    """Follows the player's deck, which gains a slot about every second area; earlier waves are one short."""
+    """Follows the player's deck, which gains a slot about every second area; earlier waves are half the size."""
     full = min(FULL_TEAM, 2 + area // 2)
-    return full if is_last_wave else max(2, full - 1)
+    return full if is_last_wave else max(2, full // 2)
 
 
 def rarity_budget(rarity, is_leader):
