@@ -21,11 +21,11 @@ int64_t NowSeconds() {
     return static_cast<int64_t>(Now());
 }
 
-int UtcOffset() {
+int UtcOffset(int64_t time) {
     if (isVirtual) return 0;
-    const std::time_t now = NowSeconds();
+    const std::time_t moment = time;
     std::tm local{};
-    localtime_r(&now, &local);
+    localtime_r(&moment, &local);
     return static_cast<int>(local.tm_gmtoff);
 }
 

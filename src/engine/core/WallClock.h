@@ -9,8 +9,8 @@ namespace WallClock {
 double Now();
 int64_t NowSeconds();
 
-/// Seconds east of UTC of the device's time zone; 0 on a virtual clock.
-int UtcOffset();
+/// Seconds east of UTC of the device's time zone at that time; 0 on a virtual clock.
+int UtcOffset(int64_t time = NowSeconds());
 
 /// From here on time stands still at `now` and moves only through `Advance`.
 void SetVirtual(double now);

@@ -1,0 +1,33 @@
+#pragma once
+
+/// The bonuses that skills, costumes, items, towers and the creature can give a hero.
+enum class eSpecialOptionCode {
+    None = 0,
+    NormalDefence = 1001,
+    SkillDefence = 1002,
+    MagicDefence = 1003,
+    NormalAttack = 1004,
+    SkillAttack = 1005,
+    MagicAttack = 1006,
+    Energy = 1007,
+    Speed = 1008,
+    Critical = 1009,
+    AllDefence = 1101,
+    AllAttack = 1102,
+    AllAbility = 1201,
+    BaseSP = 2001,
+    AttackToSP = 2002,
+    HitToSP = 2003,
+    AttackToEnergy = 2004,
+    Stun = 2006,
+    FireSkill = 2007,
+    CriticalDamage = 3001,
+    ClosedDamage = 3002,
+    LongDamage = 3003,
+    AntiAbnormalCondition = 3004,
+    DecreaseDamage = 3005,
+    AllDamage = 3006,
+    NormalAbility = 4001,
+    SkillAbility = 4002,
+    MagicAbility = 4003,
+};

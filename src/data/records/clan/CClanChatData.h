@@ -1,0 +1,25 @@
+#pragma once
+
+#include "engine/json/JsonMembers.h"
+
+/// A line of the clan chat.
+struct CClanChatData {
+    JSON_TEXTS("0", cc_sid, mb_sid);
+    JSON_TEXTS("", pl_name);
+    /// The type is "MSG", "INFO", "REQ" or "STICKER".
+    JSON_TEXTS("0", cc_message, cc_type, cc_date, cc_update);
+    /// Of a request for stones: the hero's code, how many are wanted, and how many were given.
+    JSON_TEXTS("0", cc_req_value, cc_need, cc_fill);
+    JSON_TEXTS("0", cm_grade);
+    /// A string id; when there is one, cc_message holds its arguments, separated by commas.
+    JSON_TEXTS("0", cc_format);
+
+    /// The neighbouring lines. The chat list owns the lines and sets these whenever it changes.
+    const CClanChatData* prev = nullptr;
+    const CClanChatData* next = nullptr;
+    bool m_bNewChat = false;
+
+    bool IsSameUser_Prev() const { return prev && prev->mb_sid == mb_sid; }
+    bool IsSameUser_Next() const { return next && next->mb_sid == mb_sid; }
+    bool IsFirst() const { return !IsSameUser_Prev(); }
+};
