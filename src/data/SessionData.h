@@ -28,6 +28,7 @@
 #include "data/rules/GameModeRules.h"
 #include "data/session/ExpProgressValue.h"
 #include "data/tables/CodeTables.h"
+#include "data/tables/TableLoadResult.h"
 #include "engine/core/OrderedMap.h"
 #include "engine/core/Random.h"
 #include "engine/scene/Component.h"
@@ -225,6 +226,15 @@ public:
     void SetQuestInfo(const OptionalList<Shared<CQuestData>>& quests);
     /// Also unlocks the platform's level and league achievements.
     void SetQuestInfo(const Shared<CQuestData>& quest);
+
+    // ---- Tables; the lookups are those of CodeTables
+
+    using OnTablesLoaded = std::function<void(TableLoadResult result, const Text& error)>;
+
+    /// Puts the tables of this version to use, downloading them when they are newer than the built-in ones, and calls
+    /// back once. With the built-in tables it does so just before it builds them.
+    void LoadTextAsset(uint32_t version, OnTablesLoaded onLoaded);
+    Shared<HeroCode> GetRandomHeroCode();
 
     // ---- Power
 
@@ -486,6 +496,8 @@ private:
 
     static constexpr float kFirstStatAnimationDelay = 0.02f;
 
+    void DownloadBundle(const std::string& url, uint32_t version, OnTablesLoaded onLoaded);
+    void OpenBundle(std::string_view bundle, uint32_t version, const OnTablesLoaded& onLoaded);
     void ResetPlayer();
     void ResetOpponent();
     void SetStageProgress(const CPlayerInfoInfoResultData& state);
@@ -501,4 +513,7 @@ private:
 
     std::optional<OrderedMap<std::string, std::string>> m_hStringTable;
     LocalFiles m_LocalFiles;
+    /// The last bundle that loaded without fault; it outlives a restart.
+    Shared<TextAssetContainer> m_hBundle;
+    uint32_t m_nBundleVersion = 0;
 };

@@ -11,6 +11,7 @@ struct CEnchantData;
 struct CHeroData;
 struct CItemData;
 struct CTaticsData;
+struct TobbleSkillCode;
 
 /// What the power formulas need to know of the player who owns a hero or an item. As it stands, it is a player who has
 /// nothing else.
@@ -25,7 +26,7 @@ public:
     virtual Shared<CEnchantData> FindEnchant(int64_t /*itemSid*/) { return {}; }
     virtual Shared<CTaticsData> FindTactics(int64_t /*heroSid*/) { return {}; }
     virtual std::vector<Shared<CItemData>> CreatureItems() { return {}; }
-    virtual int CreatureSkillValue(int /*skillCode*/) { return 0; }
+    virtual int CreatureSkillValue(const TobbleSkillCode& /*skill*/) { return 0; }
     virtual float MagicTowerValue() { return 0; }
     virtual float KnightTowerValue() { return 0; }
 

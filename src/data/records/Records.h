@@ -37,7 +37,6 @@
 #include "data/records/player/CCraftShopInfo.h"
 #include "data/records/player/CItemObject.h"
 #include "data/records/player/CPaymentItem.h"
-#include "data/records/player/CPlayerInfoInfoResultData.h"
 #include "data/records/player/CPlayerInfoResultData_PlayerInfo.h"
 #include "data/records/player/CSpecialDungeonInfo.h"
 #include "data/records/player/CSpecialDungeonLevelInfo.h"

@@ -69,7 +69,8 @@ struct CItemData : CombatStats, PowerCaches {
     eEquipItemType ITEM_TYPE() const { return eEquipItemType{im_code_i()}; }
     /// 50 while the potential is hidden.
     int POTEN() const;
-    bool IsWeapon() const;
+    static bool IsWeaponType(eEquipItemType type);
+    bool IsWeapon() const { return IsWeaponType(ITEM_TYPE()); }
     bool IsPellowItem() const { return ITEM_TYPE() == eEquipItemType::PellowItem1; }
     bool IsSpecial() const { return Util::ToInt(im_costume, -1) >= kFirstSpecialCostume; }
     bool IsBound() const { return Util::ToLong(im_belong, -1) > 0; }

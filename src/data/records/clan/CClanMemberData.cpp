@@ -1,0 +1,23 @@
+#include "data/records/clan/CClanMemberData.h"
+
+#include "data/SessionData.h"
+
+Text CClanMemberData::GetGradeName() const {
+    switch (Util::ToInt(cm_grade, -1)) {
+        case kStaffGrade: return SessionData::Instance().GetString("LABEL_CLAN_STAFF");
+        case kMasterGrade: return SessionData::Instance().GetString("LABEL_CLAN_MASTER");
+        default: return SessionData::Instance().GetString("LABEL_CLAN_MEMBER");
+    }
+}
+
+Color CClanMemberData::GetGradeColor() const {
+    switch (Util::ToInt(cm_grade, -1)) {
+        case kStaffGrade: return Color::FromBytes(176, 255, 82);
+        case kMasterGrade: return Color::FromBytes(255, 227, 0);
+        default: return Color::White;
+    }
+}
+
+Text CClanMemberData::GetGradeSprite() const {
+    return SessionData::GetClanMemberGradeSprite(Util::ToInt(cm_grade, -1));
+}
