@@ -164,7 +164,8 @@ Shared<VillageCode> CodeTables::GetVillageCode(int villageCode) const {
 Shared<VillageLevelCode> CodeTables::GetVillageLevelCode(int villageCode, int level) const {
     const std::string codeText = ToText(villageCode);
     const std::string levelText = ToText(level);
-    return First(m_hVillageLevelCodeTable, [&](const auto& row) { return row->vl_code == codeText && row->vl_level == levelText; });
+    return First(m_hVillageLevelCodeTable,
+                 [&](const auto& row) { return row->vl_code == codeText && row->vl_level == levelText; });
 }
 
 Shared<QuestDailyCode> CodeTables::GetQuestDailyCode(int questCode) const {

@@ -26,12 +26,24 @@ int ValueWithJewel(const CEnchantData::SlotFields& slot) {
 
 CEnchantData::SlotFields CEnchantData::Slot(int number) {
     switch (number) {
-        case 1: return {ec_slot1_type, ec_slot1_value, ec_slot1_grade, ec_slot1_stone, ec_slot1_jewel_type, ec_slot1_jewel_value};
-        case 2: return {ec_slot2_type, ec_slot2_value, ec_slot2_grade, ec_slot2_stone, ec_slot2_jewel_type, ec_slot2_jewel_value};
-        case 3: return {ec_slot3_type, ec_slot3_value, ec_slot3_grade, ec_slot3_stone, ec_slot3_jewel_type, ec_slot3_jewel_value};
-        case 4: return {ec_slot4_type, ec_slot4_value, ec_slot4_grade, ec_slot4_stone, ec_slot4_jewel_type, ec_slot4_jewel_value};
-        case 5: return {ec_slot5_type, ec_slot5_value, ec_slot5_grade, ec_slot5_stone, ec_slot5_jewel_type, ec_slot5_jewel_value};
-        case 6: return {ec_slot6_type, ec_slot6_value, ec_slot6_grade, ec_slot6_stone, ec_slot6_jewel_type, ec_slot6_jewel_value};
+        case 1:
+            return {ec_slot1_type,  ec_slot1_value,      ec_slot1_grade,
+                    ec_slot1_stone, ec_slot1_jewel_type, ec_slot1_jewel_value};
+        case 2:
+            return {ec_slot2_type,  ec_slot2_value,      ec_slot2_grade,
+                    ec_slot2_stone, ec_slot2_jewel_type, ec_slot2_jewel_value};
+        case 3:
+            return {ec_slot3_type,  ec_slot3_value,      ec_slot3_grade,
+                    ec_slot3_stone, ec_slot3_jewel_type, ec_slot3_jewel_value};
+        case 4:
+            return {ec_slot4_type,  ec_slot4_value,      ec_slot4_grade,
+                    ec_slot4_stone, ec_slot4_jewel_type, ec_slot4_jewel_value};
+        case 5:
+            return {ec_slot5_type,  ec_slot5_value,      ec_slot5_grade,
+                    ec_slot5_stone, ec_slot5_jewel_type, ec_slot5_jewel_value};
+        case 6:
+            return {ec_slot6_type,  ec_slot6_value,      ec_slot6_grade,
+                    ec_slot6_stone, ec_slot6_jewel_type, ec_slot6_jewel_value};
         default: throw std::out_of_range("There is no such enchant slot.");
     }
 }

@@ -32,7 +32,8 @@ struct Sums {
 BaseStats ReadBaseStats(const CItemData& item, const CodeTables& tables) {
     if (const auto row = tables.GetBaseStats(item.im_code_i(), Util::ToInt(item.im_costume, -1))) {
         return {Util::ToInt(row->im_type1, -1), Util::ToInt(row->im_type2, -1),
-                static_cast<float>(Util::ToInt(row->im_value1, -1)), static_cast<float>(Util::ToInt(row->im_value2, -1))};
+                static_cast<float>(Util::ToInt(row->im_value1, -1)),
+                static_cast<float>(Util::ToInt(row->im_value2, -1))};
     }
     switch (item.ITEM_TYPE()) {
         case eEquipItemType::Ring: Log::Error("Invalid RingCode : {}", item.im_costume); break;
