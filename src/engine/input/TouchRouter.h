@@ -1,0 +1,32 @@
+#pragma once
+
+#include <map>
+
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+
+/// Turns what each finger does into the events of the touch areas under it.
+class TouchRouter {
+public:
+    /// Once a frame for each touch.
+    void Follow(const Touch& touch);
+    void Hover(Vec2 position);
+
+private:
+    struct Gesture {
+        Ref<TouchArea> pressed;
+        Ref<TouchArea> under;
+        Vec2 position;
+        double startTime = 0;
+        bool dragging = false;
+        bool longPressed = false;
+    };
+
+    static Gesture Begin(const Touch& touch);
+    static void Drag(Gesture& gesture, const Touch& touch);
+    static void Hold(Gesture& gesture);
+    static void End(const Gesture& gesture, const Touch& touch);
+
+    std::map<int, Gesture> m_hGestures;
+    Ref<TouchArea> m_hHovered;
+};

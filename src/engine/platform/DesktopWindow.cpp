@@ -1,0 +1,94 @@
+#include "engine/platform/DesktopWindow.h"
+
+#include <stdexcept>
+#include <string_view>
+
+#include "engine/draw/Pictures.h"
+
+namespace {
+
+// Leaves room for the title bar, and for panels that the desktop does not tell about.
+constexpr float kShareOfDesktop = 0.9f;
+constexpr float kSmallestScale = 0.4f;
+
+SDL_Point ScreenSizeTimes(float scale) {
+    return {ToInt32(std::round(Screen::Size().x * scale)), ToInt32(std::round(Screen::Size().y * scale))};
+}
+
+SDL_Point FirstSize(const Application::Options& options) {
+    if (options.width > 0 && options.height > 0) return {options.width, options.height};
+    SDL_Rect desktop;
+    if (options.headless || SDL_GetDisplayUsableBounds(0, &desktop) != 0) return ScreenSizeTimes(1);
+    return ScreenSizeTimes(Letterbox(desktop.w, desktop.h).Scale() * kShareOfDesktop);
+}
+
+SDL_Window* OpenWindow(const Application::Options& options) {
+    const SDL_Point size = FirstSize(options);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw std::runtime_error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
+    return window;
+}
+
+bool IsDriverInvisible() {
+    const std::string_view driver = SDL_GetCurrentVideoDriver();
+    return driver == "offscreen" || driver == "dummy";
+}
+
+}  // namespace
+
+DesktopWindow::Video::Video(bool headless) {
+    if (headless) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+    }
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
+    }
+    // Finding no display, SDL falls back on drawing to nowhere, which nobody wants unless they asked for it.
+    if (IsDriverInvisible() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        throw std::runtime_error("Cannot open a window: there is no display");
+    }
+}
+
+DesktopWindow::Video::~Video() {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+DesktopWindow::DesktopWindow(const Application::Options& options)
+    : m_hVideo(options.headless), m_hWindow(OpenWindow(options), SDL_DestroyWindow), m_hRenderer(m_hWindow.get()) {
+    if (options.headless) return;
+    const SDL_Point smallest = ScreenSizeTimes(kSmallestScale);
+    SDL_SetWindowMinimumSize(m_hWindow.get(), smallest.x, smallest.y);
+    SetIcon(options.icon);
+    SDL_StopTextInput();
+}
+
+void DesktopWindow::Show() {
+    DrawScene();
+    m_hRenderer.Present(Time::VSync());
+}
+
+Image DesktopWindow::Capture() {
+    DrawScene();
+    return m_hRenderer.ReadScreen();
+}
+
+void DesktopWindow::SetIcon(const std::string& name) {
+    const PicturePtr picture = Pictures::Find(name);
+    if (!picture) return;
+    Image image = picture->Rasterise(1);
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(image.pixels.data(), image.width, image.height, 32,
+                                                              image.Pitch(), SDL_PIXELFORMAT_ARGB8888);
+    SDL_SetWindowIcon(m_hWindow.get(), surface);
+    SDL_FreeSurface(surface);
+}
+
+void DesktopWindow::DrawScene() {
+    m_hCanvas.DrawScene();
+    m_hRenderer.Draw(m_hCanvas);
+}

@@ -1,0 +1,56 @@
+#include "engine/widgets/Sprite.h"
+
+#include <set>
+
+#include "engine/core/Log.h"
+#include "engine/draw/Pictures.h"
+
+namespace {
+
+void WarnOnceOfMissing(const std::string& name) {
+    static std::set<std::string> reported;
+    if (reported.insert(name).second) Log::Warning("There is no picture called \"{}\"", name);
+}
+
+}  // namespace
+
+bool Sprite::HasSprite(std::string_view name) {
+    return Pictures::Has(name);
+}
+
+void Sprite::SetSprite(std::string_view name) {
+    if (m_hPicture && !name.empty() && name == m_strName) return;
+    m_strName = name;
+    m_hPicture = Pictures::Find(m_strName);
+    if (IsPictureMissing()) WarnOnceOfMissing(m_strName);
+}
+
+void Sprite::SetPicture(PicturePtr picture) {
+    m_hPicture = std::move(picture);
+    m_strName = m_hPicture ? m_hPicture->Name() : std::string();
+}
+
+void Sprite::UsePicturePivot() {
+    if (m_hPicture) SetPivot(m_hPicture->Pivot());
+}
+
+Vec2 Sprite::DrawnSize() const {
+    if (!m_bFit || !m_hPicture || DrawnMode() != Mode::Simple) return Size();
+    const Vec2 natural = NaturalSize();
+    return natural * std::min(Width() / natural.x, Height() / natural.y);
+}
+
+void Sprite::SetFill(Fill fill, bool reversed) {
+    m_nFill = fill;
+    m_bReversed = reversed;
+}
+
+void Sprite::SetFlip(bool x, bool y) {
+    m_bFlipX = x;
+    m_bFlipY = y;
+}
+
+Sprite::Mode Sprite::DrawnMode() const {
+    if (m_nMode != Mode::Auto) return m_nMode;
+    return m_hPicture->HasBorders() ? Mode::Sliced : Mode::Simple;
+}
