@@ -1,0 +1,17 @@
+#include "data/rules/EventRules.h"
+
+#include "data/Util.h"
+#include "data/records/mail/CEventData.h"
+
+namespace EventRules {
+
+bool IsRunning(const CEventData& event, std::string_view effect, int64_t now) {
+    return event.ev_effect == effect && Util::ToLong(event.ev_startdate, -1) < now &&
+           now < Util::ToLong(event.ev_enddate, -1);
+}
+
+float Ratio(const CEventData& event) {
+    return static_cast<float>(Util::ToInt(event.ev_value, -1)) / 100.0f;
+}
+
+}  // namespace EventRules

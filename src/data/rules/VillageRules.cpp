@@ -1,0 +1,49 @@
+#include "data/rules/VillageRules.h"
+
+#include "data/Util.h"
+#include "data/rules/ShopRules.h"
+#include "data/tables/rows/VillageLevelCode.h"
+
+namespace VillageRules {
+namespace {
+
+constexpr int64_t kFirstResearchPrice = 350'000'000;
+constexpr int64_t kResearchPriceStep = 150'000'000;
+constexpr int kResearchMaterialStep = 75;
+// Each tower takes three materials with consecutive codes.
+constexpr int kFirstMagicMaterial = 10101;
+constexpr int kFirstKnightMaterial = 10104;
+constexpr int kPackageBagBonus = 50;
+
+}  // namespace
+
+WorkCost LevelCost(const VillageLevelCode& row) {
+    const auto number = [](const Text& text) { return Util::ToInt(text, 0); };
+    WorkCost cost{
+        .coins = Util::ToLong(row.vl_price, 0),
+        .materials = {{number(row.im_code1), number(row.im_cnt1)},
+                      {number(row.im_code2), number(row.im_cnt2)},
+                      {number(row.im_code3), number(row.im_cnt3)}},
+        .requirements = {{number(row.vl_cond_village1), number(row.vl_cond_level1)},
+                         {number(row.vl_cond_village2), number(row.vl_cond_level2)}},
+    };
+    std::erase_if(cost.materials, [](const Material& material) { return material.code < 1; });
+    std::erase_if(cost.requirements, [](const Requirement& requirement) { return requirement.building < 1; });
+    return cost;
+}
+
+WorkCost ResearchCost(eVillageCode tower, int stepsDone) {
+    const int firstMaterial = tower == eVillageCode::Magic ? kFirstMagicMaterial : kFirstKnightMaterial;
+    const int count = kResearchMaterialStep * (stepsDone + 1);
+    return {
+        .coins = kFirstResearchPrice + kResearchPriceStep * stepsDone,
+        .materials = {{firstMaterial, count}, {firstMaterial + 1, count}, {firstMaterial + 2, count}},
+        .requirements = {},
+    };
+}
+
+int BagSize(int base, int packageMark) {
+    return ShopRules::OwnsPackage(packageMark) ? base + kPackageBagBonus : base;
+}
+
+}  // namespace VillageRules
