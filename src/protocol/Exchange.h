@@ -24,6 +24,7 @@ protected:
     struct Progress {
         Overlay m_Overlay;
         std::string m_strRequestLogText;
+        std::optional<std::string> m_strUnloggedCode;
         std::optional<Ref<Component>> m_hOwner;
         Action m_OnArrival;
         Action m_OnConnectionLost;
@@ -62,6 +63,8 @@ public:
     Exchange OnArrival(Action handler) { return With(m_hState->m_OnArrival, std::move(handler)); }
     /// Runs after the failure log, in place of ShowServerError.
     Exchange OnFailure(DataHandler handler) { return With(m_hState->m_OnFailure, std::move(handler)); }
+    /// Leaves a refusal with this code out of the log.
+    Exchange Unlogged(std::string code) { return With(m_hState->m_strUnloggedCode, std::move(code)); }
     /// Runs last, whatever the reply; its argument is empty when there was nothing to read.
     Exchange Finally(ResultHandler handler) { return With(m_hState->m_Finally, std::move(handler)); }
     /// Runs after each attempt that got no reply.
@@ -97,7 +100,7 @@ private:
         }
 
         void Refuse(const Data& failure, const std::string& json) const {
-            LogRefusal(m_strRequestLogText, failure, json);
+            if (m_strUnloggedCode != failure.ERROR_CODE.Str()) LogRefusal(m_strRequestLogText, failure, json);
             if (m_OnFailure && IsWanted()) return m_OnFailure(failure);
             ShowServerError(failure);
         }
