@@ -32,3 +32,5 @@ foreach(journey ${journeys})
     add_test(NAME journey.${name} COMMAND rollcall-drive ${journey})
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 1200)
 endforeach()
+
+add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)

@@ -1,6 +1,7 @@
 #include "engine/draw/DrawOrder.h"
 
 #include <span>
+#include <utility>
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
@@ -26,11 +27,7 @@ DrawOrder::DrawOrder() {
     Inherited top;
     top.EnterLayer(Layer::Normal);
     Visit(Scene::Instance().World(), top);
-
-    const auto isBehind = [](const Entry& a, const Entry& b) {
-        return a.layer != b.layer ? a.layer < b.layer : a.sortOrder < b.sortOrder;
-    };
-    if (!std::ranges::is_sorted(m_hEntries, isBehind)) std::ranges::stable_sort(m_hEntries, isBehind);
+    SortFrom(0);
 }
 
 // Returns the node's depth among its siblings.
@@ -40,29 +37,49 @@ int DrawOrder::Visit(const Node& node, Inherited state) {
     state.toWorld = state.toWorld * node.LocalTransform();
     state.placement.toScreen = state.view * state.toWorld;
 
-    const int depth = AddComponents(node, state);
-    if (state.placement.tint.a > 0) VisitChildren(node, state);
-    return depth;
+    const size_t first = m_hEntries.size();
+    const Standing standing = AddComponents(node, state);
+    if (standing.isGroup) {
+        VisitGroup(node, state, first);
+    } else {
+        VisitChildren(node, state);
+    }
+    return standing.depth;
 }
 
-int DrawOrder::AddComponents(const Node& node, Inherited& state) {
+DrawOrder::Standing DrawOrder::AddComponents(const Node& node, Inherited& state) {
     const size_t first = m_hEntries.size();
-    int depth = 0;
+    Standing standing;
     for (const auto& component : node.Components()) {
         auto* item = component->IsEnabled() ? dynamic_cast<Layered*>(component.get()) : nullptr;
         if (!item) continue;
         item->Restrict(state.placement);
-        if (item->Depth() != 0) depth = item->Depth();
+        if (item->Depth() != 0) standing.depth = item->Depth();
+        if (item->GroupsSorting()) standing.isGroup = true;
         m_hEntries.push_back({item, {}, state.layer, state.sortOrder});
     }
 
     const bool showing = state.seen && state.placement.tint.a > 0 && state.toWorld.Determinant() != 0;
     if (!showing) m_hEntries.resize(first);
     for (Entry& entry : std::span(m_hEntries).subspan(first)) entry.placement = state.placement;
-    return depth;
+    return standing;
+}
+
+void DrawOrder::VisitGroup(const Node& node, Inherited state, size_t first) {
+    const auto setSortOrder = [&](int sortOrder) {
+        for (Entry& entry : std::span(m_hEntries).subspan(first)) {
+            if (entry.layer == state.layer) entry.sortOrder = sortOrder;
+        }
+    };
+    const int groupOrder = std::exchange(state.sortOrder, 0);
+    setSortOrder(0);
+    VisitChildren(node, state);
+    SortFrom(first);
+    setSortOrder(groupOrder);
 }
 
 void DrawOrder::VisitChildren(const Node& node, const Inherited& state) {
+    if (state.placement.tint.a <= 0) return;
     const size_t first = m_hEntries.size();
     bool hasDepths = false;
     for (const auto& child : node.Children()) {
@@ -78,4 +95,12 @@ void DrawOrder::VisitChildren(const Node& node, const Inherited& state) {
     const auto entries = std::span(m_hEntries).subspan(first);
     std::ranges::stable_sort(entries, {}, &Entry::depth);
     for (Entry& entry : entries) entry.depth = 0;
+}
+
+void DrawOrder::SortFrom(size_t first) {
+    const auto isBehind = [](const Entry& a, const Entry& b) {
+        return a.layer != b.layer ? a.layer < b.layer : a.sortOrder < b.sortOrder;
+    };
+    const auto entries = std::span(m_hEntries).subspan(first);
+    if (!std::ranges::is_sorted(entries, isBehind)) std::ranges::stable_sort(entries, isBehind);
 }

@@ -22,10 +22,17 @@ public:
 
 private:
     struct Inherited;
+    /// What a node's components say about its place.
+    struct Standing {
+        int depth = 0;
+        bool isGroup = false;
+    };
 
     int Visit(const Node& node, Inherited state);
-    int AddComponents(const Node& node, Inherited& state);
+    Standing AddComponents(const Node& node, Inherited& state);
+    void VisitGroup(const Node& node, Inherited state, size_t first);
     void VisitChildren(const Node& node, const Inherited& state);
+    void SortFrom(size_t first);
 
     std::vector<Entry> m_hEntries;
 };

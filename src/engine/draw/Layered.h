@@ -22,6 +22,7 @@ public:
 
     /// Lets a panel clip or fade its node and all beneath.
     virtual void Restrict(Placement& placement) const {}
+    virtual bool GroupsSorting() const { return false; }
 
 private:
     int m_nDepth = 0;

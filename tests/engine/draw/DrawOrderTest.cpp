@@ -2,6 +2,7 @@
 
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
+#include "engine/draw/SortGroup.h"
 #include "engine/widgets/Panel.h"
 #include "tests/support/engine/SceneTest.h"
 
@@ -48,6 +49,18 @@ TEST_F(DrawOrderTest, DepthReordersSiblingsButNeverLeavesTheWindow) {
     Show("x").GetComponent<Widget>()->SetDepth(1);
     a.GetComponent<Widget>()->SetDepth(50);
     EXPECT_EQ(Names(), "wcabx");
+}
+
+TEST_F(DrawOrderTest, SortOrdersInsideAGroupStayInsideIt) {
+    Node& window = Add<SortGroup>().GetNode();
+    Show("a", &window).SetSortOrder(5000);
+    Show("b", &window);
+    Show("c", &window).SetSortOrder(-5);
+    Show("t", &window).SetLayer(Layer::Top);
+    Show("x");
+    EXPECT_EQ(Names(), "cbaxt");
+    window.SetSortOrder(9000);
+    EXPECT_EQ(Names(), "xcbat");
 }
 
 TEST_F(DrawOrderTest, ACameraMovesZoomsAndHidesOnlyItsOwnLayer) {
