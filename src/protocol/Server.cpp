@@ -3,22 +3,6 @@
 #include "data/SessionData.h"
 #include "data/Settings.h"
 #include "protocol/InternetData.h"
-#include "protocol/requests/Requests.h"
-#include "protocol/wire/Definitions.h"
-
-namespace {
-
-void Post(const std::string& serverPath, const RequestType& type, PostData form, OnLoadComplete onComplete) {
-    if (type.m_bFreshLoginTime && form.contains("m_nLoginTime")) {
-        const Shared<CMemberData>& member = SessionData::Instance().MEMBER_DATA;
-        form["m_nLoginTime"] = member ? member->server_time : Text();
-    }
-    // Both the address and the path bring a slash; servers expect the two.
-    std::string url = fmt::format("{}{}{}", serverPath, type.m_strPath, type.m_strTag);
-    InternetData::Instance().POST(std::move(url), std::move(form), std::move(onComplete), type.m_bSimple);
-}
-
-}  // namespace
 
 Server& Server::GetInstance() {
     static Server server;
@@ -27,109 +11,12 @@ Server& Server::GetInstance() {
 
 Server::Server() : m_strServerPath(Settings::Instance().m_strServerPath) {}
 
-#define DEFINE_SENDER(Name, Request)                                                      \
-    template struct RequestRecord<Request, Request::Payload>;                             \
-    template struct Reply<Request::Payload>;                                              \
-    void Server::Name(Request& hPostData, OnLoadComplete onComplete) {                    \
-        hPostData.MakeHash();                                                             \
-        Post(m_strServerPath, Request::kType, hPostData.ToForm(), std::move(onComplete)); \
+void Server::Post(const RequestType& type, PostData form, OnLoadComplete onComplete) const {
+    if (type.m_bFreshLoginTime && form.contains("m_nLoginTime")) {
+        const Shared<CMemberData>& member = SessionData::Instance().MEMBER_DATA;
+        form["m_nLoginTime"] = member ? member->server_time : Text();
     }
-
-DEFINE_SENDER(Config, CConfigInfo)
-DEFINE_SENDER(Code, CCodeInfo)
-DEFINE_SENDER(Login, CLoginInfo)
-DEFINE_SENDER(Register, CRegisterInfo)
-DEFINE_SENDER(PlayerInfo, CPlayerInfoInfo)
-DEFINE_SENDER(SetPlayerInfo, CSetPlayerInfoInfo)
-DEFINE_SENDER(ChangeNickName, CChangeNickNameInfo)
-DEFINE_SENDER(CheckCode, CCheckCodeInfo)
-DEFINE_SENDER(ErrorReporting, CErrorReportingInfo)
-DEFINE_SENDER(SimpleCommand, CSimpleCommandInfo)
-DEFINE_SENDER(CheckServerData, CCheckServerDataInfo)
-
-DEFINE_SENDER(GameStart, CGameStartInfo)
-DEFINE_SENDER(GameResult, CGameResultInfo)
-DEFINE_SENDER(HeroDeck, CHeroDeckInfo)
-DEFINE_SENDER(DeckLeader, CDeckLeaderInfo)
-DEFINE_SENDER(Respin, CRespinInfo)
-
-DEFINE_SENDER(StartArena, CStartArenaInfo)
-DEFINE_SENDER(ArenaResult, CArenaResultInfo)
-DEFINE_SENDER(ReceiveArenaBonus, CReceiveArenaBonusInfo)
-DEFINE_SENDER(OpenArenaBox, COpenArenaBoxInfo)
-DEFINE_SENDER(StartColosseum, CStartColosseumInfo)
-DEFINE_SENDER(ColosseumResult, CColosseumResultInfo)
-DEFINE_SENDER(ColosseumData, CColosseumDataInfo)
-
-DEFINE_SENDER(StartSpecialDungeon, CStartSpecialDungeonInfo)
-DEFINE_SENDER(SpecialGameResult, CSpecialGameResultInfo)
-
-DEFINE_SENDER(StartBossWar, CStartBossWarInfo)
-DEFINE_SENDER(BossWarResult, CBossWarResultInfo)
-DEFINE_SENDER(BossWarReward, CBossWarRewardInfo)
-DEFINE_SENDER(BossWarInfo, CBossWarInfoInfo)
-
-DEFINE_SENDER(SummonHero, CSummonHeroInfo)
-DEFINE_SENDER(DiassembleHero, CDiassembleHeroInfo)
-DEFINE_SENDER(LevelUpHero, CLevelUpHeroInfo)
-DEFINE_SENDER(GradeUpHero, CGradeUpHeroInfo)
-DEFINE_SENDER(ChangeCostume, CChangeCostumeInfo)
-DEFINE_SENDER(AbsorbHero, CAbsorbHeroInfo)
-DEFINE_SENDER(EvolutionSoul, CEvolutionSoulInfo)
-DEFINE_SENDER(SecondHero, CSecondHeroInfo)
-DEFINE_SENDER(URPotenUp, CURPotenUpInfo)
-DEFINE_SENDER(Tatics, CTaticsInfo)
-DEFINE_SENDER(LevelupTobbleSkill, CLevelupTobbleSkillInfo)
-DEFINE_SENDER(RecvHeroBookReward, CRecvHeroBookRewardInfo)
-DEFINE_SENDER(ReservePurchaseHero, CReservePurchaseHeroInfo)
-
-DEFINE_SENDER(EquipItem, CEquipItemInfo)
-DEFINE_SENDER(EquipItemList, CEquipItemListInfo)
-DEFINE_SENDER(EnchantItem, CEnchantItemInfo)
-DEFINE_SENDER(EnchantJewelItem, CEnchantJewelItemInfo)
-DEFINE_SENDER(BreakLimitItem, CBreakLimitItemInfo)
-DEFINE_SENDER(EvolutionItem, CEvolutionItemInfo)
-DEFINE_SENDER(DiassembleItem, CDiassembleItemInfo)
-DEFINE_SENDER(SellItems, CSellItemsInfo)
-DEFINE_SENDER(Inquiry, CInquiryInfo)
-DEFINE_SENDER(LockState, CLockStateInfo)
-DEFINE_SENDER(ComposeItem, CComposeItemInfo)
-DEFINE_SENDER(ExchangeConsumable, CExchangeConsumableInfo)
-DEFINE_SENDER(InsigniaEnahcnat, CInsigniaEnahcnatInfo)
-DEFINE_SENDER(BelongItem, CBelongItemInfo)
-
-DEFINE_SENDER(CraftShop, CCraftShopInfoProtocol)
-
-DEFINE_SENDER(BuyItem, CBuyItemInfo)
-DEFINE_SENDER(BuyTodayShopItem, CBuyTodayShopItemInfo)
-DEFINE_SENDER(BuySpecialShopItem, CBuySpecialShopItemInfo)
-DEFINE_SENDER(BuyDustShopItem, CBuyDustShopItemInfo)
-DEFINE_SENDER(BuyBookShop, CBuyBookShopInfo)
-DEFINE_SENDER(BuyShopOffer, CBuyShopOfferInfo)
-DEFINE_SENDER(RecvFreeItem, CRecvFreeItemInfo)
-DEFINE_SENDER(RecvPackageReward, CRecvPackageRewardInfo)
-
-DEFINE_SENDER(Charge, CChargeInfo)
-DEFINE_SENDER(LoadPaymentItemTable, CLoadPaymentItemTableInfo)
-
-DEFINE_SENDER(BuildingWork, CBuildingWorkInfo)
-DEFINE_SENDER(BuyBuildingMaterials, CBuyBuildingMaterialsInfo)
-DEFINE_SENDER(ReceiveTowerReward, CReceiveTowerRewardInfo)
-
-DEFINE_SENDER(CompleteQuest, CCompleteQuestInfo)
-DEFINE_SENDER(RecvQuestCube, CRecvQuestCubeInfo)
-DEFINE_SENDER(CompleteAchieve, CCompleteAchieveInfo)
-DEFINE_SENDER(ReceiveTutorialReward, CReceiveTutorialRewardInfo)
-DEFINE_SENDER(RecvMail, CRecvMailInfo)
-DEFINE_SENDER(Attend, CAttendInfo)
-DEFINE_SENDER(ReceiveStageBonus, CReceiveStageBonusInfo)
-
-DEFINE_SENDER(ClanInfo, CClanInfoInfo)
-DEFINE_SENDER(ClanSetting, CClanSettingInfo)
-DEFINE_SENDER(ClanMember, CClanMemberInfo)
-DEFINE_SENDER(SendChatMessage, CSendChatMessageInfo)
-DEFINE_SENDER(StartClanWar, CStartClanWarInfo)
-DEFINE_SENDER(ClanWarResult, CClanWarResultInfo)
-
-DEFINE_SENDER(RobotGame, CRobotGameInfo)
-DEFINE_SENDER(ArrowGame, CArrowGameInfo)
+    // Both the address and the path bring a slash; servers expect the two.
+    std::string url = fmt::format("{}{}{}", m_strServerPath, type.m_strPath, type.m_strTag);
+    InternetData::Instance().POST(std::move(url), std::move(form), std::move(onComplete), type.m_bSimple);
+}

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "protocol/transport/OnLoadComplete.h"
+#include "protocol/wire/PostData.h"
+#include "protocol/wire/RequestType.h"
 
 /// The catalogue of all that the client can ask of the game server. Each sender digests its record, builds the form and
 /// posts it. Callers usually go through `Send`, which also reads the reply.
@@ -131,4 +133,6 @@ public:
 
 private:
     Server();
+
+    void Post(const RequestType& type, PostData form, OnLoadComplete onComplete) const;
 };

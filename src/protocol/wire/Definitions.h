@@ -1,7 +1,7 @@
 #pragma once
 
-// The members of RequestRecord and Reply. Server.cpp instantiates them for every request type, so that the files
-// which send or answer a request need not compile the JSON tables of all the records in its reply.
+// The members of RequestRecord and Reply. ServerSenders.cpp instantiates them for every request type, so that the
+// files which send or answer a request need not compile the JSON tables of all the records in its reply.
 
 #include "protocol/JsonUtil.h"
 #include "protocol/wire/Credentials.h"
