@@ -10,6 +10,7 @@ namespace {
 // Leaves room for the title bar, and for panels that the desktop does not tell about.
 constexpr float kShareOfDesktop = 0.9f;
 constexpr float kSmallestScale = 0.4f;
+constexpr char kNoDisplay[] = "Cannot open a window: there is no display";
 
 SDL_Point ScreenSizeTimes(float scale) {
     return {ToInt32(std::round(Screen::Size().x * scale)), ToInt32(std::round(Screen::Size().y * scale))};
@@ -22,22 +23,13 @@ SDL_Point FirstSize(const Application::Options& options) {
     return ScreenSizeTimes(Letterbox(desktop.w, desktop.h).Scale() * kShareOfDesktop);
 }
 
-SDL_Window* OpenWindow(const Application::Options& options) {
-    const SDL_Point size = FirstSize(options);
-    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-    if (!window) throw std::runtime_error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
-    return window;
-}
-
 bool IsDriverInvisible() {
     const std::string_view driver = SDL_GetCurrentVideoDriver();
     return driver == "offscreen" || driver == "dummy";
 }
 
-}  // namespace
-
-DesktopWindow::Video::Video(bool headless) {
+// Video and OpenGL are never shut down: the drivers lose memory when they are unloaded.
+void StartVideo(bool headless) {
     if (headless) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
@@ -45,22 +37,31 @@ DesktopWindow::Video::Video(bool headless) {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+    // SDL's own search would print complaints before it gave up.
+    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     }
     // Finding no display, SDL falls back on drawing to nowhere, which nobody wants unless they asked for it.
-    if (IsDriverInvisible() && !SDL_GetHint(SDL_HINT_VIDEODRIVER)) {
-        SDL_QuitSubSystem(SDL_INIT_VIDEO);
-        throw std::runtime_error("Cannot open a window: there is no display");
-    }
+    if (IsDriverInvisible() && !driverChosen) throw std::runtime_error(kNoDisplay);
+    // A failure shows again, and is reported, when the window is opened.
+    SDL_GL_LoadLibrary(nullptr);
 }
 
-DesktopWindow::Video::~Video() {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+SDL_Window* OpenWindow(const Application::Options& options) {
+    StartVideo(options.headless);
+    const SDL_Point size = FirstSize(options);
+    SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
+                                          size.y, SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!window) throw std::runtime_error(std::string("Cannot open an OpenGL window: ") + SDL_GetError());
+    return window;
 }
+
+}  // namespace
 
 DesktopWindow::DesktopWindow(const Application::Options& options)
-    : m_hVideo(options.headless), m_hWindow(OpenWindow(options), SDL_DestroyWindow), m_hRenderer(m_hWindow.get()) {
+    : m_hWindow(OpenWindow(options), SDL_DestroyWindow), m_hRenderer(m_hWindow.get()) {
     if (options.headless) return;
     const SDL_Point smallest = ScreenSizeTimes(kSmallestScale);
     SDL_SetWindowMinimumSize(m_hWindow.get(), smallest.x, smallest.y);

@@ -23,14 +23,6 @@ public:
     bool IsMinimised() const { return m_bMinimised; }
 
 private:
-    /// Keeps SDL's video running for as long as it lives.
-    struct Video {
-        explicit Video(bool headless);
-        Video(const Video&) = delete;
-        Video& operator=(const Video&) = delete;
-        ~Video();
-    };
-
     void SetIcon(const std::string& name);
     void DrawScene();
 
@@ -42,7 +34,6 @@ private:
     /// Where the logical screen lies in the window, in the units that the mouse is reported in.
     Letterbox View() const;
 
-    Video m_hVideo;
     std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> m_hWindow;
     Renderer m_hRenderer;
     Canvas m_hCanvas;

@@ -18,7 +18,7 @@ constexpr float kScriptScale = 0.75f;
 constexpr float kSuperRise = 0.22f;
 constexpr float kSubRise = -0.1f;
 constexpr float kStrikeRise = 0.38f;
-constexpr float kStrikeThickness = 0.07f;
+constexpr float kStrikeThickness = 0.04f;
 
 constexpr double kItalicSlant = 0.2;
 constexpr float kFitTolerance = 0.5f;
