@@ -63,17 +63,18 @@ TEST_F(LabelTest, HasLettersForEveryLanguage) {
 
 TEST_F(LabelTest, IsLaidOutOnlyWhenNeededAndOnlyOnce) {
     const int before = TextLayout::Count();
+    const std::string text = "new to the cache: " + std::to_string(before);
     Label& label = AddLabel("never seen");
-    label.SetText("seen again and again");
+    label.SetText(text);
     RunFrames(2);
     EXPECT_EQ(TextLayout::Count(), before);
 
     Canvas canvas;
     canvas.DrawScene();
     const auto texture = canvas.Batches().at(0).texture;
-    label.SetText("seen again and again");
+    label.SetText(text);
     label.SetAlpha(0.5f);
-    AddLabel("seen again and again");
+    AddLabel(text);
     canvas.DrawScene();
     EXPECT_EQ(TextLayout::Count(), before + 1);
     EXPECT_EQ(canvas.Batches().at(0).texture, texture);
