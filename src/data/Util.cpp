@@ -25,7 +25,7 @@ void ReportUnsetText() {
     if (!hasStrings) return Log::Error("An unset text was read as a number.");
 
     reporting = true;
-    const std::string message = CurrentLanguage::GetString("ERROR_NULL_CONVERT", {Util::GETNAME("{ message = }")});
+    const std::string message = CurrentLanguage::GetString("ERROR_NULL_CONVERT", {"message"});
     reporting = false;
     Log::Error("{}", message);
 }

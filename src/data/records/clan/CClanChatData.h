@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/json/JsonMembers.h"
 
 /// A line of the clan chat.
@@ -14,12 +16,12 @@ struct CClanChatData {
     /// A string id; when there is one, cc_message holds its arguments, separated by commas.
     JSON_TEXTS("0", cc_format);
 
-    /// The neighbouring lines. The chat list owns the lines and sets these whenever it changes.
-    const CClanChatData* prev = nullptr;
-    const CClanChatData* next = nullptr;
+    /// The neighbouring lines. They point at each other, so they must not keep each other alive.
+    std::weak_ptr<CClanChatData> prev;
+    std::weak_ptr<CClanChatData> next;
     bool m_bNewChat = false;
 
-    bool IsSameUser_Prev() const { return prev && prev->mb_sid == mb_sid; }
-    bool IsSameUser_Next() const { return next && next->mb_sid == mb_sid; }
+    bool IsSameUser_Prev() const { return !prev.expired() && prev.lock()->mb_sid == mb_sid; }
+    bool IsSameUser_Next() const { return !next.expired() && next.lock()->mb_sid == mb_sid; }
     bool IsFirst() const { return !IsSameUser_Prev(); }
 };

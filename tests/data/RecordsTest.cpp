@@ -1,0 +1,65 @@
+#include "tests/support/data/StoreTest.h"
+
+namespace {
+
+using RecordsTest = StoreTest;
+
+TEST_F(RecordsTest, ADeckClearsOnlyTheFirstPositionOfAHeroAndCountsEveryOne) {
+    SignIn();
+    const auto hero = Session().HERO_INFO[9] = MakeShared<CHeroData>();
+    CHeroDeckData deck;
+    deck.Create(eGameType::MainPVP, "9");
+    deck.hr_sid2 = deck.hr_sid5 = "9";
+    deck.hr_sid3 = "404";
+    deck.CalcHeroUseCount();
+    EXPECT_EQ(hero->nHeroUseCount, 2);
+
+    deck.ClearSID(9);
+    EXPECT_TRUE(deck.ContainsSID(9));
+    EXPECT_EQ(Json::Write(deck),
+              R"({"hd_sid":null,"mb_sid":"5","sv_sid":"1","hd_type":"2","hr_sid1":"0","hr_sid2":"0","hr_sid3":"404",)"
+              R"("hr_sid4":"0","hr_sid5":"9","hr_sid6":"0","hd_date":"1799982000","hd_cp":"0","hd_leader":"9"})");
+}
+
+TEST_F(RecordsTest, SelectingAHeroThatIsInUseTurnsItsCellRed) {
+    CHeroData hero;
+    hero.hr_sid = "9";
+    std::vector<bool> marks;
+    const auto setRed = [&](bool red) { marks.push_back(red); };
+
+    EXPECT_TRUE(hero.Select(true, setRed));
+    EXPECT_TRUE(marks.empty());
+    hero.hr_second = "10";
+    EXPECT_TRUE(hero.IsSelectable());
+    EXPECT_FALSE(hero.Select(true, setRed));
+    EXPECT_TRUE(hero.m_bSelect);
+    EXPECT_FALSE(hero.Select(false, setRed));
+    EXPECT_EQ(marks, (std::vector{true, false}));
+}
+
+TEST_F(RecordsTest, AConsumablesCodeSaysWhatItIs) {
+    using enum eConsumableType;
+    const std::tuple<int, eConsumableType, bool> cases[] = {{10700, Normal, false},  {10701, Special, true},
+                                                            {10899, Special, true},  {10900, Special, false},
+                                                            {10950, Special, false}, {10951, Special, true}};
+    for (const auto& [code, type, exchanger] : cases) {
+        CConsumableItemData item;
+        item.set_im_code_i(code);
+        EXPECT_EQ(item.ITEM_TYPE(), type) << code;
+        EXPECT_EQ(item.IsExchanger(), exchanger) << code;
+    }
+}
+
+TEST_F(RecordsTest, NumberedMembersAreCheckedAtBothEnds) {
+    const auto area = Read<CDungeonAreaData>(R"({"dn_area_reward_level": "3", "dn_area_reward2": "3"})");
+    EXPECT_TRUE(area->IsReceiveReward(2));
+    EXPECT_FALSE(area->IsReceiveReward(3));
+    EXPECT_EQ(area->GetRewardValue(4), -1);
+
+    const auto village = Read<CVillageData>(R"({"vl_carrot_value1": "4", "vl_carrot_date9": "5000000000"})");
+    EXPECT_EQ(village->GetCarrotValue(1), 4);
+    EXPECT_EQ(village->GetCarrotDate(9), 5'000'000'000);
+    EXPECT_EQ(village->GetCarrotValue(0) + village->GetCarrotDate(10), 0);
+}
+
+}  // namespace
