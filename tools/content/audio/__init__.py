@@ -1,0 +1,1 @@
+"""Renders music and sound effects with abc2midi, FluidSynth and SoX."""
