@@ -1,5 +1,6 @@
 """Sound effects, mixed from the layers that a recipe lists; docs/content.md has the format."""
 
+import re
 import threading
 from dataclasses import dataclass, field
 
@@ -10,9 +11,11 @@ LOUDEST_LEVEL = -15.0
 # Room (dB) for filters and for layers that peak together.
 HEADROOM = 18
 LONGEST_LAYER = 4
+# `decay` is this many linear fades on top of each other, which sounds like something struck.
+DECAY_POWER = 3
 # SoX plucks strings only at CD rates.
 SYNTH_RATE = 44100
-SHAPING_EFFECTS = {"bandpass", "equalizer", "fade", "highpass", "lowpass", "tremolo"}
+SHAPING_EFFECTS = {"bandpass", "decay", "equalizer", "fade", "highpass", "lowpass", "tremolo"}
 TRIM_SILENT_END = ["reverse", "silence", 1, "0.002", "-52d", "fade", "t", "0.01", "reverse"]
 
 
@@ -42,7 +45,8 @@ def read_recipes(folder):
     for file in sorted(folder.glob("*.sfx")):
         recipe = None
         for number, line in enumerate(file.read_text().splitlines(), 1):
-            if not line.strip() or line.lstrip().startswith("#"):
+            line = line.partition("#")[0].rstrip()
+            if not line:
                 continue
             try:
                 if line[0].isspace():
@@ -81,8 +85,9 @@ def phrase(layer):
 def synthesise(arguments, wave_file):
     """SoX makes tones at full scale, so the level is lowered before any filter can clip them."""
     tone_end = next((index for index, word in enumerate(arguments) if word in SHAPING_EFFECTS), len(arguments))
+    shaping = re.sub(r"decay (\S+)", r"fade t 0 \1 \1 " * DECAY_POWER, " ".join(arguments[tone_end:])).split()
     programs.sox("-r", SYNTH_RATE, "-n", *FLOAT_SAMPLES, wave_file,
-                 "synth", *arguments[:tone_end], "gain", -2 * HEADROOM, *arguments[tone_end:])
+                 "synth", *arguments[:tone_end], "gain", -2 * HEADROOM, *shaping)
 
 
 class Mixer:

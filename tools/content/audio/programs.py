@@ -32,11 +32,12 @@ def run(*command):
 
 def sox(*arguments):
     """-R makes noise the same on every build."""
-    return run("sox", "-R", "-D", *arguments)
+    return run("sox", "-R", "-D", "--single-threaded", *arguments)
 
 
 def measure(file):
-    report = sox(file, "-n", "pad", 0, 0.3, "stats", "-w", 0.1)
+    # SoX ignores the first five windows when it looks for the loudest, so they are filled with silence.
+    report = sox(file, "-n", "pad", 0.6, 0, "stats", "-w", 0.1)
     return Levels(*(float(re.search(rf"{label} dB\s+(\S+)", report)[1]) for label in ("Pk lev", "RMS lev", "RMS Pk")))
 
 

@@ -1,0 +1,163 @@
+#!/usr/bin/env python3
+"""Fails when a table row lacks its figure, clip, frame event, icon, name or sound in the built content."""
+
+import argparse
+import json
+import sys
+from pathlib import Path
+
+sys.dont_write_bytecode = True
+
+import tables
+from tablegen import heroes
+
+# Clip -> the frame events that the battle waits for.
+FIGHTER_CLIPS = {"Idle_Side": [], "Idle_Down": [], "Move_Side": [], "Attack_Side": ["Attack"]}
+WAR_BOSS_CLIPS = FIGHTER_CLIPS | {"Skill_Side": ["Attack"]}
+DRAGON_CLIPS = {"Skill_Down": ["Skill_Dragon", "Fly"]}
+WEAPON_CLIPS = {"Close": {"Level1": []}, "Long": {"Level1": [], "Hit": []}}
+
+WAR_BOSSES = {"10000", "10001"}
+DRAGONS = [1000, 1001, 1002]
+# Rowan's top-rarity look is costume 9, since his skill borrows costume 8.
+EXTRA_COSTUMES = {"1004": 1}
+OWN_VOICE = "INDIVISUAL"
+FIGURE_KINDS = {"Monster": "Monster", "Death": "Monster", "Tower": "Tower", "Boss": "Boss"}
+EQUIPMENT_ICONS = {
+    "30001": ("Armor", 12), "30002": ("Glove", 12), "30003": ("Helmet", 12), "30004": ("Shield", 12),
+    "30005": ("Shoes", 12), "30100": ("Sword", 7), "30101": ("Bow", 7), "30102": ("Wand", 7),
+    "40000": ("PellowItem1", 12),
+}
+
+# Table -> its columns that name a sprite, with the text that the game puts in front.
+SPRITE_COLUMNS = {
+    "ConsumableItemCode": {"im_code": "Items_"},
+    "RingCode": {"im_costume": "Ring_G"},
+    "PendantCode": {"im_costume": "Pendant_G"},
+    "SkillCode": {"sk_icon": "Stone_"},
+    "ItemOptionCode": {"im_option_icon": ""},
+    "QuestDailyCode": {"qd_icon": ""},
+    "DungeonLimitCode": {"dn_limit_sprite": "Face", "dn_area": "Texture/Stage/Stage"},
+    "DungeonAreaCode": {"dn_face": "Face", "dn_place": "StageIcon"},
+    "StoryCode": {"so_actor": "Face"},
+}
+
+
+class BuiltContent:
+    """What the build has made, and a record of what was asked for in vain."""
+
+    def __init__(self, out_dir):
+        self.out_dir = out_dir
+        self.sprites = {line.partition("\t")[0] for index in (out_dir / "art").glob("*.index")
+                        for line in index.read_text(encoding="utf-8").splitlines()}
+        self.strings = json.loads((out_dir / "tables" / "StringTable_en.json").read_text(encoding="utf-8"))
+        self.missing = {}
+
+    def note(self, is_present, what, user):
+        if not is_present:
+            self.missing.setdefault(what, user)
+
+    def need_sprite(self, name, user):
+        self.note(name in self.sprites, f"sprite {name}", user)
+
+    def need_string(self, string_id, user):
+        self.note(string_id in self.strings, f"string {string_id}", user)
+
+    def need_sound(self, name, user):
+        self.note((self.out_dir / "sound" / f"{name}.ogg").exists(), f"sound {name}", user)
+
+    def need_figure(self, name, clips, user):
+        file = self.out_dir / "figures" / f"{name}.clips"
+        self.note(file.exists(), f"figure {name}", user)
+        if not file.exists():
+            return
+        found = read_clips(file)
+        for clip, events in clips.items():
+            self.note(clip in found, f"clip {clip} of {name}", user)
+            for event in events:
+                self.note(event in found.get(clip, events), f"event {event} in {clip} of {name}", user)
+
+
+def read_clips(file):
+    clips, events = {}, None
+    for line in file.read_text(encoding="utf-8").splitlines():
+        if line.startswith("clip "):
+            events = clips.setdefault(line.split()[1], [])
+        elif line.startswith("event "):
+            events.append(line.split()[2])
+    return clips
+
+
+def name_of(number, names):
+    return next(name for name, value in names.items() if str(value) == number)
+
+
+def check_leader(hero, content, user):
+    code = hero["hr_code"]
+    for costume in range(int(hero["hr_costume_enable"]) + EXTRA_COSTUMES.get(code, 0) + 1):
+        content.need_figure(f"Character/Legend/Cha{code}_{costume}", FIGHTER_CLIPS, user)
+        content.need_sprite(f"Mon{code}_{costume}_ID01" if costume else f"Mon{code}_ID01", user)
+    for form in ("", "_1"):
+        content.need_sprite(f"Weapon_{code}{form}", user)
+        content.need_string(f"ITEM_GRADE_{code}{form}", user)
+
+
+def check_voice(hero, content, user):
+    for column, own, shared in (("hr_sound_attack", "1", "ATTACK"), ("hr_sound_hit", "Damage", "HIT"),
+                                ("hr_sound_die", "DIE", "DIE")):
+        if hero[column] == OWN_VOICE:
+            content.need_sound(f"Sounds/Character/Character{hero['hr_code']}_{own}", user)
+        else:
+            content.need_sound(f"Sounds/Monster/MONSTER_{shared}_{hero[column]}", user)
+
+
+def check_hero(hero, content):
+    code, kind = hero["hr_code"], name_of(hero["hr_type"], heroes.TYPES)
+    user = f"hero {code} {hero['hr_name']}"
+    if kind == "Leader":
+        check_leader(hero, content, user)
+    else:
+        clips = WAR_BOSS_CLIPS if code in WAR_BOSSES else FIGHTER_CLIPS
+        content.need_figure(f"Character/Monster/{FIGURE_KINDS[kind]}{code}", clips, user)
+        content.need_sprite(f"Mon{code}_ID01", user)
+    content.need_sprite(f"Stone_{code}", user)
+    content.need_sprite(f"Stone_{code}_ur", user)
+    reach, weapon = name_of(hero["hr_range"], heroes.RANGES), name_of(hero["hr_weapon"], heroes.WEAPONS)
+    content.need_figure(f"Effect/Weapon/{reach}/{weapon}", WEAPON_CLIPS[reach], user)
+    check_voice(hero, content, user)
+
+
+def check_tables(rows, content):
+    for hero in rows["HeroCode"]:
+        check_hero(hero, content)
+    for dragon in DRAGONS:
+        content.need_figure(f"Character/Monster/Monster{dragon}", DRAGON_CLIPS, "the dragon attack")
+    for table, columns in SPRITE_COLUMNS.items():
+        for column, prefix in columns.items():
+            for cell in sorted({row[column] for row in rows[table]} - {"0"}):
+                content.need_sprite(prefix + cell, table)
+    for area in rows["DungeonAreaCode"]:
+        content.need_sprite(f"Texture/Stage/Stage{area['dn_place']}", "DungeonAreaCode")
+    for item in rows["ItemCode"]:
+        icon, top_grade = EQUIPMENT_ICONS.get(item["im_code"], ("", 0))
+        for grade in range(1, top_grade + 1):
+            content.need_sprite(f"{icon}_G{grade}", "ItemCode")
+            content.need_string(f"ITEM_GRADE_{grade}", "ItemCode")
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("source_dir", type=Path)
+    parser.add_argument("out_dir", type=Path)
+    arguments = parser.parse_args()
+
+    content = BuiltContent(arguments.out_dir)
+    check_tables(tables.load(arguments.source_dir), content)
+    for what, user in content.missing.items():
+        print(f"missing {what} (for {user})")
+    if content.missing:
+        sys.exit(f"content check: {len(content.missing)} missing")
+
+
+if __name__ == "__main__":
+    main()
