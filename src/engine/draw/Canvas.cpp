@@ -37,9 +37,14 @@ void Canvas::DrawScene() {
 }
 
 void Canvas::DrawPicture(const Picture& picture, const Affine& transform, Color color, Material material) {
-    Quad quad = QuadOf(picture.Bounds(), kWholeTexture, color);
+    DrawRect(&picture, picture.Bounds(), kWholeTexture, transform, color, material);
+}
+
+void Canvas::DrawRect(const Texture* texture, const Rect& rect, const Rect& uv, const Affine& transform, Color color,
+                      Material material) {
+    Quad quad = QuadOf(rect, uv, color);
     for (Vertex& vertex : quad) vertex.position = transform.Apply(vertex.position);
-    DrawQuad(&picture, quad, material);
+    DrawQuad(texture, quad, material);
 }
 
 void Canvas::DrawRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color, Material material) {

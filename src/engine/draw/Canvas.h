@@ -40,6 +40,8 @@ public:
     /// The picture at its natural size, with its pivot at the origin of `transform`.
     void DrawPicture(const Picture& picture, const Affine& transform, Color color = {}, Material material = {});
     void DrawRect(const Texture* texture, const Rect& rect, const Rect& uv, Color color = {}, Material material = {});
+    void DrawRect(const Texture* texture, const Rect& rect, const Rect& uv, const Affine& transform, Color color,
+                  Material material);
     void DrawQuad(const Texture* texture, Quad quad, Material material = {});
     /// Cuts off whatever else the current drawable draws outside `rect`.
     void ClipTo(const Rect& rect);

@@ -25,7 +25,7 @@ def of(figure):
         left, top, right, bottom = (round(side * scale) for side in posed_box(pose))
         add(still, f'<g transform="scale({scale:g})">{posed_svg(pose)}</g>', (left, top, right - left, bottom - top))
     portraits, stones = _names(figure)
-    for name in portraits:
+    for name in filter(None, [*portraits, figure.design.settings["alias"]]):
         add(name, _portrait(figure, pose), _square(_PORTRAIT_SIZE))
     for name, (gem, rim) in stones.items():
         add(name, _stone(figure, pose, gem, rim), _square(_STONE_SIZE))

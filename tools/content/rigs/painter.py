@@ -73,12 +73,11 @@ class Painter:
         if len(colours) > len(part.options):
             raise line.error(f"'{name}' takes {len(part.options)} colours")
         given = {**part.options, **dict(zip(part.options, colours))}
-        own_roles = {role: roles.get(value, value) for role, value in given.items()}
+        own_roles = {role: palette.ramp(line, value, roles) for role, value in given.items()}
         return self._draw_all(part.children, {**roles, **own_roles})
 
     def _shape(self, line, roles):
-        shade = palette.ramp(line, line.word(0).rstrip("+-"), roles)[2]
-        base = palette.colour(line, line.word(0), roles)
+        _, base, shade = palette.ramp(line, line.word(0), roles)
         data, box = _measure(line, line.words[1:], self._contour_width or INK_WIDTH)
         depth = line.number("depth", _default_depth(box))
         lit = f'<path d="{data}" fill="{base}" transform="translate({-depth:g} {-depth:g})"/>'

@@ -18,19 +18,21 @@ RAMPS = {
 
 
 def ramp(line, name, roles):
-    """Returns the highlight, base and shade that a ramp's name, a $role or #RRGGBB stands for."""
-    for _ in range(len(roles) + 1):
-        if name in RAMPS:
-            return RAMPS[name]
-        if re.fullmatch("#[0-9A-Fa-f]{6}", name):
-            return name, name, name
-        if name not in roles:
-            break
-        name = roles[name]
-    raise line.error(f"unknown colour '{name}'")
+    """Returns the highlight, base and shade of a ramp's name, a $role or #RRGGBB; a trailing + or - shifts them."""
+    if isinstance(name, tuple):
+        return name
+    if name.endswith(("+", "-")):
+        light, base, shade = ramp(line, name[:-1], roles)
+        return ("#FFFFFF", light, base) if name[-1] == "+" else (base, shade, shade)
+    if name in roles:
+        # A role is left out of its own definition, so that a circle of roles ends as an unknown colour.
+        return ramp(line, roles[name], {role: value for role, value in roles.items() if role != name})
+    if re.fullmatch("#[0-9A-Fa-f]{6}", name):
+        return name, name, name
+    if name not in RAMPS:
+        raise line.error(f"unknown colour '{name}'")
+    return RAMPS[name]
 
 
 def colour(line, name, roles):
-    """Returns one colour: a ramp's base, or with a trailing + or - its highlight or shade."""
-    step = {"+": 0, "-": 2}.get(name[-1], 1)
-    return ramp(line, name.rstrip("+-"), roles)[step]
+    return ramp(line, name, roles)[1]
