@@ -51,13 +51,15 @@ private:
     };
 
     void SetPressed(bool pressed);
+    Look& LookOf(State state) { return m_hLooks[static_cast<int>(state)]; }
     void ShowState();
+    void Uncover();
     void SetShrink(float shrink);
 
     Action m_hOnClick;
+    /// By state. The normal one is held only while another covers it, since code may change the face directly.
     std::array<Look, 4> m_hLooks;
-    /// What the face showed before a state's look replaced it.
-    Look m_hCovered;
+    State m_nShown = State::Normal;
     Vec2 m_hRestScale;
     float m_fPressScale = 1;
     /// From 0, at rest, to 1, at the press scale.

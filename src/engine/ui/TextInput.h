@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Color.h"
 #include "engine/scene/Component.h"
 
 class Label;
@@ -45,7 +44,7 @@ private:
     void Change(std::string value, size_t caret);
     std::string Displayed(std::string_view text) const;
     void Show();
-    void ShowCaret(const std::string& beforeCaret, const std::string& whole);
+    float WidthOf(const std::string& text) const;
 
     std::string m_strValue;
     std::string m_strPlaceholder;

@@ -1,17 +1,9 @@
 #include "engine/ui/Tween.h"
 
-class Tween::Replayer : public Component {
-public:
-    explicit Replayer(Tween& tween) : m_hTween(tween) {}
-
-private:
-    void OnEnable() override { m_hTween.Restart(); }
-
-    Tween& m_hTween;
-};
+#include "engine/ui/ShowHook.h"
 
 void Tween::Awake() {
-    if (m_bReplay) GetNode().AddComponent<Replayer>(*this);
+    if (m_bReplay) GetNode().AddComponent<ShowHook>([this] { Restart(); });
 }
 
 void Tween::OnEnable() {

@@ -36,9 +36,6 @@ protected:
     void Update() override;
 
 private:
-    /// Restarts a replaying tween, which hears nothing of its node once it has disabled itself.
-    class Replayer;
-
     void Awake() override;
     void Show();
 

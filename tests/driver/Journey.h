@@ -1,0 +1,75 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/core/Log.h"
+#include "engine/platform/Application.h"
+#include "engine/scene/Scene.h"
+#include "tests/driver/JourneyOptions.h"
+#include "tests/driver/Stage.h"
+#include "tests/driver/Step.h"
+#include "tests/driver/Verb.h"
+#include "tests/support/engine/TempFolder.h"
+
+/// One run of a script: its scene, its clock, and the means by which verbs let time pass.
+class Journey {
+public:
+    /// Game seconds that a verb waits for its target.
+    static constexpr float kPatience = 20;
+
+    explicit Journey(JourneyOptions options);
+    ~Journey();
+
+    /// Plays the script, and prints a report if it fails.
+    bool Play();
+    void PlayFile(const std::string& path);
+
+    const JourneyOptions& Options() const { return m_hOptions; }
+    Application& GetApplication() { return m_hApplication; }
+    /// The registered stage, for the verbs that belong to it.
+    template <typename T>
+    T& GetStage() const {
+        return dynamic_cast<T&>(*m_hStage);
+    }
+
+    /// Readies the stage without starting the game, which then never starts.
+    void SkipStart();
+    /// Throws the whole scene away, as closing the program would, and makes an empty one.
+    void ResetScene();
+
+    /// One frame; fails the journey if an error was logged.
+    void Frame();
+    void Sleep(float seconds);
+    /// Plays frames until `obstacle` gives an empty text; when time runs out, fails with its last answer.
+    void WaitUntilClear(float seconds, const std::function<std::string()>& obstacle);
+    /// Seconds since the journey began.
+    double Now() const { return m_fNow; }
+
+    void AllowError(std::string pattern);
+    /// False where the script's quoted texts are not in the game's language.
+    bool CanReadTexts() const { return m_hOptions.language == JourneyOptions::kScriptLanguage; }
+
+private:
+    void PlayStep(Step& step);
+    void Start();
+    void CheckErrors();
+    void Report(const std::string& reason);
+
+    JourneyOptions m_hOptions;
+    std::mutex m_hErrorLock;
+    std::vector<std::string> m_hErrors;
+    std::vector<std::string> m_hAllowedErrors;
+    Log::Listener m_hListener;
+    TempFolder m_hDataFolder;
+    Application m_hApplication;
+    std::unique_ptr<Stage> m_hStage;
+    std::unique_ptr<Scene> m_hScene;
+    std::string m_strPlace;
+    double m_fNow = 0;
+    bool m_bPrepared = false;
+    bool m_bStarted = false;
+};

@@ -1,0 +1,72 @@
+#include "tests/driver/Monkey.h"
+
+#include "engine/draw/DrawOrder.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+#include "tests/driver/Journey.h"
+#include "tests/driver/ScreenReport.h"
+
+namespace {
+
+// Out of a hundred steps; the rest are taps on something that takes touches.
+constexpr int kBackKeys = 8;
+constexpr int kDrags = 10;
+constexpr int kHolds = 5;
+constexpr int kStrayTaps = 7;
+
+constexpr int kTriesToFindTouchable = 40;
+constexpr float kLongestPause = 0.6f;
+constexpr float kHoldSeconds = 0.6f;
+
+}  // namespace
+
+Monkey::Monkey(Journey& journey) : m_hJourney(journey), m_hFinger(journey), m_hRandom(journey.Options().seed) {}
+
+void Monkey::Play(int steps) {
+    for (int step = 1; step <= steps; ++step) {
+        try {
+            Act();
+            // Mostly short, so that touches also land while windows open and replies are due.
+            m_hJourney.Sleep(kLongestPause * m_hRandom.Value() * m_hRandom.Value());
+        } catch (const JourneyFailure& failure) {
+            throw JourneyFailure(fmt::format("monkey step {} (--verbose lists them): {}", step, failure.what()));
+        }
+    }
+}
+
+void Monkey::Act() {
+    int roll = m_hRandom.Range(0, 100);
+    if ((roll -= kBackKeys) < 0) {
+        Log::Info("Monkey: back");
+        Input::Inject::KeyDown(Key::Back);
+        Input::Inject::KeyUp(Key::Back);
+        return;
+    }
+    const Vec2 point = (roll -= kStrayTaps) < 0 ? AnyPoint() : AnyTouchablePoint();
+    const Ref<TouchArea> area = TouchArea::At(point);
+    Log::Info("Monkey: {:.0f},{:.0f} {}", point.x, point.y, area ? ScreenReport::Path(area->GetNode()) : "");
+    if (roll < 0 || roll >= kDrags + kHolds) return m_hFinger.Tap(point);
+    if (roll < kDrags) return m_hFinger.Drag(point, AnyPoint(), Finger::Ending::Flick);
+    m_hFinger.Hold(point, kHoldSeconds);
+}
+
+Vec2 Monkey::AnyPoint() {
+    const Rect screen = Screen::Bounds();
+    const float x = m_hRandom.Range(screen.min.x, screen.max.x);
+    return {x, m_hRandom.Range(screen.min.y, screen.max.y)};
+}
+
+Vec2 Monkey::AnyTouchablePoint() {
+    std::vector<std::pair<TouchArea*, Vec2>> areas;
+    const DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+        auto* area = dynamic_cast<TouchArea*>(entry.item);
+        if (area) areas.emplace_back(area, entry.placement.toScreen.Apply(area->Center()));
+    }
+    for (int tries = 0; tries < kTriesToFindTouchable && !areas.empty(); ++tries) {
+        const auto [area, point] = areas[m_hRandom.Range(0, Count(areas))];
+        if (TouchArea::At(point).Get() == area) return point;
+    }
+    return AnyPoint();
+}

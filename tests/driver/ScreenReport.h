@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+class Node;
+
+/// Puts what is on the screen into words.
+namespace ScreenReport {
+
+/// The windows that are showing, then what can be read or touched in the front one.
+std::string Listing();
+/// Missing strings, pictures and glyphs, text that leaves its box, and buttons off the screen.
+std::vector<std::string> Faults();
+/// Names a node by its class elements, its own name and its line.
+std::string Path(const Node& node);
+
+}  // namespace ScreenReport

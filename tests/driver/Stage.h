@@ -1,0 +1,28 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+class Journey;
+
+/// What journeys are played on: the game and its server. The driver itself knows neither.
+class Stage {
+public:
+    using Factory = std::function<std::unique_ptr<Stage>(Journey&)>;
+
+    /// Returns true, so that a file can register its stage in the initialiser of a constant.
+    static bool Register(Factory factory);
+    /// The registered stage, or one on which nothing happens.
+    static std::unique_ptr<Stage> Make(Journey& journey);
+
+    virtual ~Stage() = default;
+
+    /// Before any verb that needs a screen, and even for a journey that only shows a layout: strings and fonts.
+    virtual void Prepare() {}
+    /// Starts the game.
+    virtual void Start() {}
+    /// Before each frame. The place to wait, in real time, for replies, so that a run does not depend on their speed.
+    virtual void BeforeFrame() {}
+    /// After the last step of a game that was started; may throw `JourneyFailure`.
+    virtual void Finish() {}
+};

@@ -1,0 +1,35 @@
+// The verbs that arrange the journey itself.
+
+#include <filesystem>
+
+#include "engine/layout/Layouts.h"
+#include "tests/driver/Journey.h"
+
+namespace {
+
+void Include(Journey& journey, Step& step) {
+    const std::string name = step.Name() + ".steps";
+    for (auto folder = std::filesystem::absolute(step.File()); folder != folder.root_path();) {
+        folder = folder.parent_path();
+        if (Files::Exists(folder / name)) return journey.PlayFile(folder / name);
+    }
+    throw JourneyFailure("there is no " + name);
+}
+
+void ShowLayout(Journey& journey, Step& step) {
+    journey.SkipStart();
+    Node& root = Scene::Instance().Root();
+    root.DestroyChildren();
+    if (const Ref<Node> layout = Layouts::Instantiate(step.Name(), root)) layout->SetActive(true);
+    journey.Frame();
+}
+
+void AllowError(Journey& journey, Step& step) {
+    journey.AllowError(step.Name());
+}
+
+const Verb kInclude("include", Include, Verb::When::BeforeStart);
+const Verb kLayout("layout", ShowLayout, Verb::When::BeforeStart);
+const Verb kAllowError("allow-error", AllowError, Verb::When::BeforeStart);
+
+}  // namespace

@@ -1,0 +1,109 @@
+// The verbs that wait for a condition.
+
+#include <fmt/ranges.h>
+
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
+#include "engine/widgets/Sprite.h"
+#include "tests/driver/Journey.h"
+#include "tests/driver/Target.h"
+
+namespace {
+
+constexpr float kExpectPatience = 3;
+
+using Sightings = std::vector<Sighting>;
+/// Says what is wrong with the sightings of a target; nothing once the condition holds.
+using Condition = std::function<std::string(const Sightings&)>;
+
+Condition Reads(std::string pattern, bool wanted) {
+    return [=](const Sightings& found) -> std::string {
+        std::vector<std::string> texts;
+        for (const Sighting& sighting : found) std::ranges::copy(sighting.Texts(), back_inserter(texts));
+        const auto matches = [&](const std::string& text) { return MatchesPattern(text, pattern); };
+        return std::ranges::any_of(texts, matches) == wanted ? ""
+                                                             : fmt::format("reads \"{}\"", fmt::join(texts, "\", \""));
+    };
+}
+
+Condition Shows(std::string pattern) {
+    return [=](const Sightings& found) -> std::string {
+        std::vector<std::string> names;
+        for (const Sighting& sighting : found) {
+            for (const Ref<Sprite>& sprite : sighting.node->GetComponentsInChildren<Sprite>()) {
+                if (!sprite->IsActiveAndEnabled()) continue;
+                if (MatchesPattern(sprite->SpriteName(), pattern)) return {};
+                names.push_back(sprite->SpriteName());
+            }
+        }
+        return fmt::format("shows {}", fmt::join(names, ", "));
+    };
+}
+
+Condition Numbers(int count) {
+    return [=](const Sightings& found) {
+        return Count(found) == count ? "" : fmt::format("shows {} times", found.size());
+    };
+}
+
+Condition Any(std::function<bool(Node&)> holds, std::string otherwise) {
+    return [=](const Sightings& found) {
+        return std::ranges::any_of(found, [&](const Sighting& sighting) { return holds(*sighting.node); }) ? ""
+                                                                                                           : otherwise;
+    };
+}
+
+Condition IsEnabled(bool wanted) {
+    const auto holds = [wanted](Node& node) {
+        Ref<Component> control = node.GetComponent<Toggle>();
+        if (!control) control = node.GetComponentInChildren<Button>();
+        if (!control) control = node.GetComponentInParents<Button>();
+        return control && control->IsEnabled() == wanted;
+    };
+    return Any(holds, wanted ? "is not enabled" : "is not disabled");
+}
+
+Condition IsOn(bool wanted) {
+    const auto holds = [wanted](Node& node) {
+        Ref<Toggle> toggle = node.GetComponentInChildren<Toggle>();
+        if (!toggle) toggle = node.GetComponentInParents<Toggle>();
+        return toggle && toggle->IsOn() == wanted;
+    };
+    return Any(holds, wanted ? "is not on" : "is not off");
+}
+
+/// Empty where showing is enough.
+Condition ReadCondition(const Journey& journey, Step& step) {
+    if (step.Accept("count")) return Numbers(ToInt32(step.Number()));
+    if (step.Accept("sprite")) return Shows(step.Name());
+    if (step.Accept("enabled")) return IsEnabled(true);
+    if (step.Accept("disabled")) return IsEnabled(false);
+    if (step.Accept("on")) return IsOn(true);
+    if (step.Accept("off")) return IsOn(false);
+
+    const bool wanted = !step.Accept("not");
+    if (wanted && !step.NextIsQuoted()) return {};
+    const std::string pattern = step.Name();
+    return journey.CanReadTexts() ? Reads(pattern, wanted) : Condition();
+}
+
+void WaitFor(Journey& journey, Step& step, float patience) {
+    const bool untilGone = step.Accept("no");
+    const Target target(step);
+    const Condition condition = untilGone ? Condition() : ReadCondition(journey, step);
+    if (target.UsesText() && !journey.CanReadTexts()) return;
+
+    journey.WaitUntilClear(step.Patience(patience), [&]() -> std::string {
+        const Sightings found = target.Find();
+        if (found.empty() != untilGone)
+            return target.Describe() + (untilGone ? " is still showing" : " is not showing");
+        const std::string fault = condition ? condition(found) : "";
+        return fault.empty() ? "" : target.Describe() + " " + fault;
+    });
+}
+
+const Verb kWait("wait", [](Journey& journey, Step& step) { WaitFor(journey, step, Journey::kPatience); });
+const Verb kExpect("expect", [](Journey& journey, Step& step) { WaitFor(journey, step, kExpectPatience); });
+const Verb kSleep("sleep", [](Journey& journey, Step& step) { journey.Sleep(step.Number()); });
+
+}  // namespace
