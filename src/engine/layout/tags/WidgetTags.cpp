@@ -3,6 +3,7 @@
 #include "engine/layout/tags/WidgetTags.h"
 
 #include "engine/draw/Layer.h"
+#include "engine/draw/SortGroup.h"
 #include "engine/layout/LayoutBox.h"
 #include "engine/layout/LayoutElement.h"
 #include "engine/widgets/Label.h"
@@ -155,6 +156,10 @@ const LayoutAttribute kDepth("depth", [](LayoutElement& element) {
     Ref<Layered> item = element.GetNode().GetComponent<Layered>();
     if (!item) item = element.Add<Widget>();
     item->SetDepth(element.Get("depth", 0));
+});
+
+const LayoutAttribute kSortGroup("sort-group", [](LayoutElement& element) {
+    if (element.Get("sort-group", false)) element.Add<SortGroup>();
 });
 
 const LayoutAttribute kSortOrder("sort-order", [](LayoutElement& element) {
