@@ -1,0 +1,156 @@
+#include "shell/MainScene.h"
+
+#include "data/SessionData.h"
+#include "engine/animation/ParticleEmitter.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Layouts.h"
+#include "engine/scene/Scene.h"
+#include "engine/widgets/Label.h"
+#include "shell/AudioPlayer.h"
+#include "shell/message/RetryBox.h"
+#include "shell/window/CWindow.h"
+
+REGISTER_COMPONENT(MainScene);
+
+namespace {
+
+Ref<MainScene> instance;
+
+const bool kRegistered = Scene::Register("MainScene", [](Node& root) { Layouts::Instantiate("MainScene", root); });
+
+bool IsOpenPage(const Node& node) {
+    const Ref<CWindow> window = node.IsActiveSelf() ? node.GetComponent<CWindow>() : nullptr;
+    return window && window->IsPage();
+}
+
+}  // namespace
+
+MainScene::MainScene() {
+    instance = this;
+}
+
+MainScene& MainScene::Instance() {
+    return *instance;
+}
+
+bool MainScene::Exists() {
+    return static_cast<bool>(instance);
+}
+
+void MainScene::LoadFirstScene() {
+    // TODO(startup): load the splash scene, which leads on to this one.
+    Scene::Instance().Load("MainScene");
+}
+
+void MainScene::Bind(Binder& layout) {
+    BIND_FIELDS(layout, AWAKE_ACTION, RESET_LAYOUT, m_AudioPlayer, m_RetryBox, m_WindowTier, m_MessageTier,
+                m_LoadingTier, m_TopTier, STORY_VIEW, m_CommonViewTransform, m_StatAnimationArea, m_GameView,
+                m_PlaySplash, m_ClickEffect, m_FrameTimeLabel);
+}
+
+void MainScene::Awake() {
+    if (!AWAKE_ACTION) return;
+
+    SessionData& session = SessionData::Instance();
+    session.LoadLocalSetting();
+    if (RESET_LAYOUT) {
+        ResetLayout();
+        ShowLandingWindow();
+    }
+    SetDisconnectEvent();
+    Time::SetScale(session.BASE_TIME_SCALE);
+    SetDefaultTargetFrameRate();
+    LoadLanguageCode(false);
+}
+
+void MainScene::Start() {
+    Invoke(m_hInitDelegate);
+    // TODO(startup): hand the purchase-result handler to the bridge (SetIAPEvent).
+}
+
+void MainScene::Update() {
+    deltaTime += (Time::Delta() - deltaTime) * 0.1f;
+    if (m_bShowFPS) UpdateFrameTimeLabel();
+    if (!AWAKE_ACTION) return;
+
+    // TODO(shell): the back key closes an open side menu instead of running CheckExit.
+    if (Input::WasKeyReleased(Key::Back)) CheckExit();
+    UpdateClickEffect();
+}
+
+void MainScene::UpdateClickEffect() {
+    const bool held = Input::IsPointerHeld();
+    if (held && !m_bMouseDownCheck) {
+        m_ClickEffect->GetNode().SetWorldPosition(Input::PointerPosition());
+        m_ClickEffect->SetActive(true);
+        m_ClickEffect->Clear();
+        m_ClickEffect->Play();
+    }
+    m_bMouseDownCheck = held;
+}
+
+void MainScene::ClearClickEffect() {
+    m_ClickEffect->Clear();
+    m_ClickEffect->SetActive(false);
+}
+
+void MainScene::UpdateFrameTimeLabel() {
+    m_FrameTimeLabel->SetActive(true);
+    m_FrameTimeLabel->SetText(fmt::format("{:.1f} ms ({:.0f} fps) Base:{}", deltaTime * 1000, 1 / deltaTime,
+                                          SessionData::Instance().LOCAL_SETTING->TARGET_FRAME));
+}
+
+Node& MainScene::TierNode(Tier tier) {
+    switch (tier) {
+        case Tier::Windows: return *m_WindowTier;
+        case Tier::Story: return *STORY_VIEW;
+        case Tier::Messages: return *m_MessageTier;
+        case Tier::Loading: return *m_LoadingTier;
+        case Tier::Top: break;
+    }
+    return *m_TopTier;
+}
+
+void MainScene::AdoptWindow(Node& root) {
+    const Ref<CWindow> window = root.GetComponent<CWindow>();
+    if (window && window->IsInResetLayout()) m_ResetLayoutList.emplace_back(root);
+}
+
+void MainScene::ResetLayout() {
+    m_RestoreLayoutList.clear();
+    // A window that is being hidden may build another, which joins the list.
+    for (int i = 0; i < Count(m_ResetLayoutList); ++i) {
+        const Ref<Node> layout = m_ResetLayoutList[i];
+        m_RestoreLayoutList.push_back({.m_bVisible = layout->IsActiveSelf()});
+        layout->SetActive(false);
+    }
+}
+
+void MainScene::RestoreLayout() {
+    for (int i = 0; i < Count(m_RestoreLayoutList); ++i) {
+        m_ResetLayoutList[i]->SetActive(m_RestoreLayoutList[i].m_bVisible);
+    }
+    ArrangeTopMenu();
+}
+
+void MainScene::ArrangeTopMenu() {
+    // TODO(shell): move m_TopMenu right in front of the last child of m_WindowTier that IsOpenPage, then CheckMode.
+    (void)IsOpenPage;
+}
+
+void MainScene::CheckExit() {
+    if (m_MessageBox.IsVisible()) return;
+
+    const auto open = std::ranges::count_if(m_ResetLayoutList, [](const auto& node) { return node->IsActiveSelf(); });
+    const bool onlyLobby = open == 1 && SCENE_LOBBY.IsVisible();
+    const bool onlyLanding = open == 0 && SCENE_LANDING.IsVisible();
+    // TODO(tutorial): also ask while m_IntroWindow is active.
+    if (!onlyLobby && !onlyLanding) return;
+
+    if (!RefuseInTutorial()) Confirm("#MSG_QUIT", SessionData::QuitApplication);
+}
+
+void MainScene::OnScrollToTop() {
+    // TODO(shell): scroll m_CurrentScrollList to its top if it is shown, vertical and allows it.
+}

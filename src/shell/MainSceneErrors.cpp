@@ -1,0 +1,77 @@
+#include "engine/core/Log.h"
+#include "protocol/InternetData.h"
+#include "shell/GetString.h"
+#include "shell/MainScene.h"
+#include "shell/message/MessageBox.h"
+#include "shell/message/RetryBox.h"
+
+void MainScene::SetDisconnectEvent() {
+    InternetData::Instance().SetConnectionFailEvent(
+        WhileAlive([this](const CRetryObject& post) { m_RetryBox->Park(post); }));
+}
+
+Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& text, eMessageBoxType type,
+                                                const std::string& title, OnResultMessageBox onResult, bool alignLeft) {
+    const auto show = [&](eMessageBoxType buttons, OnResultMessageBox onAnswer) -> MessageBox& {
+        return m_MessageBox->ShowMessageBox(text, buttons, title, std::move(onAnswer), {}, alignLeft);
+    };
+    const auto offer = [&](Action wayOut) -> MessageBox& {
+        return show(eMessageBoxType::OKCANCEL, IfOK(std::move(wayOut)));
+    };
+
+    if (code == "ERROR_NONE") {
+        Log::Error("ERROR_NONE!");
+        return nullptr;
+    }
+    if (code == "ERROR_CHECK_MAINENANCE") {
+        RefreshConfigInfo();
+        return nullptr;
+    }
+    if (code == "ERROR_SESSION_EXPIRE" && !std::exchange(m_bSessionExpired, true)) {
+        Log::Warning("ERROR_SESSION_EXPIRE");
+        SessionData::Instance().ResetSession();
+        LoadFirstScene();
+        return nullptr;
+    }
+
+    if (code == "IDS_ERROR_HERO_INVEN_EXCEED") return ShowHeroBagFull(text, title);
+    if (code == "IDS_ERROR_ITEM_FULL") {
+        MessageBox& box = show(eMessageBoxType::OKACTION, [](eMessageBoxResultType answer) {
+            if (answer != eMessageBoxResultType::OK_ACTION) return;
+            // TODO(shell): ShowLobby(ManageItem).
+        });
+        box.SetActionLabel(GetString("LABEL_MSG_BTN_WEAPON_MG"));
+        return box;
+    }
+    if (code == "IDS_ERROR_DUPLICATE_CONN") return show(type, IfOK(LoadFirstScene));
+    if (code == "IDS_NOT_ENOUGH_COIN") return offer([this] { OnShowGoldMine(); });
+    if (code == "IDS_NOT_ENOUGH_CASH") return offer([this] { OpenMoonStoneShop(); });
+    if (code == "IDS_ERROR_NOT_ENOUGH_ST") return offer([this] { OnShowCarrotFarm(); });
+    if (code == "IDS_ITEM_UPDATE_REWARD") {
+        return show(type, IfOK([this] {
+                        ResetLayout();
+                        SessionData::Instance().CONFIG_DATA->MAINTENANCE_MODE = "UPDATE";
+                        // TODO(startup): ShowMaintenance(true).
+                    }));
+    }
+    return show(type, std::move(onResult));
+}
+
+Ref<MessageBox> MainScene::ShowHeroBagFull(const Text& text, const std::string& title) {
+    MessageBox& box = m_MessageBox->ShowMessageBox(text, eMessageBoxType::OKACTION, title, [this](auto answer) {
+        m_bHeroFastDiassemble = m_SummonHeroWindow.IsVisible() && m_MessageBox->IsChecked();
+        if (answer != eMessageBoxResultType::OK_ACTION) return;
+        ResetLayout();
+        // TODO(heroes): ShowLobby(DiassembleHero), then let the hero list select what to disassemble from the summon.
+    });
+    box.SetActionLabel(GetString("LABEL_MSG_BTN_DIASSEMBLE"));
+    if (m_SummonHeroWindow.IsVisible()) {
+        box.AddCustomCheckBox(GetString("LABEL_DIASSEMBLE_IMM"));
+        if (m_bHeroFastDiassemble) box.SetDefaultAsk();
+    }
+    return box;
+}
+
+void MainScene::OpenMoonStoneShop() {
+    // TODO(shop): OnShowShopIngame in a battle, else the side menu's shop entry; then SetScrollToMoonStone.
+}

@@ -1,0 +1,142 @@
+#include <gmock/gmock.h>
+
+#include "data/Settings.h"
+#include "engine/input/Input.h"
+#include "protocol/requests/AccountRequests.h"
+#include "protocol/wire/ReplyDigest.h"
+#include "shell/AudioPlayer.h"
+#include "shell/message/MessageBox.h"
+#include "tests/support/engine/ExpectedErrors.h"
+#include "tests/support/engine/StubHttpServer.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using Type = eMessageBoxType;
+using Result = eMessageBoxResultType;
+
+class ShellTest : public GameTest {
+protected:
+    MessageBox& Ask(Type type) {
+        return Root().ShowMessageBox("Well?", type, "", [this](Result answer) { m_hAnswers.push_back(answer); });
+    }
+
+    void PressBack() {
+        Input::Inject::KeyDown(Key::Back);
+        Input::Inject::KeyUp(Key::Back);
+        RunFrames(3);
+    }
+
+    CWindow& OpenModalWindow() {
+        auto& window = Root().TierNode(MainScene::Tier::Windows).AddChild("", false).AddComponent<CWindow>();
+        window.m_bMessageBlock = window.m_bUseBackKey = true;
+        window.ShowWindow();
+        return window;
+    }
+
+    std::vector<Result> m_hAnswers;
+};
+
+TEST_F(ShellTest, TheTickDecidesWhatOKAnswers) {
+    const struct {
+        Type type;
+        bool ticked;
+        std::vector<Result> answers;
+    } cases[] = {
+        {Type::OKCANCEL_CHK_CONFIRM, false, {}},          {Type::OKCANCEL_CHK_CONFIRM, true, {Result::OK}},
+        {Type::OKCANCEL_CHK_ASK, false, {Result::OK}},    {Type::OKCANCEL_CHK_ASK, true, {Result::OK_DONTASK}},
+        {Type::OKCANCEL_CHK_OPTION, false, {Result::OK}}, {Type::OKCANCEL_CHK_OPTION, true, {Result::OK_OPTION}},
+        {Type::OKCANCEL_CHK_CONFIRM_TIMEOUT, true, {}},
+    };
+    for (const auto& [type, ticked, answers] : cases) {
+        MessageBox& box = Ask(type);
+        if (ticked) box.SetDefaultAsk();
+        box.OnOK();
+        EXPECT_EQ(std::exchange(m_hAnswers, {}), answers);
+    }
+}
+
+TEST_F(ShellTest, TheBackKeyAnswersAsTheCloseButtonWould) {
+    for (const Type type : {Type::OK, Type::OKCANCEL, Type::NONE}) {
+        Ask(type);
+        PressBack();
+    }
+    EXPECT_THAT(m_hAnswers, ElementsAre(Result::OK, Result::CANCEL));
+}
+
+TEST_F(ShellTest, ACountdownAnswersUnlessAnotherMessageReplacesIt) {
+    Ask(Type::OK).SetTimer(5);
+    RunSeconds(4.4f);
+    EXPECT_THAT(m_hAnswers, ElementsAre());
+    RunSeconds(0.2f);
+    EXPECT_THAT(m_hAnswers, ElementsAre(Result::OK_TIMER));
+
+    Ask(Type::OK).SetTimer(5);
+    Ask(Type::OK);
+    RunSeconds(6);
+    EXPECT_EQ(m_hAnswers.size(), 1u);
+}
+
+TEST_F(ShellTest, OnePressOfTheBackKeyClosesOnlyTheTopWindow) {
+    CWindow& lower = OpenModalWindow();
+    CWindow& upper = OpenModalWindow();
+    // Hiding and showing makes the lower window the later one to hear the key.
+    lower.SetActive(false);
+    lower.SetActive(true);
+    lower.ShowWindow();
+
+    Root().ShowLoading(true);
+    PressBack();
+    EXPECT_TRUE(upper.IsVisible());
+
+    Root().ShowLoading(false);
+    PressBack();
+    EXPECT_FALSE(upper.IsVisible());
+    EXPECT_TRUE(lower.IsVisible());
+}
+
+TEST_F(ShellTest, ARestartEmptiesTheModalStack) {
+    OpenModalWindow();
+    m_hScene.Root().DestroyChildren();
+    RunFrames(1);
+    EXPECT_FALSE(CWindow::ExistMessageBlock());
+}
+
+TEST_F(ShellTest, EveryFailedRequestIsRetriedEvenAfterAnotherMessageTookTheBox) {
+    StubHttpServer server;
+    Settings::Instance().m_strServerPath = server.Url();
+    server.Answer("", 503);
+    int replies = 0;
+    for (int i = 0; i < 2; ++i) Send(&Server::Config, CConfigInfo(), [&] { ++replies; });
+    FinishHttpRequests();
+
+    Ask(Type::OK).OnOK();
+    RunFrames(1);
+    ASSERT_TRUE(Root().m_MessageBox.IsVisible());
+
+    server.Answer(ReplyDigest::Sign(R"({"RESULT":"SUCCESS","DATA":{}})", Settings::Instance().m_strReplySalt));
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+    EXPECT_EQ(replies, 2);
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+}
+
+TEST_F(ShellTest, TheHammerReportsFromItsThirdStrikeOn) {
+    int reports = 0;
+    Root().ShowEnchantLoading(true, [&] { ++reports; });
+    RunSeconds(1.2f);
+    EXPECT_EQ(reports, 0);
+    RunSeconds(0.7f);
+    EXPECT_EQ(reports, 2);
+}
+
+TEST_F(ShellTest, AnAreaWithoutMusicLeavesTheMusicAsItIs) {
+    const ExpectedErrors errors;
+    AudioPlayer::Instance().MainBackground();
+    AudioPlayer::Instance().DungeonMusic(99);
+    EXPECT_TRUE(errors.Contain("UIBaseSound is Null!!"));
+    EXPECT_EQ(AudioPlayer::Instance().m_Music.LoopingClip(), AudioPlayer::m_MainBackground);
+}
+
+}  // namespace
