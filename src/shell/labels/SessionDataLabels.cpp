@@ -20,7 +20,8 @@ void SessionData::ResetStatAnimation() {
 void SessionData::CreateStatAnimation(std::string_view statId, float change) {
     if (std::abs(change) < 1) return;
     const char* colorAndSign = change > 0 ? "[00ee00] +" : "[ee0000] ";
-    StartRoutine(&SessionData::CreateStatAnimationProcess, fmt::format("{}{}{}[-]", GetString(statId), colorAndSign, ToInt32(change)));
+    StartRoutine(&SessionData::CreateStatAnimationProcess,
+                 fmt::format("{}{}{}[-]", GetString(statId), colorAndSign, ToInt32(change)));
     m_fStatAnimationDelay += kStatLabelGap;
 }
 
