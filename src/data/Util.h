@@ -64,7 +64,7 @@ void StartupLog(const Text& message);
 Node& CreatePrefab(std::string_view path, Node& parent, Vec2 position = {}, Vec2 scale = {1, 1}, bool show = true);
 /// `node` may be null.
 void SetLayerRecursively(Node* node, int layer);
-/// The size at which the current frame is drawn within its parent.
+/// The size at which the current frame is drawn, in the layout units of its parent.
 Vec2 GetSpriteSize(const SpriteAnimator& sprite);
 
 }  // namespace Util
