@@ -97,6 +97,24 @@ bool Parse(std::string_view text, Color& value) {
     return true;
 }
 
+bool Parse(std::string_view text, Ease& value) {
+    static constexpr std::pair<std::string_view, Ease> kEases[] = {
+        {"linear", Ease::Linear},
+        {"in", Ease::In},
+        {"out", Ease::Out},
+        {"in-out", Ease::InOut},
+        {"bounce-in", Ease::BounceIn},
+        {"bounce-out", Ease::BounceOut},
+        {"back", Ease::Back},
+    };
+    for (const auto& [word, ease] : kEases) {
+        if (word != text) continue;
+        value = ease;
+        return true;
+    }
+    return false;
+}
+
 bool IsSignatureOf(std::string_view signature, std::string_view member) {
     signature.remove_suffix(1);
     return signature.substr(signature.rfind(':') + 1) == member;

@@ -9,6 +9,7 @@
 #include "engine/core/Color.h"
 #include "engine/core/Text.h"
 #include "engine/core/Vec2.h"
+#include "engine/ui/Ease.h"
 
 /// Reads the plain values that attributes hold. Each `Parse` returns false for a text that is no such value.
 namespace LayoutValue {
@@ -24,6 +25,8 @@ bool Parse(std::string_view text, Text& value);
 bool Parse(std::string_view text, Vec2& value);
 /// RRGGBB, RRGGBBAA or a colour of the theme.
 bool Parse(std::string_view text, Color& value);
+/// "linear", "in-out", "bounce-in" and so on.
+bool Parse(std::string_view text, Ease& value);
 
 /// Members with a value from 0 up to this can be written by name, any others by number.
 inline constexpr int kNamedEnumValues = 128;

@@ -1,6 +1,8 @@
 #include "engine/animation/SpriteAnimator.h"
 
 #include "engine/draw/Canvas.h"
+#include "engine/layout/LayoutLibrary.h"
+#include "engine/layout/Layouts.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/engine/SceneTest.h"
 
@@ -127,6 +129,16 @@ TEST_F(SpriteAnimatorTest, BoundsAndDrawingFollowThePoseTheFlipAndTheClipRect) {
     EXPECT_EQ(canvas.Batches()[0].clip, (Rect{{7.5, 0}, {12.5, 20}}));
 }
 
+TEST_F(SpriteAnimatorTest, ALayoutPlaysItsClipAndRemovesItAtTheEnd) {
+    LayoutLibrary::Instance().Add("Spin.xml",
+                                  R"(<animator library="Character/Tobble" clip="Spin_Side" remove="true"/>)");
+    const auto animator = Layouts::Instantiate<SpriteAnimator>("Spin", m_hScene.Root());
+    LayoutLibrary::Instance().Reload();
+    EXPECT_TRUE(animator->IsPlaying("Spin_Side"));
+    RunSeconds(2);
+    EXPECT_FALSE(animator);
+}
+
 TEST_F(SpriteAnimatorTest, ReportsWhatIsMissing) {
     const ExpectedErrors errors;
     EXPECT_FALSE(m_Animator.Play("Dance"));
@@ -143,7 +155,7 @@ TEST(ClipLibraryTest, RefusesMalformedText) {
     EXPECT_FALSE(ClipLibrary::Parse(""));
 }
 
-TEST(ClipLibraryTest, EveryBuiltFigureLoadsAndEveryFighterCanFight) {
+TEST(ClipLibraryTest, EveryBuiltFigureLoadsAndEveryAttackStrikesOnce) {
     const std::vector<std::string> paths = ClipLibrary::Paths();
     ASSERT_FALSE(paths.empty());
     for (const std::string& path : paths) {

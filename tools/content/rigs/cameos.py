@@ -76,7 +76,8 @@ def _stone(figure, pose, gem, rim):
     rim = palette.ramp(figure.design.line, rim, figure.design.roles)
     inner = f'<path d="{_STONE_OUTLINE}" transform="scale(.78)"'
     return (f'<path d="{_STONE_OUTLINE}" fill="{rim[1]}"/>'
-            f'<path d="M-13,-29 H13 L-29,13 V-13Z" fill="{rim[0]}"/><path d="M29,-13 V13 L13,29 H-13Z" fill="{rim[2]}"/>'
+            f'<path d="M-13,-29 H13 L-29,13 V-13Z" fill="{rim[0]}"/>'
+            f'<path d="M29,-13 V13 L13,29 H-13Z" fill="{rim[2]}"/>'
             f'<path d="{_STONE_OUTLINE}" fill="none" stroke="{palette.INK}" stroke-width="4"/>'
             f'{inner} fill="{shade}"/><clipPath id="stone">{inner}/></clipPath>'
             f'<g clip-path="url(#stone)">{_framed(figure, pose, 56)}</g>'

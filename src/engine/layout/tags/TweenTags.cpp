@@ -12,14 +12,7 @@ void ReadTiming(LayoutElement& element, Tween& tween) {
     tween.SetDelay(element.Get("delay", 0.0f));
     tween.SetRepeat(element.Choose("repeat", Repeat::Once,
                                    {{"once", Repeat::Once}, {"loop", Repeat::Loop}, {"ping-pong", Repeat::PingPong}}));
-    tween.SetEase(element.Choose("ease", Ease::Linear,
-                                 {{"linear", Ease::Linear},
-                                  {"in", Ease::In},
-                                  {"out", Ease::Out},
-                                  {"in-out", Ease::InOut},
-                                  {"bounce-in", Ease::BounceIn},
-                                  {"bounce-out", Ease::BounceOut},
-                                  {"back", Ease::Back}}));
+    tween.SetEase(element.Get("ease", Ease::Linear));
     tween.SetGameTime(element.Get("game-time", false));
     tween.SetReplay(element.Get("replay", false));
     tween.SetEnabled(element.Get("play", true));
