@@ -34,3 +34,13 @@ foreach(journey ${journeys})
 endforeach()
 
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
+
+# Journeys that must fail; the comment on the first line of each is a pattern for its report.
+file(GLOB failing CONFIGURE_DEPENDS tests/driver/failing/*.journey)
+foreach(journey ${failing})
+    cmake_path(GET journey STEM name)
+    file(STRINGS ${journey} comment LIMIT_COUNT 1)
+    string(SUBSTRING "${comment}" 2 -1 report)
+    add_test(NAME driver.notices-${name} COMMAND rollcall-drive ${journey})
+    set_tests_properties(driver.notices-${name} PROPERTIES PASS_REGULAR_EXPRESSION "${report}")
+endforeach()

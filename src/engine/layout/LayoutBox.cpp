@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutBox.h"
 
+#include "engine/draw/Screen.h"
+
 namespace {
 
 constexpr Vec2 kCenter{0.5f, 0.5f};
@@ -33,13 +35,14 @@ void LayoutBox::Adopt(LayoutBox& child) {
 
 void LayoutBox::PlaceAlone(const Rect& room) {
     m_hRoom = room;
-    const float width = WidthIn(room.Size().x, false);
+    // Its text may be wider than whatever it was put on.
+    const bool takesRoom = m_hRules.width.kind == Kind::Fill || m_hRules.width.kind == Kind::Fraction;
+    const float width = WidthIn(takesRoom ? room.Size().x : Screen::kWidth, false);
     PlaceIn(room, {width, HeightIn(room.Size().y, width, false)}, m_hRules.anchor.value_or(kCenter));
 }
 
 void LayoutBox::Reflow() {
-    const bool isRigid = m_hRules.width.kind == Kind::Fixed && m_hRules.height.kind == Kind::Fixed;
-    if (isRigid && m_hSize == Vec2(m_hRules.width.value, m_hRules.height.value)) return PlaceChildren();
+    if (IsRigid() && m_hSize == Vec2(m_hRules.width.value, m_hRules.height.value)) return PlaceChildren();
     if (!m_hParent) return PlaceAlone(m_hRoom);
     if (GetNode().Parent().Get() == &m_hParent->GetNode()) return m_hParent->Reflow();
     PlaceChildren();
@@ -85,8 +88,7 @@ void LayoutBox::PlaceOver(const Rect& room, const LayoutBox& parent) {
 }
 
 void LayoutBox::PlaceChildren() {
-    const bool isRigid = m_hRules.width.kind == Kind::Fixed && m_hRules.height.kind == Kind::Fixed;
-    SetEnabled(m_hRules.reflow || (m_hText && !isRigid));
+    SetEnabled(m_hRules.reflow || (m_hText && !IsRigid()));
     if (IsEnabled()) m_nStamp = Stamp();
     if (m_hChildren.empty()) return;
 

@@ -99,6 +99,7 @@ private:
 
     void LateUpdate() override;
     size_t Stamp() const;
+    bool IsRigid() const { return m_hRules.width.kind == Kind::Fixed && m_hRules.height.kind == Kind::Fixed; }
 
     // LayoutBoxMeasure.cpp
     Boxes OwnChildren() const;

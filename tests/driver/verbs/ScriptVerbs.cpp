@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/Layouts.h"
 #include "tests/driver/Journey.h"
 
@@ -20,7 +21,13 @@ void ShowLayout(Journey& journey, Step& step) {
     journey.SkipStart();
     Node& root = Scene::Instance().Root();
     root.DestroyChildren();
-    if (const Ref<Node> layout = Layouts::Instantiate(step.Name(), root)) layout->SetActive(true);
+    std::string name = step.Name();
+    if (name.ends_with(".xml")) {
+        std::filesystem::path path = std::filesystem::path(step.File()).replace_filename(name);
+        LayoutLibrary::Instance().Add(path, Files::Read(path).value_or(""));
+        name = path.replace_extension();
+    }
+    if (const Ref<Node> layout = Layouts::Instantiate(name, root)) layout->SetActive(true);
     journey.Frame();
 }
 

@@ -1,14 +1,11 @@
-// The test scene that shows every widget and part of the theme; `gallery` opens it.
+// The class behind tests/journeys/Gallery.xml, which shows every widget and part of the theme.
 
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
-#include "engine/layout/LayoutLibrary.h"
-#include "engine/layout/Layouts.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
-#include "tests/driver/Journey.h"
 
 namespace {
 
@@ -64,15 +61,5 @@ class Gallery : public Component {
 };
 
 REGISTER_COMPONENT(Gallery);
-
-// The layout lies beside the journey, since it is no part of the game's content.
-void ShowGallery(Journey& journey, Step& step) {
-    const std::string path = step.File().substr(0, step.File().rfind('/') + 1) + "Gallery.xml";
-    journey.SkipStart();
-    LayoutLibrary::Instance().Add(path, Files::Read(path).value_or(""));
-    Layouts::Instantiate("Gallery", Scene::Instance().Root());
-}
-
-const Verb kGallery("gallery", ShowGallery, Verb::When::BeforeStart);
 
 }  // namespace
