@@ -27,6 +27,7 @@ public:
     /// Plays the script, and prints a report if it fails.
     bool Play();
     void PlayFile(const std::string& path);
+    void PlayStep(Step& step);
 
     const JourneyOptions& Options() const { return m_hOptions; }
     Application& GetApplication() { return m_hApplication; }
@@ -54,7 +55,6 @@ public:
     bool CanReadTexts() const { return m_hOptions.language == JourneyOptions::kScriptLanguage; }
 
 private:
-    void PlayStep(Step& step);
     void Start();
     void CheckErrors();
     void Report(const std::string& reason);
