@@ -1,0 +1,38 @@
+#pragma once
+
+#include <cstdint>
+
+#include "engine/core/Color.h"
+#include "engine/core/Text.h"
+#include "engine/scene/Component.h"
+
+class Label;
+
+enum class eGameDataType { NONE, CASH, COIN, STRENGTH, STRENGTH_TIME, LEVEL, STONE, LEVELUP_STONE };
+
+/// Keeps the label on its node showing one value of the player, and counts up or down when that changes.
+class GameDataLabel : public Component {
+public:
+    void Bind(Binder& layout) override;
+
+    eGameDataType m_GameDataType = eGameDataType::NONE;
+
+private:
+    void Awake() override;
+    void OnEnable() override;
+
+    void UpdateLabel();
+    void SetNumber(const Text& text);
+    void SetNumber_Direct(int64_t value);
+    void RestoreLook();
+    Routine UpdateProcess();
+    Routine UpdateEffectProcess();
+
+    Ref<Label> m_hLabel;
+    bool m_bFirstUpdate = true;
+    bool m_bUpdating = false;
+    int64_t m_nOldNumber = 0;
+    int64_t m_nCurrentNumber = 0;
+    Color m_BaseColor;
+    Vec2 m_BaseScale;
+};

@@ -1,0 +1,133 @@
+#include "shell/widgets/TooltipLauncher.h"
+
+#include "data/Util.h"
+#include "engine/input/TouchArea.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Layouts.h"
+#include "engine/widgets/Sprite.h"
+#include "shell/GetString.h"
+#include "shell/MainScene.h"
+#include "shell/widgets/TooltipWindow.h"
+
+REGISTER_COMPONENT(TooltipLauncher);
+
+namespace {
+
+constexpr std::string_view kConsumablePrefix = "Items_";
+constexpr std::string_view kStonePrefix = "Stone_";
+constexpr std::string_view kURSuffix = "_ur";
+
+struct Currency {
+    std::string_view sprite;
+    int itemCode;
+    Text CPlayerInfoResultData_PlayerInfo::* amount;
+    const char* description;
+};
+
+using Player = CPlayerInfoResultData_PlayerInfo;
+constexpr Currency kCurrencies[] = {
+    {"Icon_MoonStone", 1, &Player::pl_cash, "LABEL_MONEY_DESC1"},
+    {"Icon_Gold", 2, &Player::pl_coin, "LABEL_MONEY_DESC2"},
+    {"Icon_Carrot", 3, &Player::pl_strength, "LABEL_MONEY_DESC3"},
+    {"Icon_TobbleStone", 4, &Player::pl_stone, "LABEL_MONEY_DESC4"},
+    {"Icon_Exp", 5, &Player::pl_exp, "ITEM_MONEY_TYPE5"},
+};
+
+std::string Highlighted(const std::string& text) {
+    return "[FFFF00]" + text + "[-]";
+}
+
+std::string Describe(const std::string& name, const Text& amount, const std::string& description) {
+    return Highlighted(amount.IsNull() ? name : name + " x" + amount.Str()) + "\n\n" + description;
+}
+
+std::string DescribeConsumable(int code) {
+    const SessionData& session = SessionData::Instance();
+    const auto row = session.GetConsumableItemCode(code);
+    if (!row) return {};
+    const Text owned =
+        session.GetConsumableItemData(code) ? Text(ToText(session.GetConsumableItemCount(code))) : Text();
+    const std::string description =
+        Util::ToInt(row->im_desc_type, 0) != 0
+            ? GetString("LABEL_ITEM_DESC_" + row->im_desc_type.Str())
+            : GetString("LABEL_CONSUMABLE_DUNGEON", GetString("LABEL_DUNGEON_GRADE" + row->im_grade.Str()));
+    return Describe(row->im_name(), owned, description);
+}
+
+std::optional<std::string> DescribeStone(std::string_view code) {
+    const bool isUR = code.ends_with(kURSuffix);
+    if (isUR) code.remove_suffix(kURSuffix.size());
+    const auto hero = SessionData::Instance().GetHeroCode(Util::ToInt(code, -1));
+    if (!hero) return std::nullopt;
+    return isUR ? Highlighted(GetString("LABEL_HERO_STONE_DESC_UR", hero->hr_name()))
+                : GetString("LABEL_HERO_STONE_DESC", hero->hr_name());
+}
+
+/// Nothing for a picture that does not speak for itself.
+std::optional<std::string> DescribeSprite(std::string_view sprite) {
+    if (sprite.starts_with(kConsumablePrefix)) {
+        return DescribeConsumable(Util::ToInt(sprite.substr(kConsumablePrefix.size()), -1));
+    }
+    if (sprite.starts_with(kStonePrefix)) return DescribeStone(sprite.substr(kStonePrefix.size()));
+
+    const auto* currency = std::ranges::find(kCurrencies, sprite, &Currency::sprite);
+    if (currency == std::end(kCurrencies)) return std::nullopt;
+    SessionData& session = SessionData::Instance();
+    return Describe(session.GetItemName(currency->itemCode), (*session.PLAYER_INFO).*currency->amount,
+                    GetString(currency->description));
+}
+
+/// tooltip="STRING_ID" shows that text; tooltip="icon" describes the last sprite on or beneath the element.
+const LayoutAttribute kTooltip("tooltip", [](LayoutElement& element) {
+    TooltipLauncher& launcher = *element.Ensure<TooltipLauncher>();
+    const std::string value = element.Get<std::string>("tooltip", "");
+    if (value != "icon") {
+        launcher.m_strText = element.String("tooltip");
+        return;
+    }
+    element.WhenPlaced([&element, &launcher] {
+        const auto sprites = element.GetNode().GetComponentsInChildren<Sprite>();
+        if (!sprites.empty()) launcher.m_ItemSprite = sprites.back();
+    });
+});
+
+}  // namespace
+
+void TooltipLauncher::Bind(Binder& layout) {
+    BIND_FIELDS(layout, m_ItemCategory, m_strText, m_bAlignLeft);
+    BIND_OPTIONAL(layout, m_ItemSprite);
+}
+
+void TooltipLauncher::Awake() {
+    Ref<TouchArea> area = GetComponent<TouchArea>();
+    if (!area) {
+        area = GetNode().AddComponent<TouchArea>();
+        if (!GetComponent<Widget>()) area->SetSize(Layouts::SizeOf(GetNode()));
+    }
+    area->onPress.Add(WhileAlive([this] { OnShowToolTip(); }));
+    area->onDragStart.Add(WhileAlive([this] { OnHideToolTip(); }));
+    area->onRelease.Add(WhileAlive([this] { OnHideToolTip(); }));
+}
+
+void TooltipLauncher::OnDisable() {
+    OnHideToolTip();
+}
+
+void TooltipLauncher::SetEmpty() {
+    m_ItemCategory = eItemCategory::None;
+    m_strText.clear();
+}
+
+void TooltipLauncher::OnShowToolTip() {
+    if (m_ItemSprite) {
+        m_ItemCategory = eItemCategory::None;
+        m_strText = DescribeSprite(m_ItemSprite->SpriteName()).value_or(m_strText);
+    }
+    m_bLaunching = true;
+    MainScene::Instance().m_Tooltip->ShowToolTip(*this);
+}
+
+void TooltipLauncher::OnHideToolTip() {
+    if (!std::exchange(m_bLaunching, false) || !MainScene::Exists()) return;
+    if (MainScene::Instance().m_Tooltip.IsBuilt()) MainScene::Instance().m_Tooltip->HideToolTip();
+}

@@ -1,0 +1,64 @@
+#include "shell/widgets/TooltipWindow.h"
+
+#include "engine/draw/Screen.h"
+#include "engine/input/Input.h"
+#include "engine/layout/Binder.h"
+#include "engine/layout/Layouts.h"
+#include "engine/widgets/Label.h"
+#include "shell/GetString.h"
+#include "shell/widgets/TooltipLauncher.h"
+
+REGISTER_COMPONENT(TooltipWindow);
+
+namespace {
+
+constexpr float kFingerGap = 36;
+constexpr float kScreenMargin = 8;
+
+}  // namespace
+
+void TooltipWindow::Bind(Binder& layout) {
+    BIND_FIELDS(layout, m_TextView, m_SimpleLabel);
+}
+
+void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
+    HideToolTip();
+    const Ref<Node> view = FillView(launcher);
+    if (!view) return;
+    SetActive(true);
+    view->SetActive(true);
+    PlaceAtPointer(*view);
+}
+
+void TooltipWindow::HideToolTip() {
+    for (const auto& view : GetNode().Children()) view->SetActive(false);
+    SetActive(false);
+}
+
+Ref<Node> TooltipWindow::FillView(const TooltipLauncher& launcher) {
+    switch (launcher.m_ItemCategory) {
+        case eItemCategory::None:
+        case eItemCategory::MONEY: return FillText(launcher);
+        // TODO(shell): the cards of WEAPON, CONSUMABLE, HERO, REWARDBOX and SPECIAL_REWARDBOX
+        default: return {};
+    }
+}
+
+Ref<Node> TooltipWindow::FillText(const TooltipLauncher& launcher) {
+    if (launcher.m_strText.empty()) return {};
+    m_SimpleLabel->SetAlign(launcher.m_bAlignLeft ? TextAlign::Left : TextAlign::Center);
+    m_SimpleLabel->SetText(ResolveString(launcher.m_strText));
+    return m_TextView;
+}
+
+// Above the finger, or below it where the screen ends.
+void TooltipWindow::PlaceAtPointer(Node& view) {
+    Layouts::Reflow(view);
+    const Vec2 half = Layouts::SizeOf(view) / 2;
+    const Vec2 reach = Screen::Size() / 2 - half - Vec2(kScreenMargin, kScreenMargin);
+    const Vec2 pointer = Input::PointerPosition();
+    const float above = pointer.y + kFingerGap + half.y;
+    const float sideways = std::max(reach.x, 0.0f);
+    view.SetPosition(
+        {std::clamp(pointer.x, -sideways, sideways), above <= reach.y ? above : pointer.y - kFingerGap - half.y});
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+
+class Label;
+class TooltipLauncher;
+
+/// The one tooltip of the scene: a text, or the card of a hero, an item or a reward box, beside the finger.
+class TooltipWindow : public Component {
+public:
+    void ShowToolTip(const TooltipLauncher& launcher);
+    void HideToolTip();
+
+    void Bind(Binder& layout) override;
+
+private:
+    /// Empty when there is nothing to show.
+    Ref<Node> FillView(const TooltipLauncher& launcher);
+    Ref<Node> FillText(const TooltipLauncher& launcher);
+    void PlaceAtPointer(Node& view);
+
+    Ref<Node> m_TextView;
+    Ref<Label> m_SimpleLabel;
+};
