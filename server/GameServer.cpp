@@ -1,0 +1,82 @@
+#include "server/GameServer.h"
+
+#include <SQLiteCpp/Transaction.h>
+
+#include "engine/core/Log.h"
+#include "server/frame/Exchange.h"
+#include "server/site/Page.h"
+#include "server/storage/Database.h"
+
+namespace server {
+namespace {
+
+constexpr int kServiceUnavailable = 503;
+
+bool IsGameRequest(const WebRequest& request) {
+    return request.m_bPost && (request.m_strPath == "/protocol/" || request.m_strPath == "/tobble/protocol.dev/");
+}
+
+}  // namespace
+
+GameServer::GameServer(Options options)
+    : m_Options(std::move(options)),
+      m_hDatabase(std::make_unique<Database>(m_Options.m_strDatabasePath)),
+      m_Random(m_Options.m_nSeed) {}
+
+GameServer::~GameServer() = default;
+
+WebResponse GameServer::Serve(const WebRequest& request) {
+    try {
+        return IsGameRequest(request) ? ServeGameRequest(request) : ServePage(request);
+    } catch (const Refusal&) {
+        return WebResponse::NotFound();
+    } catch (const std::exception& fault) {
+        // A full disk, say. Nothing was committed, and an error status makes the client try again.
+        Log::Error("The server could not serve a request: {}", fault.what());
+        return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
+    }
+}
+
+void GameServer::Run(const std::function<void(World&)>& work) {
+    Transact({}, [&work](World& world) {
+        work(world);
+        world.Stored().Save();
+    });
+}
+
+void GameServer::Configure(const std::function<void(Configuration&)>& change) {
+    const std::lock_guard turn(m_Turn);
+    change(m_Options.m_Config);
+}
+
+WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
+    const Form form(request.m_strBody);
+    const World::Occasion occasion{
+        .m_Language = ParseLanguageType(form.Get("m_strlc_")).value_or(LanguageType::English),
+        .m_strRequestType = Form(request.m_strQuery).Get("type"),
+        .m_strSiteUrl = request.m_strSiteUrl,
+    };
+    std::string reply;
+    Transact(occasion, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
+    return WebResponse::OfJson(std::move(reply));
+}
+
+WebResponse GameServer::ServePage(const WebRequest& request) {
+    const Form query(request.m_strQuery);
+    const Page* page = Page::Find(request.m_strPath, query.Get("page"));
+    WebResponse response = WebResponse::NotFound();
+    if (page)
+        Transact({.m_strSiteUrl = request.m_strSiteUrl}, [&](World& world) { response = page->Draw(world, query); });
+    return response;
+}
+
+void GameServer::Transact(World::Occasion occasion, const std::function<void(World&)>& work) {
+    const std::lock_guard turn(m_Turn);
+    SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
+    occasion.m_nNow = m_Options.m_Clock();
+    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random}, std::move(occasion));
+    work(world);
+    transaction.commit();
+}
+
+}  // namespace server

@@ -1,0 +1,105 @@
+#include "server/frame/Exchange.h"
+
+#include "engine/core/Log.h"
+#include "server/frame/Fields.h"
+#include "server/frame/Hooks.h"
+#include "server/storage/Database.h"
+#include "server/storage/Replies.h"
+#include "server/storage/Secrets.h"
+
+namespace server {
+namespace {
+
+// The tutorial saves its progress by adding this field to whichever request comes next.
+constexpr const char* kStoryField = "pl_story";
+
+bool IsAnsweredDuringMaintenance(std::string_view type) {
+    return type == "config" || type == "errorreporting";
+}
+
+}  // namespace
+
+void RequireSession(World& world, int64_t member, const std::string& authKey) {
+    const Members::Session session = world.Accounts().CheckSession(member, authKey);
+    Require(session != Members::Session::Ousted, Errors::kSignedInElsewhere);
+    Require(session == Members::Session::Current, Errors::kSessionExpired);
+}
+
+std::string Exchange::Answer() {
+    KeepChangesSoFar();
+    try {
+        return Serve();
+    } catch (const Refusal& refusal) {
+        return Refuse(refusal);
+    } catch (const SQLite::Exception&) {
+        throw;
+    } catch (const std::exception& fault) {
+        Log::Error("The server failed to answer {}: {}", m_World.RequestType(), fault.what());
+        return Refuse(Refusal("IDS_ERROR_SERVER_FAULT"));
+    }
+}
+
+std::string Exchange::Serve() {
+    const Handler* handler = Handler::Find(m_World.RequestType());
+    Require(handler != nullptr, "IDS_ERROR_UNKNOWN_REQUEST");
+    Require(!m_Request.m_bOversized);
+    Require(!m_World.Config().IsUnderMaintenance() || IsAnsweredDuringMaintenance(m_World.RequestType()),
+            Errors::kMaintenance);
+    const Handler::Call call = handler->Read(m_Form);
+    Player* player = handler->NeedsSession() ? &Authenticate() : nullptr;
+
+    Replies replies(m_World.Storage(), player ? player->Serial() : 0);
+    const std::string fingerprint = handler->Replays() ? FormFingerprint() : "";
+    if (const std::optional<std::string> earlier = replies.Find(fingerprint)) {
+        Require(!earlier->empty(), "IDS_ERROR_STALE_REQUEST");
+        return *earlier;
+    }
+
+    if (player) Greet(*player);
+    const std::string reply = call(m_World, player);
+    m_World.Stored().Save();
+    if (handler->Replays()) replies.Add(fingerprint, reply);
+    return reply;
+}
+
+Player& Exchange::Authenticate() const {
+    const int64_t member = AsLong(m_Form.Get("m_nMemberSID"));
+    RequireSession(m_World, member, m_Form.Get("m_strAuth_key"));
+    // The request for the player's state is the one that cannot name the player yet.
+    const Text claimed = m_Form.Get("m_nPlayerSID");
+    Require(claimed.IsNull() || AsLong(claimed) == member);
+    return m_World.PlayerOf(member);
+}
+
+// A retry repeats its form byte for byte, while each new request has another sequence number.
+std::string Exchange::FormFingerprint() const {
+    // A quick hash of a form with a password in it would be a short cut to guessing that password.
+    if (!m_Form.Get("m_strPassword").IsNull()) {
+        return Stretch(m_Request.m_strBody, m_World.RequestType(), m_World.Config().m_nPasswordRounds);
+    }
+    return Fingerprint(m_World.RequestType() + "?" + m_Request.m_strBody);
+}
+
+// What happens to a player with any request. It stands even when the request itself is refused: the client takes
+// its tutorial step as saved after any reply.
+void Exchange::Greet(Player& player) const {
+    Profile& profile = player.Info();
+    profile.pl_language = NameOf(m_World.Language());
+    if (const Text story = m_Form.Get(kStoryField); !story.IsNull()) {
+        profile.pl_story = ToText(std::max(AsInt(profile.pl_story), RequireInt(story, 1, Player::kPastTutorial)));
+    }
+    player.CatchUp();
+    KeepChangesSoFar();
+}
+
+void Exchange::KeepChangesSoFar() const {
+    m_World.Stored().Save();
+    m_World.Storage().Execute("SAVEPOINT kept");
+}
+
+std::string Exchange::Refuse(const Refusal& refusal) const {
+    m_World.Storage().Execute("ROLLBACK TO kept");
+    return refusal.ToReply(m_World.String(refusal.ErrorId(), refusal.Arguments()), m_World.Config().m_strReplySalt);
+}
+
+}  // namespace server

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <string>
+
+#include "server/frame/Handler.h"
+#include "server/http/Form.h"
+#include "server/http/WebMessages.h"
+
+namespace server {
+
+/// One game request on its way from the posted form to the signed reply.
+class Exchange {
+public:
+    Exchange(World& world, const WebRequest& request, const Form& form)
+        : m_World(world), m_Request(request), m_Form(form) {}
+
+    /// Never throws for anything a client may send. The transaction is the caller's.
+    std::string Answer();
+
+private:
+    std::string Serve();
+    Player& Authenticate() const;
+    std::string FormFingerprint() const;
+    void Greet(Player& player) const;
+    std::string Refuse(const Refusal& refusal) const;
+    void KeepChangesSoFar() const;
+
+    World& m_World;
+    const WebRequest& m_Request;
+    const Form& m_Form;
+};
+
+/// Refuses unless the key is that of the member's present session.
+void RequireSession(World& world, int64_t member, const std::string& authKey);
+
+}  // namespace server

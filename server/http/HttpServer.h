@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "server/http/WebMessages.h"
+
+namespace httplib {
+class Server;
+}
+
+namespace server {
+
+/// Listens on the loopback address for as long as it lives, and answers from threads of its own.
+class HttpServer {
+public:
+    using Responder = std::function<WebResponse(const WebRequest&)>;
+
+    /// Port 0 picks a free one. Throws when the port cannot be had.
+    HttpServer(int port, Responder responder);
+    ~HttpServer();
+
+    int Port() const { return m_nPort; }
+    std::string Url() const;
+
+private:
+    void Route();
+    void Bind(int port);
+
+    Responder m_Responder;
+    std::unique_ptr<httplib::Server> m_hListener;
+    std::thread m_Thread;
+    int m_nPort = 0;
+};
+
+}  // namespace server

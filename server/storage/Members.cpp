@@ -1,0 +1,72 @@
+#include "server/storage/Members.h"
+
+#include "server/storage/Database.h"
+#include "server/storage/Secrets.h"
+
+namespace server {
+namespace {
+
+std::string FirstText(SQLite::Statement rows) {
+    return rows.executeStep() ? rows.getColumn(0).getString() : "";
+}
+
+}  // namespace
+
+int64_t Members::Add(const std::string& name) {
+    m_Database.Execute("INSERT INTO members (name) VALUES (?)", name);
+    return m_Database.Connection().getLastInsertRowid();
+}
+
+bool Members::Exists(int64_t member) {
+    return m_Database.Query("SELECT 1 FROM members WHERE serial = ?", member).executeStep();
+}
+
+std::string Members::NameOf(int64_t member) {
+    return FirstText(m_Database.Query("SELECT name FROM members WHERE serial = ?", member));
+}
+
+std::optional<Members::Credential> Members::FindCredential(const std::string& provider, const std::string& account) {
+    auto row = m_Database.Query("SELECT member, password FROM credentials WHERE provider = ? AND account = ?", provider,
+                                account);
+    if (!row.executeStep()) return std::nullopt;
+    return Credential{row.getColumn(0).getInt64(), row.getColumn(1).getString()};
+}
+
+void Members::AddCredential(const std::string& provider, const std::string& account, const Credential& credential) {
+    m_Database.Execute("INSERT INTO credentials VALUES (?, ?, ?, ?)", provider, account, credential.m_nMember,
+                       credential.m_strPasswordHash);
+}
+
+std::string Members::AccountOf(int64_t member, const std::string& provider) {
+    return FirstText(
+        m_Database.Query("SELECT account FROM credentials WHERE member = ? AND provider = ?", member, provider));
+}
+
+std::string Members::OpenSession(int64_t member) {
+    std::string authKey = RandomKey();
+    m_Database.Execute("UPDATE members SET ousted_session = session, session = ? WHERE serial = ?",
+                       Fingerprint(authKey), member);
+    return authKey;
+}
+
+Members::Session Members::CheckSession(int64_t member, const std::string& authKey) {
+    auto row = m_Database.Query("SELECT session, ousted_session FROM members WHERE serial = ?", member);
+    if (!row.executeStep()) return Session::Unknown;
+    const std::string offered = Fingerprint(authKey);
+    if (offered == row.getColumn(0).getString()) return Session::Current;
+    return offered == row.getColumn(1).getString() ? Session::Ousted : Session::Unknown;
+}
+
+void Members::EndAllSessions() {
+    m_Database.Execute("UPDATE members SET session = '', ousted_session = ''");
+}
+
+bool Members::ClaimPlayerName(int64_t member, const std::string& name) {
+    if (m_Database.Query("SELECT 1 FROM player_names WHERE name = ? AND member != ?", name, member).executeStep()) {
+        return false;
+    }
+    m_Database.Execute("INSERT OR REPLACE INTO player_names VALUES (?, ?)", name, member);
+    return true;
+}
+
+}  // namespace server

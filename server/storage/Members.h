@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+namespace server {
+
+class Database;
+
+/// Who has an account, how they prove it, and who is signed in. A member and their player share one serial.
+class Members {
+public:
+    /// One way into an account.
+    struct Credential {
+        int64_t m_nMember = 0;
+        std::string m_strPasswordHash;
+    };
+
+    enum class Session { Current, Ousted, Unknown };
+
+    explicit Members(Database& database) : m_Database(database) {}
+
+    int64_t Add(const std::string& name);
+    bool Exists(int64_t member);
+    std::string NameOf(int64_t member);
+
+    std::optional<Credential> FindCredential(const std::string& provider, const std::string& account);
+    void AddCredential(const std::string& provider, const std::string& account, const Credential& credential);
+    /// The member's id with this provider; empty when they have none.
+    std::string AccountOf(int64_t member, const std::string& provider);
+
+    /// Returns the new auth key, and ends the session before it.
+    std::string OpenSession(int64_t member);
+    Session CheckSession(int64_t member, const std::string& authKey);
+    void EndAllSessions();
+
+    /// False when another player has that name. The member's old name becomes free.
+    bool ClaimPlayerName(int64_t member, const std::string& name);
+
+private:
+    Database& m_Database;
+};
+
+}  // namespace server

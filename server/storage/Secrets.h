@@ -1,0 +1,21 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace server {
+
+/// 128 bits from the system's secure generator, in hexadecimal. Never repeatable from the game's seed.
+std::string RandomKey();
+
+/// SHA-256 in hexadecimal: how a random key is stored.
+std::string Fingerprint(std::string_view text);
+
+/// PBKDF2 in hexadecimal: a fingerprint that is slow to guess at.
+std::string Stretch(std::string_view text, std::string_view salt, int rounds);
+
+/// "rounds:salt:hash", with a fresh salt: how a password is stored.
+std::string HashPassword(std::string_view password, int rounds);
+bool MatchesPassword(std::string_view password, std::string_view stored);
+
+}  // namespace server

@@ -1,0 +1,170 @@
+#include <future>
+
+#include "data/GameDay.h"
+#include "data/Settings.h"
+#include "engine/crypto/Md5.h"
+#include "protocol/requests/RewardRequests.h"
+#include "protocol/requests/StoryRequests.h"
+#include "server/frame/Hooks.h"
+#include "tests/support/server/ServerTest.h"
+
+using namespace server;
+
+namespace {
+
+struct DaysSeen {
+    static constexpr const char* kName = "days seen";
+    JSON_FIELDS(int, count);
+};
+
+const OnNewDay kCountDays([](Player& player) { ++player.State<DaysSeen>().count; });
+
+class ExchangeTest : public ServerTest {
+protected:
+    TestClient::Fields Start() {
+        return {
+            {"m_nGameType", 1}, {"m_nTargetID", 1}, {"m_nLevel", 1}, {"m_nCP", 900}, {"m_strHeroList", m_strHeroes}};
+    }
+
+    std::string ErrorOf(const std::string& type, const std::string& form) {
+        const auto reply = Reply<Text>::Parse(TestClient::Verified(m_Client.Post(type, form)));
+        EXPECT_EQ(reply->RESULT, "FAIL");
+        EXPECT_FALSE(reply->DATA->ERROR_DESC.IsEmpty());
+        return reply->DATA->ERROR_CODE;
+    }
+
+    /// Spoils each field of a good request in turn.
+    template <class Request>
+    void ExpectBadValuesRefused(const TestClient::Fields& good) {
+        const std::string before = Snapshot();
+        for (size_t spoiled = 0; spoiled < good.size(); ++spoiled) {
+            for (const std::string& bad : {std::string(), std::string("-1"), std::string("1x"), std::string("1.0"),
+                                           std::string("99999999999999999999"), std::string(20'000, '7')}) {
+                TestClient::Fields fields = good;
+                fields[spoiled].m_strValue = bad;
+                EXPECT_NE(m_Client.Error<Request>(fields), "") << fields[spoiled].m_strName << "=" << bad.substr(0, 30);
+            }
+        }
+        EXPECT_EQ(Snapshot(), before);
+        m_Client.Ok<Request>(good);
+    }
+
+    const std::string m_strHeroes = HeroList(2);
+};
+
+// Forms and digests are spelled out here, so that a slip in the shared request types cannot hide on both sides.
+TEST_F(ExchangeTest, ServesAClientThatKnowsOnlyTheWireFormat) {
+    const auto ask = [this](const std::string& type, const std::string& form) {
+        const std::string text = m_Client.Post(type, form).m_strBody;
+        const std::string hash = text.substr(text.find("\"HASH\":\"") + 8, 32);
+        EXPECT_EQ(Md5Hex(std::string(text).erase(text.find(hash), 32) + Settings::Load().m_strReplySalt), hash);
+        EXPECT_THAT(text, testing::HasSubstr("\"RESULT\":\"SUCCESS\""));
+        return [text](const std::string& key) {
+            const size_t start = text.find('"' + key + "\":\"") + key.size() + 4;
+            return text.substr(start, text.find('"', start) - start);
+        };
+    };
+    const std::string id =
+        ask("register", "m_strPassword=p%26w&m_strExternalID=%23GUEST%23&m_strDeviceName=My+PC&m_strHash=" +
+                            Md5Hex("REGISTERp&w#GUEST#My PC"))("mb_id");
+    const auto login = ask("login", "m_strMemberID=" + id + "&m_strPassword=p%26w&m_nLoginType=4&m_strHash=unchecked");
+    const std::string member = login("mb_sid");
+    const std::string proof = login("auth_key") + login("server_time");
+    const std::string session = fmt::format("m_nMemberSID={}&m_nLoginTime={}&m_strAuth_key={}&", member,
+                                            login("server_time"), login("auth_key"));
+
+    const auto state =
+        ask("playerinfo",
+            session + "m_nServerSID=1&m_strExtra=-&m_strHash=" + Md5Hex("PLAYERINFO" + member + "1-" + proof));
+    const std::string who = member + state("pl_sid");
+    const std::string player = session + "m_nPlayerSID=" + state("pl_sid") + "&m_nTargetID=1&";
+    ask("gamestart",
+        player + "m_nGameType=1&m_nTargetPlace=1&m_nLevel=1&m_strMode=0&m_nCP=50&m_strHeroList=" + state("hr_sid") +
+            "&m_strHash=" + Md5Hex("GAMESTART" + who + "111" + state("hr_sid") + "10" + proof + "50"));
+    const auto result = ask(
+        "gameresult",
+        player + "m_nTargetPlace=0&m_nTargetValue=1&m_nResult=3&m_nBonusRate=0&m_nToken=" + state("pl_update_token") +
+            "&m_strHash=" + Md5Hex("GAMERESULT" + who + "10130" + state("pl_update_token") + proof));
+    EXPECT_EQ(result("pl_dungeon"), "2");
+}
+
+TEST_F(ExchangeTest, ARetriedFormIsChargedOnceEvenAcrossARestart) {
+    const int64_t stamina = Balance(eItemType::Strength);
+    const std::string form = m_Client.Encode<CGameStartInfo>(Start());
+    m_Server.DropReplies();
+    EXPECT_NE(m_Client.Post("gamestart", form).m_nStatus, 200);
+    m_Server.Stop();
+    EXPECT_EQ(m_Client.Post("gamestart", form).m_nStatus, 0);
+    m_Server.Start();
+
+    auto racing = std::async(std::launch::async, [&] { return m_Client.Post("gamestart", form).m_strBody; });
+    const std::string reply = TestClient::Verified(m_Client.Post("gamestart", form));
+    EXPECT_EQ(racing.get(), reply);
+    EXPECT_EQ(AsLong(CGameStartInfoResult::Parse(reply)->DATA->RESULT_DATA->ITEM_RESULT->StrengthRet), stamina - 1);
+
+    for (int later = 0; later < 70; ++later) m_Client.Ok<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}});
+    EXPECT_EQ(ErrorOf("gamestart", form), "IDS_ERROR_STALE_REQUEST");
+    EXPECT_EQ(Balance(eItemType::Strength), stamina - 1);
+}
+
+TEST_F(ExchangeTest, ARetriedRegistrationMakesOneAccount) {
+    const std::string form = m_Client.Encode<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}});
+    const std::string first = m_Client.Post("register", form).m_strBody;
+    EXPECT_EQ(m_Client.Post("register", form).m_strBody, first);
+}
+
+TEST_F(ExchangeTest, WhatIsForgedOrMalformedGetsASignedFailure) {
+    const int64_t victim = SignIn("beginner").Serial();
+    const std::string before = Snapshot();
+    std::string tampered = m_Client.Encode<CGameStartInfo>(Start());
+    tampered.replace(tampered.find("m_nCP=900"), 9, "m_nCP=901");
+
+    EXPECT_EQ(ErrorOf("gamestart", tampered), Errors::kInvalidData);
+    EXPECT_EQ(ErrorOf("gamestart", ""), Errors::kInvalidData);
+    EXPECT_EQ(ErrorOf("gamestart", "%&=%zz&&%0"), Errors::kInvalidData);
+    EXPECT_EQ(ErrorOf("gamestart", m_Client.Encode<CGameStartInfo>(Start()) + "&x=" + std::string(2 << 20, 'x')),
+              Errors::kInvalidData);
+    EXPECT_EQ(ErrorOf("bakebread", tampered), "IDS_ERROR_UNKNOWN_REQUEST");
+    EXPECT_EQ(m_Client.Error<CCheckServerDataInfo>({{"m_nPlayerSID", victim}}), Errors::kInvalidData);
+    EXPECT_EQ(m_Client.Error<CCheckServerDataInfo>({{"m_nMemberSID", victim}, {"m_nPlayerSID", victim}}),
+              Errors::kSessionExpired);
+    EXPECT_EQ(Snapshot(), before);
+}
+
+TEST_F(ExchangeTest, ABadValueInAnyFieldChangesNothing) {
+    ExpectBadValuesRefused<CGameStartInfo>(Start());
+    ExpectBadValuesRefused<CRespinInfo>({{"m_strMode", "CASH"}});
+    ExpectBadValuesRefused<CGameResultInfo>({{"m_nTargetID", 1},
+                                             {"m_nTargetPlace", 0},
+                                             {"m_nTargetValue", 1},
+                                             {"m_nResult", 3},
+                                             {"m_nBonusRate", 0},
+                                             {"m_nToken", 1}});
+    ExpectBadValuesRefused<CHeroDeckInfo>({{"m_nDeckType", 2}, {"m_nCP", 5}});
+    ExpectBadValuesRefused<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", HeroList(1)}});
+}
+
+TEST_F(ExchangeTest, TheTutorialsMarkIsKeptEvenOnARefusedRequestAndNeverGoesBack) {
+    Edit([](Player& player) { player.Info().pl_story = "1"; });
+    const std::string tooEarly = m_Client.Encode<CReceiveStageBonusInfo>({{"m_nDungeonArea", 1}, {"m_nSlot", 1}});
+    EXPECT_EQ(ErrorOf("receivestagebonus", tooEarly + "&pl_story=5"), Errors::kNotEarned);
+    m_Client.Post("checkserverdata", m_Client.Encode<CCheckServerDataInfo>() + "&pl_story=3");
+    EXPECT_EQ(State().PLAYER_INFO->pl_story, "5");
+}
+
+TEST_F(ExchangeTest, TheDayChangesOnceAtMidnight) {
+    const auto daysSeen = [this] {
+        m_Client.Ok<CCheckServerDataInfo>();
+        int count = 0;
+        Edit([&](Player& player) { count = player.State<DaysSeen>().count; });
+        return count;
+    };
+    EXPECT_EQ(daysSeen(), 1);
+    m_Server.Advance(12 * GameDay::kSecondsPerHour - 1);
+    EXPECT_EQ(daysSeen(), 1);
+    m_Server.Advance(1);
+    EXPECT_EQ(daysSeen(), 2);
+    EXPECT_EQ(daysSeen(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,117 @@
+#include "tests/support/server/TestServer.h"
+
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include "data/GameDay.h"
+#include "server/GameServer.h"
+#include "server/accounts/PlayerState.h"
+#include "server/accounts/SignIn.h"
+#include "server/http/Form.h"
+#include "server/http/HttpServer.h"
+#include "tests/support/server/PreparedAccounts.h"
+
+using namespace server;
+
+TestServer::TestServer(uint64_t seed, Clock clock) : m_nSeed(seed), m_Clock(std::move(clock)) {
+    m_Config.m_nPasswordRounds = 1;
+    Start();
+}
+
+TestServer::~TestServer() {
+    m_hListener.reset();
+    if (m_nPortHolder >= 0) close(m_nPortHolder);
+}
+
+void TestServer::Start() {
+    if (m_hListener) return;
+    m_hGame.reset();
+    m_hGame = std::make_unique<GameServer>(
+        GameServer::Options{DatabasePath(), m_nSeed++, [this] { return Now(); }, m_Config});
+    m_hListener = std::make_unique<HttpServer>(m_nPort, [this](const WebRequest& request) { return Serve(request); });
+    m_nPort = m_hListener->Port();
+    m_strUrl = m_hListener->Url();
+}
+
+void TestServer::Stop() {
+    m_hListener.reset();
+    if (m_nPortHolder < 0) HoldPort();
+}
+
+void TestServer::Restart() {
+    Stop();
+    Start();
+}
+
+// A socket that is bound but does not listen keeps other tests off the port, and yet lets this server return to it.
+void TestServer::HoldPort() {
+    m_nPortHolder = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    const int on = 1;
+    setsockopt(m_nPortHolder, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_port = htons(static_cast<uint16_t>(m_nPort));
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    std::ignore = bind(m_nPortHolder, reinterpret_cast<const sockaddr*>(&address), sizeof address);
+}
+
+WebResponse TestServer::Serve(const WebRequest& request) {
+    WebResponse response = m_hGame->Serve(request);
+    const std::lock_guard lock(m_CountsLock);
+    ++m_RequestCounts[Form(request.m_strQuery).Get("type")];
+    if (m_nRepliesToDrop == 0) return response;
+    --m_nRepliesToDrop;
+    return {.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
+}
+
+int TestServer::RequestCount(const std::string& type) const {
+    const std::lock_guard lock(m_CountsLock);
+    return Lookup(m_RequestCounts, type);
+}
+
+void TestServer::Configure(const std::function<void(Configuration&)>& change) {
+    change(m_Config);
+    m_hGame->Configure([this](Configuration& config) { config = m_Config; });
+}
+
+void TestServer::StartEvent(const std::string& effect, int percent) {
+    const auto event = MakeShared<CEventData>();
+    Run([&](World& world) { event->ev_sid = ToText(world.NextSerial()); });
+    event->ev_effect = effect;
+    event->ev_value = ToText(percent);
+    event->ev_startdate = ToText(Now() - 1);
+    event->ev_enddate = ToText(Now() + 365 * GameDay::kSecondsPerDay);
+    Configure([&](Configuration& config) { config.m_Events.insert(config.m_Events.begin(), event); });
+}
+
+void TestServer::ExpireSessions() {
+    Run([](World& world) { world.Accounts().EndAllSessions(); });
+}
+
+TestAccount TestServer::Prepare(const std::string& kind) {
+    TestAccount account{.m_strId = "", .m_strPassword = "open sesame"};
+    Run([&](World& world) {
+        Player& player = PreparePlayer(world, kind);
+        account.m_nSerial = player.Serial();
+        account.m_strId = AddGuestCredential(player, account.m_strPassword);
+    });
+    return account;
+}
+
+void TestServer::Run(const std::function<void(World&)>& work) {
+    m_hGame->Run(work);
+}
+
+void TestServer::Edit(int64_t member, const std::function<void(Player&)>& work) {
+    Run([&](World& world) { work(world.PlayerOf(member)); });
+}
+
+CPlayerInfoInfoResultData TestServer::StateOf(int64_t member) {
+    CPlayerInfoInfoResultData state;
+    Edit(member, [&](Player& player) {
+        player.CatchUp();
+        state = DescribePlayer(player);
+    });
+    return state;
+}

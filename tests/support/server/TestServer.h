@@ -1,0 +1,82 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+
+#include "data/records/player/CPlayerInfoInfoResultData.h"
+#include "server/player/Player.h"
+#include "tests/support/engine/TempFolder.h"
+#include "tests/support/server/TestAccount.h"
+
+namespace server {
+class GameServer;
+class HttpServer;
+struct WebRequest;
+struct WebResponse;
+}  // namespace server
+
+/// The real server on threads of its own in this process, on a free port and with a fresh database.
+class TestServer {
+public:
+    using Clock = std::function<int64_t()>;
+
+    /// Wednesday, 15 January 2025, at noon of the game day.
+    static constexpr int64_t kStartTime = 1'736'910'000;
+
+    /// Without a clock, time stands at kStartTime. One that is handed in is read from the server's threads.
+    explicit TestServer(uint64_t seed = 1, Clock clock = [] { return kStartTime; });
+    ~TestServer();
+
+    /// Ends in a slash, and stays the same across restarts.
+    const std::string& Url() const { return m_strUrl; }
+    std::string DatabasePath() const { return m_Folder.Path() + "/server.db"; }
+
+    int64_t Now() const { return m_Clock() + m_nSkipped; }
+    /// Moves the server's time ahead of its clock.
+    void Advance(int64_t seconds) { m_nSkipped += seconds; }
+
+    /// Connections are refused until `Start`, which begins anew from the database.
+    void Stop();
+    void Start();
+    void Restart();
+
+    /// Changes limits, maintenance, events or the table bundle, now and across restarts.
+    void Configure(const std::function<void(server::Configuration&)>& change);
+    /// Runs an event, from now on for a year: `percent` 200 doubles.
+    void StartEvent(const std::string& effect, int percent);
+    /// The next requests are carried out, but their replies are lost on the way.
+    void DropReplies(int count = 1) { m_nRepliesToDrop = count; }
+    void ExpireSessions();
+    /// How many requests of this type have arrived, retries included.
+    int RequestCount(const std::string& type) const;
+
+    /// A new account of a kind from PreparedAccounts.h, such as "beginner" or "veteran".
+    TestAccount Prepare(const std::string& kind);
+    /// Looks at or changes what is stored, with no request.
+    void Run(const std::function<void(server::World&)>& work);
+    void Edit(int64_t member, const std::function<void(server::Player&)>& work);
+    /// What `playerinfo` would say at this moment.
+    CPlayerInfoInfoResultData StateOf(int64_t member);
+
+private:
+    server::WebResponse Serve(const server::WebRequest& request);
+    void HoldPort();
+
+    TempFolder m_Folder;
+    uint64_t m_nSeed;
+    Clock m_Clock;
+    server::Configuration m_Config;
+    std::atomic<int64_t> m_nSkipped = 0;
+    std::atomic<int> m_nRepliesToDrop = 0;
+    mutable std::mutex m_CountsLock;
+    std::map<std::string, int> m_RequestCounts;
+    int m_nPort = 0;
+    int m_nPortHolder = -1;
+    std::string m_strUrl;
+    std::unique_ptr<server::GameServer> m_hGame;
+    std::unique_ptr<server::HttpServer> m_hListener;
+};
