@@ -1,0 +1,106 @@
+#include "tests/driver/game/GameStage.h"
+
+#include <fmt/ranges.h>
+
+#include "data/SessionData.h"
+#include "data/Settings.h"
+#include "engine/core/WallClock.h"
+#include "engine/net/HttpClient.h"
+#include "engine/system/Device.h"
+#include "tests/driver/game/StateDifferences.h"
+
+namespace {
+
+const bool kRegistered = Stage::Register([](Journey& journey) { return std::make_unique<GameStage>(journey); });
+
+constexpr const char* kSignInSteps[] = {"tap OnLoginGuest", "tap OnOK in MessageBox", "wait MainLobby"};
+
+}  // namespace
+
+void GameStage::Prepare() {
+    Game::InstallHooks();
+    Device::OverrideLanguage("en_US");
+
+    const std::string& name = m_hJourney.Options().language;
+    if (name == JourneyOptions::kScriptLanguage) return;
+    const std::optional<LanguageType> language = ParseLanguageType(name);
+    if (!language) throw JourneyFailure(fmt::format("there is no language '{}'", name));
+    SessionData& session = SessionData::Instance();
+    session.LoadLanguage();
+    session.LOCAL_LANGUAGE->LANGUAGE = *language;
+    session.SaveLanguage();
+    session.LoadStringTable();
+}
+
+void GameStage::Start() {
+    const std::string& outsideServer = m_hJourney.Options().server;
+    if (m_strScene != Game::kIdleScene) {
+        Settings::Instance().m_strServerPath = outsideServer.empty() ? GetServer().Url() : outsideServer;
+    }
+    Launch(true);
+}
+
+void GameStage::Finish() {
+    if (m_hServer && SessionData::Instance().m_bIsLogin) CheckAgreement();
+}
+
+TestServer& GameStage::GetServer() {
+    if (!m_hJourney.Options().server.empty()) throw JourneyFailure("this needs the journey's own server");
+    if (!m_hServer) m_hServer.emplace(m_hJourney.Options().seed, WallClock::NowSeconds);
+    return *m_hServer;
+}
+
+int64_t GameStage::Member() {
+    return Util::ToLong(SessionData::Instance().PLAYER_INFO->mb_sid, 0);
+}
+
+void GameStage::ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups) {
+    if (!m_hAccounts.contains(kind)) m_hAccounts[kind] = GetServer().Prepare(kind);
+    m_strPlayer = kind;
+    m_bFirstLobbyPopups = withFirstLobbyPopups;
+}
+
+void GameStage::Restart(bool signIn) {
+    m_hJourney.ResetScene();
+    Launch(signIn);
+}
+
+// Some results are applied only when their animation ends, so the two get a few seconds to agree.
+void GameStage::CheckAgreement() {
+    for (int secondsLeft = 5;; --secondsLeft) {
+        m_hJourney.WaitUntilClear(Journey::kPatience,
+                                  [] { return HttpClient::Instance().InFlight() ? "a reply is still due" : ""; });
+        const auto differences = StateDifferences(SessionData::Instance(), GetServer().StateOf(Member()));
+        if (differences.empty()) return;
+        if (secondsLeft == 0) {
+            throw JourneyFailure(fmt::format("client and server disagree:\n    {}", fmt::join(differences, "\n    ")));
+        }
+        m_hJourney.Sleep(1);
+    }
+}
+
+void GameStage::Launch(bool signIn) {
+    const bool isPrepared = signIn && !m_strPlayer.empty();
+    if (isPrepared) StoreCredentials(m_hAccounts.at(m_strPlayer));
+    Game::Start(m_strScene);
+    if (!isPrepared) return;
+
+    SessionData::Instance().m_bFirstLobby = m_bFirstLobbyPopups;
+    for (const char* line : kSignInSteps) {
+        Step step("signing in", 0, line);
+        m_hJourney.PlayStep(step);
+    }
+}
+
+void GameStage::StoreCredentials(const TestAccount& account) const {
+    SessionData& session = SessionData::Instance();
+    session.LoadLocalSetting();
+    session.LOCAL_SETTING->AGREE_TERMS_USE = "YES";
+
+    LocalSettings_LoginInfo& login = *session.LOCAL_SETTING->LOGIN_INFO;
+    login.m_LoginType = "4";
+    login.m_strGuestRegist = "Y";
+    login.m_strID_Guest = account.m_strId;
+    login.m_strPW_Guest = account.m_strPassword;
+    session.SaveLocalSetting();
+}

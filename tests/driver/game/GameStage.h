@@ -1,0 +1,43 @@
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "app/Game.h"
+#include "tests/driver/Journey.h"
+#include "tests/support/server/TestServer.h"
+
+/// The real game and, unless the command line names another, a real server of the journey's own.
+class GameStage : public Stage {
+public:
+    explicit GameStage(Journey& journey) : m_hJourney(journey) {}
+
+    void Prepare() override;
+    void Start() override;
+    void Finish() override;
+
+    /// Started on first use.
+    TestServer& GetServer();
+    /// The signed-in player's serial.
+    static int64_t Member();
+
+    void ChooseScene(std::string scene) { m_strScene = std::move(scene); }
+    /// The next start signs in to the prepared account of this kind, which is made once a journey.
+    void ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups);
+    /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby.
+    void Restart(bool signIn);
+    /// Fails the journey unless the client's store says what the server's database does.
+    void CheckAgreement();
+
+private:
+    void Launch(bool signIn);
+    void StoreCredentials(const TestAccount& account) const;
+
+    Journey& m_hJourney;
+    std::optional<TestServer> m_hServer;
+    std::map<std::string, TestAccount> m_hAccounts;
+    std::string m_strScene = Game::kMainScene;
+    std::string m_strPlayer;
+    bool m_bFirstLobbyPopups = false;
+};

@@ -1,0 +1,58 @@
+// The verbs that hold the price on the screen against what the server takes.
+
+#include "data/Util.h"
+#include "engine/json/Json.h"
+#include "tests/driver/Target.h"
+#include "tests/driver/game/GameStage.h"
+
+namespace {
+
+struct Quote {
+    std::string currency;
+    int64_t price;
+    int64_t balanceBefore;
+};
+
+std::vector<Quote> quotes;
+
+/// A currency is a field of the profile, such as pl_coin, or a consumable's code.
+int64_t Balance(Journey& journey, const std::string& currency) {
+    const CPlayerInfoInfoResultData state = journey.GetStage<GameStage>().GetServer().StateOf(GameStage::Member());
+    if (const Text* balance = Json::FindText(*state.PLAYER_INFO, currency)) return Util::ToLong(*balance, 0);
+    for (const Shared<CConsumableItemData>& stack : state.ITEM_CONSUMABLE_INFO) {
+        if (stack->im_code == currency) return Util::ToLong(stack->im_cnt, 0);
+    }
+    return 0;
+}
+
+std::optional<int64_t> FirstNumber(const Target& target) {
+    for (const Sighting& sighting : target.Find()) {
+        for (std::string text : sighting.Texts()) {
+            std::erase(text, ',');
+            const size_t digit = text.find_first_of("0123456789");
+            if (digit != text.npos) return std::stoll(text.substr(digit));
+        }
+    }
+    return std::nullopt;
+}
+
+const Verb kPrice("price", [](Journey& journey, Step& step) {
+    const std::string currency = step.Name();
+    const Target target(step);
+    journey.WaitUntilClear(step.Patience(Journey::kPatience),
+                           [&] { return FirstNumber(target) ? "" : target.Describe() + " shows no number"; });
+    quotes.push_back({currency, *FirstNumber(target), Balance(journey, currency)});
+});
+
+const Verb kPaid("paid", [](Journey& journey, Step& step) {
+    if (quotes.empty()) throw JourneyFailure("no price was read");
+    for (const Quote& quote : std::exchange(quotes, {})) {
+        const auto paid = [&] { return quote.balanceBefore - Balance(journey, quote.currency); };
+        for (int secondsLeft = 10; secondsLeft > 0 && paid() != quote.price; --secondsLeft) journey.Sleep(1);
+        if (paid() != quote.price) {
+            throw JourneyFailure(fmt::format("{} {} was shown, but {} was paid", quote.price, quote.currency, paid()));
+        }
+    }
+});
+
+}  // namespace
