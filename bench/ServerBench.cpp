@@ -41,9 +41,12 @@ void ServerRequests(benchmark::State& state) {
     int token = 0;
     for (auto _ : state) {
         time("playerinfo", client.Encode<CPlayerInfoInfo>({{"m_nServerSID", 1}}));
-        time("gamestart",
-             client.Encode<CGameStartInfo>(
-                 {{"m_nGameType", 1}, {"m_nTargetID", 60}, {"m_nLevel", 1}, {"m_nCP", 1}, {"m_strHeroList", hero}}));
+        time("gamestart", client.Encode<CGameStartInfo>({{"m_nGameType", 1},
+                                                         {"m_nTargetPlace", 1},
+                                                         {"m_nTargetID", 60},
+                                                         {"m_nLevel", 1},
+                                                         {"m_nCP", 1},
+                                                         {"m_strHeroList", hero}}));
         time("respin", client.Encode<CRespinInfo>({{"m_strMode", "CASH"}}));
         time("gameresult", client.Encode<CGameResultInfo>({{"m_nTargetID", 60},
                                                            {"m_nTargetValue", 1},

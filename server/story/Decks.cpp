@@ -17,8 +17,7 @@ eGameType RequireDeckType(const Text& field) {
 }
 
 int SlotsOf(Player& player, eGameType type) {
-    const bool opensByLevel = type == eGameType::Dungeon || GameModeRules::IsSpecialDungeonMode(type);
-    return opensByLevel ? HeroRules::DeckLimit(player.Level()) : HeroRules::kDeckSlots;
+    return GameModeRules::IsPVPMode(type) ? HeroRules::kDeckSlots : HeroRules::DeckLimit(player.Level());
 }
 
 CHeroDeckInfoResultData SaveDeck(Player& player, const CHeroDeckInfo& request) {

@@ -16,6 +16,19 @@ namespace {
 
 constexpr int kMaxDragonsPerBattle = 1000;
 
+/// How the client says that the battle went.
+struct Outcome {
+    int m_nStars = 0;
+    int m_nDragons = 0;
+    bool m_bBonusHeroSurvived = false;
+};
+
+Outcome RequireOutcome(const CGameResultInfo& request) {
+    return {.m_nStars = RequireInt(request.m_nResult, 1, AreaRules::kMaxStageStars),
+            .m_nDragons = RequireInt(request.m_nTargetPlace, 0, kMaxDragonsPerBattle),
+            .m_bBonusHeroSurvived = RequireInt(request.m_nBonusRate, 0, 1) == 1};
+}
+
 int RequireOpenStage(Player& player, const Text& field) {
     const int stage = RequireInt(field, 1);
     Require(stage <= AsInt(player.GetWorld().Limits().MAX_DUNGEON) && stage <= AsInt(player.Info().pl_dungeon) &&
@@ -26,6 +39,7 @@ int RequireOpenStage(Player& player, const Text& field) {
 
 CGameStartInfoResultData StartStage(Player& player, const CGameStartInfo& request) {
     Require(eGameType{RequireInt(request.m_nGameType)} == eGameType::Dungeon);
+    Require(request.m_nTargetPlace == Player::kServerSerial);
     const int stage = RequireOpenStage(player, request.m_nTargetID);
     const int difficulty = RequireInt(request.m_nLevel, 1, StageRules::kMaxDifficulty);
     Require(difficulty <= player.State<StoryProgress>().DifficultyLimit(stage), "IDS_ERROR_DIFFICULTY_CLOSED");
@@ -37,27 +51,26 @@ CGameStartInfoResultData StartStage(Player& player, const CGameStartInfo& reques
     return {.ITEM_RESULT = player.Goods().Result()};
 }
 
-void PayVictory(Player& player, StageRun& run, const CGameResultInfo& request, CGameResultInfoResultData& reply) {
+void PayVictory(Player& player, StageRun& run, const Outcome& outcome, CGameResultInfoResultData& reply) {
     const Battle battle = FinishBattle(player, eGameType::Dungeon);
     Require(battle.target == run.m_nStage && battle.level == run.m_nDifficulty);
-    const int stars = RequireInt(request.m_nResult, 1, AreaRules::kMaxStageStars);
     run.m_Heroes = HeroesOfBattle(player, battle);
-    // The client says whether a hero with a bonus skill survived; which skills there were, the deck tells.
-    if (RequireInt(request.m_nBonusRate, 0, 1) == 1) run.m_Bonuses = StageRun::BonusesOf(player.Tables(), run.m_Heroes);
+    if (outcome.m_bBonusHeroSurvived) run.m_Bonuses = StageRun::BonusesOf(player.Tables(), run.m_Heroes);
 
     reply.ADD_ITEM_LIST = run.Pay(player);
-    reply.dn_rate = ToText(stars);
-    RecordClear(player, run.m_nStage, run.m_nDifficulty, stars);
-    CountDeed(player, Deed::CallDragon, RequireInt(request.m_nTargetPlace, 0, kMaxDragonsPerBattle));
+    reply.dn_rate = ToText(outcome.m_nStars);
+    RecordClear(player, run.m_nStage, run.m_nDifficulty, outcome.m_nStars);
+    CountDeed(player, Deed::CallDragon, outcome.m_nDragons);
 }
 
 CGameResultInfoResultData FinishStage(Player& player, const CGameResultInfo& request) {
     StageRun run{.m_nStage = RequireOpenStage(player, request.m_nTargetID),
                  .m_nDifficulty = RequireInt(request.m_nTargetValue, 1, StageRules::kMaxDifficulty)};
+    const Outcome outcome = RequireOutcome(request);
     player.Goods().RedeemToken(request.m_nToken);
     CGameResultInfoResultData reply;
     if (request.m_strMode.IsEmpty()) {
-        PayVictory(player, run, request, reply);
+        PayVictory(player, run, outcome, reply);
     } else {
         SpeedClear(player, run, request.m_strMode, reply);
     }

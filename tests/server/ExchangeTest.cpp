@@ -22,8 +22,8 @@ const OnNewDay kCountDays([](Player& player) { ++player.State<DaysSeen>().count;
 class ExchangeTest : public ServerTest {
 protected:
     TestClient::Fields Start() {
-        return {
-            {"m_nGameType", 1}, {"m_nTargetID", 1}, {"m_nLevel", 1}, {"m_nCP", 900}, {"m_strHeroList", m_strHeroes}};
+        return {{"m_nGameType", 1}, {"m_nTargetPlace", 1}, {"m_nTargetID", 1},
+                {"m_nLevel", 1},    {"m_nCP", 900},        {"m_strHeroList", m_strHeroes}};
     }
 
     std::string ErrorOf(const std::string& type, const std::string& form) {

@@ -15,11 +15,8 @@ protected:
     using ServerTest::ServerTest;
 
     TestClient::Fields Start(int stage, int difficulty = 1) {
-        return {{"m_nGameType", 1},
-                {"m_nTargetID", stage},
-                {"m_nLevel", difficulty},
-                {"m_nCP", 900},
-                {"m_strHeroList", m_strHeroes}};
+        return {{"m_nGameType", 1},       {"m_nTargetPlace", 1}, {"m_nTargetID", stage},
+                {"m_nLevel", difficulty}, {"m_nCP", 900},        {"m_strHeroList", m_strHeroes}};
     }
 
     TestClient::Fields Result(int stage, int difficulty = 1, int stars = 3, const char* mode = "") {
