@@ -18,6 +18,11 @@ public:
     /// Whether the tutorial is playing a step group below this one.
     virtual bool IsUnderStory(int /*group*/) { return false; }
     virtual bool IsTutorialStep() { return false; }
+    /// The clan under attack has no defender, so a stand-in team of no strength fights for it.
+    virtual bool GetEmptyClanMode() { return false; }
+    /// A team cannot be built, and so the battle cannot go on.
+    virtual void OnInvalidTeam() {}
+    virtual void PreLoadDaragon(bool /*deckLimit*/, bool /*opponent*/) {}
 
     /// The parent of both teams.
     virtual Ref<Node> GetField() { return {}; }
