@@ -17,12 +17,12 @@
 #include "engine/scene/Component.h"
 
 class CharacterAnimator;
+class CharacterData;
 class DamageProcessor;
 class DurabilityInfo;
 class SpriteAnimator;
 class TobbleAnimator;
 class TobbleSkillButton;
-struct CharacterData;
 struct CHeroData;
 struct DragonSkillValue;
 struct HeroCode;

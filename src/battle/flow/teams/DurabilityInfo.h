@@ -6,8 +6,8 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Node.h"
 
+class CharacterData;
 class DamageProcessor;
-struct CharacterData;
 
 /// An effect that hurts or heals some units of a team over several turns.
 class DurabilityInfo {
