@@ -8,7 +8,10 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "shell/AudioPlayer.h"
+#include "shell/lobby/SideMenuWindow.h"
+#include "shell/lobby/TopMenu.h"
 #include "shell/message/RetryBox.h"
+#include "shell/widgets/ScrollList.h"
 #include "shell/window/CWindow.h"
 
 REGISTER_COMPONENT(MainScene);
@@ -46,7 +49,7 @@ void MainScene::LoadFirstScene() {
 void MainScene::Bind(Binder& layout) {
     BIND_FIELDS(layout, AWAKE_ACTION, RESET_LAYOUT, m_AudioPlayer, m_RetryBox, m_WindowTier, m_MessageTier,
                 m_LoadingTier, m_TopTier, STORY_VIEW, m_CommonViewTransform, m_StatAnimationArea, m_GameView,
-                m_PlaySplash, m_ClickEffect, m_FrameTimeLabel);
+                m_PlaySplash, m_ClickEffect, m_FrameTimeLabel, m_TopMenu);
 }
 
 void MainScene::Awake() {
@@ -74,8 +77,10 @@ void MainScene::Update() {
     if (m_bShowFPS) UpdateFrameTimeLabel();
     if (!AWAKE_ACTION) return;
 
-    // TODO(shell): the back key closes an open side menu instead of running CheckExit.
-    if (Input::WasKeyReleased(Key::Back)) CheckExit();
+    if (Input::WasKeyReleased(Key::Back)) {
+        SideMenuWindow& sideMenu = *m_TopMenu->m_SideMenu;
+        sideMenu.IsVisible() ? sideMenu.OnCloseWindow() : CheckExit();
+    }
     UpdateClickEffect();
 }
 
@@ -134,9 +139,19 @@ void MainScene::RestoreLayout() {
     ArrangeTopMenu();
 }
 
+Ref<Node> MainScene::FrontPage() const {
+    const auto& windows = m_WindowTier->Children();
+    const auto page = std::find_if(windows.rbegin(), windows.rend(), [](const auto& node) { return IsOpenPage(*node); });
+    return page == windows.rend() ? nullptr : page->get();
+}
+
 void MainScene::ArrangeTopMenu() {
-    // TODO(shell): move m_TopMenu right in front of the last child of m_WindowTier that IsOpenPage, then CheckMode.
-    (void)IsOpenPage;
+    Node& bar = m_TopMenu->GetNode();
+    bar.BringToFront();
+    const auto& windows = m_WindowTier->Children();
+    const auto page = std::ranges::find(windows, FrontPage().Get(), &std::unique_ptr<Node>::get);
+    bar.SetSiblingIndex(page == windows.end() ? 0 : page - windows.begin() + 1);
+    m_TopMenu->CheckMode();
 }
 
 void MainScene::CheckExit() {
@@ -152,5 +167,7 @@ void MainScene::CheckExit() {
 }
 
 void MainScene::OnScrollToTop() {
-    // TODO(shell): scroll m_CurrentScrollList to its top if it is shown, vertical and allows it.
+    const Ref<ScrollList> list = m_CurrentScrollList;
+    if (!list || !list->IsActiveInScene() || list->GetScrollType() != eScrollType::Vertical) return;
+    if (list->IsTouchToScrollTopMode()) list->ScrollToTop();
 }

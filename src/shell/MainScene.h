@@ -75,6 +75,8 @@ public:
     /// Asks whether to quit, if there is nothing left to go back from.
     void CheckExit();
     void OnScrollToTop();
+    /// The foremost open window that fills the screen.
+    Ref<Node> FrontPage() const;
     /// Puts the top bar in front of the foremost page and lets it choose its mode.
     void ArrangeTopMenu();
     Node& TierNode(Tier tier);
@@ -154,7 +156,6 @@ private:
     void Start() override;
     void Update() override;
 
-    void BindOpeners(Binder& layout);
     void SetDisconnectEvent();
     void UpdateClickEffect();
     void UpdateFrameTimeLabel();

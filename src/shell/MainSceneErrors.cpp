@@ -2,6 +2,7 @@
 #include "protocol/InternetData.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
+#include "shell/lobby/MainLobby.h"
 #include "shell/message/MessageBox.h"
 #include "shell/message/RetryBox.h"
 
@@ -37,8 +38,7 @@ Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& te
     if (code == "IDS_ERROR_HERO_INVEN_EXCEED") return ShowHeroBagFull(text, title);
     if (code == "IDS_ERROR_ITEM_FULL") {
         MessageBox& box = show(eMessageBoxType::OKACTION, [](eMessageBoxResultType answer) {
-            if (answer != eMessageBoxResultType::OK_ACTION) return;
-            // TODO(shell): ShowLobby(ManageItem).
+            if (answer == eMessageBoxResultType::OK_ACTION) Instance().SCENE_LOBBY->ShowLobby(eContentsView::ManageItem);
         });
         box.SetActionLabel(GetString("LABEL_MSG_BTN_WEAPON_MG"));
         return box;

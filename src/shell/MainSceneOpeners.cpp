@@ -1,7 +1,163 @@
-#include "shell/MainScene.h"
+// The ways into each content screen, from anywhere.
 
-void MainScene::OnShowGoldMine() {
-    // TODO(shell): the content openers.
+#include "data/SessionData.h"
+#include "data/Settings.h"
+#include "engine/layout/Binder.h"
+#include "engine/system/Device.h"
+#include "shell/MainScene.h"
+#include "shell/help/MainHelpWindow.h"
+#include "shell/help/SleepWindow.h"
+#include "shell/lobby/ContentOpeners.h"
+#include "shell/lobby/MainLobby.h"
+
+namespace {
+
+constexpr int kSurveyLeague = 4;
+constexpr int kSurveyLevel = 15;
+// The one store that offers the survey serves Korea only.
+constexpr const char* kSurveyNotice =
+    "설문은 아레나 4리그, 플레이어 레벨 15부터 참여할 수 있습니다.\n"
+    "참여하신 모든 분의 이름을 정식 오픈 후 [FF0000]크레딧에 올려 드리고[-], "
+    "추첨을 통해 [FF0000]원스토어 캐시[-]를 드립니다.";
+
+int PlayerLevel() {
+    return SessionData::Instance().PLAYER_INFO->pl_level_i();
 }
 
-void MainScene::OnShowCarrotFarm() {}
+}  // namespace
+
+void ContentOpeners::Bind(Binder& layout) {
+#define BIND_OPENER(layout, name) (layout).Action(#name, &MainScene::Instance(), &MainScene::name);
+    BINDER_EACH(BIND_OPENER, layout, OnShowSummonHeroWindow, OnShowArena, OnShowLeaderArena, OnShowBossWindow,
+                OnShowCraftShop, OnShowVillage, OnShowCarrotFarm, OnShowGoldMine, OnShowSpecialDungeonWindow,
+                OnColosseumWindow, OnMinorLeagueWindow, OnShowQuestWindow, OnShowMailWindow, OnShowShopIngame,
+                OnShowAchieveWindow, OnShowSpecialShopWindow, OnShowInvite, OnMiniGame, OnShowMainHelp,
+                OnShowAttendWindow, OnShowClanWindow, ShowOptionWindow, ShowSleepWindow, OnScrollToTop);
+#undef BIND_OPENER
+}
+
+bool ContentOpeners::OffersSurvey() {
+    const SessionData& session = SessionData::Instance();
+    return session.STORE_INFO == "ONE" && session.CONFIG_DATA->ONESTORE_PLAYSERVICE == "OFF";
+}
+
+void MainScene::OnShowSummonHeroWindow() {
+    // TODO(heroes): open m_SummonHeroWindow (close: MainLobby::kReturn) and hide the lobby.
+}
+
+void MainScene::OnShowArena() {
+    // TODO(versus): open m_ArenaStartWindow (MainPVP, no continue, reset events) and hide the lobby.
+}
+
+void MainScene::OnShowLeaderArena() {
+    // TODO(versus): open m_ArenaStartWindow (LeaderPVP, no continue, reset events) and hide the lobby.
+}
+
+void MainScene::OnShowBossWindow() {
+    const bool inReview = Util::ToInt(SessionData::Instance().CONFIG_DATA->REVIEW_MODE, 0) > 0;
+    if (PlayerLevel() >= MainLobby::kVeteranLevel || inReview) {
+        SCENE_LOBBY->ShowBossStartWindow(eContentsView::BossDungeon);
+    } else {
+        ShowMessageBox("#MSG_BOSS_LIMIT");
+    }
+}
+
+void MainScene::OnColosseumWindow(bool continuePlay) {
+    // TODO(versus): hide the lobby, then open m_ColsseumStartWindow (continuePlay; close: MainLobby::kReturn).
+}
+
+void MainScene::OnMinorLeagueWindow(bool continuePlay) {
+    // TODO(versus): hide the lobby, then open m_MinorStartWindow (continuePlay; close: MainLobby::kReturn).
+}
+
+void MainScene::OnShowClanWindow() {
+    if (PlayerLevel() < MainLobby::kVeteranLevel) {
+        ShowMessageBox("#MSG_CLAN_PL_LEVEL");
+        return;
+    }
+    // TODO(clans): open m_hClanWindow, not on its war view (close: MainLobby::kReturn), and hide the lobby.
+}
+
+void MainScene::OnShowCraftShop() {
+    // TODO(items): open m_CraftShopWindow (close event: MainLobby::Return) and hide the lobby.
+}
+
+void MainScene::OnShowVillage(eVillageCode building) {
+    // TODO(village): open m_VillageWindow on the building (close: MainLobby::kReturn) and hide the lobby.
+}
+
+void MainScene::OnShowCarrotFarm() {
+    if (RefuseInTutorial()) return;
+    // TODO(village): open m_CarrotFarmWindow.
+}
+
+void MainScene::OnShowGoldMine() {
+    if (RefuseInTutorial()) return;
+    // TODO(village): open m_GoldMineWindow; on its changes, while the lobby is visible, the lobby's UpdateGoldLED.
+}
+
+void MainScene::OnShowSpecialDungeonWindow() {
+    // TODO(map): open m_SpecialDungeonWindow (close: MainLobby::kReturn) and hide the lobby.
+}
+
+void MainScene::OnShowSpecialShopWindow() {
+    // TODO(shop): label the nine entries "needed/held" (red when short), then open m_SpecialShopWindow (SpecialDungeon).
+}
+
+void MainScene::OnShowShopIngame() {
+    if (RefuseInTutorial()) return;
+    // TODO(shop): move the battle away, stop auto and speed-up, show the top bar and the shop; undo it all on close.
+}
+
+void MainScene::OnShowQuestWindow() {
+    // TODO(progress): open m_QuestWindow (close: the lobby's UpdateQuestLabel, and m_QuestLED->StartCheck).
+}
+
+void MainScene::OnShowMailWindow() {
+    // TODO(progress): open m_MailWindow.
+}
+
+void MainScene::OnShowAttendWindow() {
+    // TODO(progress): open m_hAttendWindow without auto-close.
+}
+
+void MainScene::OnShowAchieveWindow() {
+    if (!ContentOpeners::OffersSurvey()) {
+        // TODO(startup): ShowAchievementView.
+        return;
+    }
+    const auto arena = SessionData::Instance().GetArenaPoint(static_cast<int>(eGameType::MainPVP));
+    if (arena && Util::ToInt(arena->ap_league, 0) >= kSurveyLeague && PlayerLevel() >= kSurveyLevel) {
+        Device::OpenUrl("https://" + Settings::Instance().m_strWebHost + "/survey");
+    } else {
+        ShowMessageBox(kSurveyNotice);
+    }
+}
+
+void MainScene::OnShowInvite() {
+    // TODO(startup): show and initialise m_InviteFriendWindow.
+}
+
+void MainScene::ShowOptionWindow() {
+    // TODO(startup): open m_OptionWindow with no close action.
+}
+
+void MainScene::OnMiniGame() {
+    // TODO(minigames): open m_hMiniGameSelectWindow.
+}
+
+void MainScene::OnRobot2048() {
+    // TODO(minigames): hide the lobby, then open m_hRobotGameWindow (close: main music, MainLobby::Return).
+}
+
+void MainScene::OnZarnivel() {
+    // TODO(minigames): show m_PlaySplash, hide the lobby and the top bar, and start StartArrowGame.
+}
+
+void MainScene::OnShowMainHelp() {
+    m_MainHelpWindow->ShowMainHelpWindow();
+}
+
+void MainScene::ShowSleepWindow() {
+    m_SleepWindow->ShowSleepWindow();
+}

@@ -1,13 +1,19 @@
 #include "data/services/ShellServices.h"
 #include "engine/layout/Binder.h"
 #include "shell/MainScene.h"
+#include "shell/badges/LEDBox.h"
+#include "shell/lobby/MainLobby.h"
+#include "shell/lobby/TopMenu.h"
 
 namespace {
 
 /// Leads what the session store and the transport ask of the screens to the scene root and its windows.
 class ShellLinks : public Component, public ShellServices {
 public:
-    ShellLinks() { Install(); }
+    ShellLinks() {
+        Install();
+        LEDBox::ResetDiassembleCheck();
+    }
 
     void ShowLoading(bool show, float delay) override { Root().ShowLoading(show, delay); }
     void ShowOkBox(const Text& message) override { Root().ShowMessageBox(message); }
@@ -22,7 +28,24 @@ public:
         Root().COMMON_ERROR_PROCESS(code, message, eMessageBoxType::OK, "", [onClose](auto) { Invoke(onClose); });
     }
 
-    // TODO(shell): the quest label, experience bar, badges, mail views, ShowLobbyFront and ShowShopWindow.
+    void UpdatePlayerExp() override { TopMenu::Instance().UpdatePlayerExp(); }
+    void CheckMailBadge() override { TopMenu::Instance().m_MailLED->StartCheck(); }
+    void CheckEventBadge() override { TopMenu::Instance().m_EventLED->StartCheck(); }
+    void ResetDisassemblyBadge() override { LEDBox::ResetDiassembleCheck(); }
+    void ShowLobbyFront() override { MainLobby::Return(); }
+    void ShowShopWindow() override { Root().SCENE_LOBBY->ShowShopWindow(); }
+
+    void UpdateQuestLabel() override {
+        if (Root().SCENE_LOBBY.IsBuilt()) Root().SCENE_LOBBY->UpdateQuestLabel();
+    }
+
+    void RefreshMailViews() override {
+        CheckMailBadge();
+        CheckEventBadge();
+        // TODO(progress): redraw the mail window if it is built.
+        if (Root().SCENE_LOBBY.IsBuilt()) Root().SCENE_LOBBY->CheckEventButton();
+    }
+
     // TODO(heroes): ShowHeroResult.
     // TODO(shop): ShowPointShopHero, ShowPointShopItem and SetLeaguePoints.
 

@@ -1,0 +1,128 @@
+// The badge conditions of the workshop, the village and the shop.
+
+#include "data/SessionData.h"
+#include "data/TimeManager.h"
+#include "data/rules/ShopRules.h"
+#include "data/rules/VillageRules.h"
+#include "data/services/AdServices.h"
+#include "shell/badges/LEDChecks.h"
+
+namespace LEDChecks {
+
+namespace {
+
+constexpr int64_t kCraftOrderSeconds = 3600;
+constexpr int64_t kCircusCooldown = 900;
+constexpr int64_t kTodayShopSeconds = 82800;
+constexpr int64_t kDay = 86400;
+constexpr int kPackageBase = 2500;
+
+SessionData& Session() {
+    return SessionData::Instance();
+}
+
+int64_t SecondsSince(const Text& date) {
+    return TimeManager::GetCurrentTimestamp() - Util::ToLong(date, 0);
+}
+
+int LevelOf(eVillageCode building) {
+    const auto info = Session().GetVillageInfo(static_cast<int>(building));
+    return info ? Util::ToInt(info->vl_level, 0) : 0;
+}
+
+bool HasEnoughToCraft(const Text& itemCode) {
+    const int code = Util::ToInt(itemCode, -1);
+    const auto row = Session().GetConsumableItemCode(code);
+    return row && Session().GetConsumableItemData(code) &&
+           Session().GetConsumableItemCount(code) >= Util::ToInt(row->im_grade, -1);
+}
+
+bool CheckCraft(const Text& interval, const Text& start, std::initializer_list<Text> offers) {
+    const int64_t seconds = Util::ToLong(interval, -1);
+    return seconds > 0 ? SecondsSince(start) > seconds : std::ranges::any_of(offers, HasEnoughToCraft);
+}
+
+int64_t GrowingSeconds(int seed) {
+    switch (seed) {
+        case 2: return 21600;
+        case 1300: return 1800;
+        case 1301: return 7200;
+        default: return 3600;
+    }
+}
+
+int PlotCount() {
+    constexpr int kFarm = static_cast<int>(eVillageCode::CarrotFarm);
+    if (!Session().GetVillageInfo(kFarm)) return 1;
+    const auto row = Session().GetVillageLevelCode(kFarm, LevelOf(eVillageCode::CarrotFarm));
+    return row ? std::min(Util::ToInt(row->vl_option_value, 0), CVillageData::kPlotCount) : 0;
+}
+
+bool HasMonthlyPackageReward(const CPlayerSetting& setting) {
+    const int64_t days = SecondsSince(setting.ps_shop_package1_date) / kDay;
+    return Session().IsPackage1Enable() && 250 * days + kPackageBase > Util::ToInt(setting.ps_shop_package1_recv, -1);
+}
+
+bool HasStagePackageReward(const CPlayerSetting& setting) {
+    const int received = Util::ToInt(setting.ps_shop_package2_recv, -1);
+    int levels = 0;
+    for (const auto& [id, stage] : Session().DUNGEON_INFO) levels += Util::ToInt(stage->dn_level, 0);
+    return ShopRules::OwnsPackage(received) && 10 * levels + kPackageBase > received;
+}
+
+}  // namespace
+
+bool CheckCraft_Enable() {
+    const auto& shop = Session().CRAFT_SHOP_INFO;
+    if (!shop) return false;
+    return CheckCraft(shop->cs_interval1, shop->cs_startdate1, {shop->cs_slot1_1, shop->cs_slot1_2, shop->cs_slot1_3}) ||
+           CheckCraft(shop->cs_interval2, shop->cs_startdate2, {shop->cs_slot2_1, shop->cs_slot2_2, shop->cs_slot2_3}) ||
+           CheckCraft(shop->cs_interval3, shop->cs_startdate3, {shop->cs_slot3_1, shop->cs_slot3_2, shop->cs_slot3_3});
+}
+
+bool CheckCraft_Order() {
+    const auto& shop = Session().CRAFT_SHOP_INFO;
+    return shop && Util::ToInt(shop->cs_make_item, -1) >= 1 && SecondsSince(shop->cs_make_date) >= kCraftOrderSeconds;
+}
+
+bool CheckVillage_Reward() {
+    const auto& timers = Session().VILLAGE_DATA;
+    return timers && LevelOf(eVillageCode::MainTower) >= 1 &&
+           SecondsSince(timers->vl_tower_date) > VillageRules::kTowerRewardInterval;
+}
+
+bool CheckVillage_Build() {
+    return std::ranges::any_of(Session().m_hVillageCodeTable, [](const auto& building) {
+        return Session().IsAvailableVillageLevelUp(Util::ToInt(building->vl_id, -1));
+    });
+}
+
+bool CheckCarrot_Free() {
+    const auto& timers = Session().VILLAGE_DATA;
+    for (int plot = 1; timers && plot <= PlotCount(); ++plot) {
+        const int seed = timers->GetCarrotValue(plot);
+        if (seed == 0 || timers->GetCarrotDate(plot) + GrowingSeconds(seed) < TimeManager::GetCurrentTimestamp()) return true;
+    }
+    return false;
+}
+
+bool CheckGoldMine_Free() {
+    const auto& timers = Session().VILLAGE_DATA;
+    return timers && (Util::ToInt(timers->vl_goldmine_cnt, 0) < 1 ||
+                      Util::ToLong(timers->vl_goldmine, 0) < TimeManager::GetMidnightTimestamp());
+}
+
+bool CheckCircus() {
+    if (!AdServices::Get().IsLoadedRewardAD(true) || LevelOf(eVillageCode::Circus) < 1) return false;
+    const auto& timers = Session().VILLAGE_DATA;
+    return !timers || SecondsSince(timers->vl_circus_date) >= kCircusCooldown;
+}
+
+bool CheckDungeon_Shop() {
+    const auto& setting = Session().PLAYER_SETTING_INFO;
+    if (!setting) return false;
+    return SecondsSince(setting->ps_shop_rand_date) > kTodayShopSeconds || HasMonthlyPackageReward(*setting) ||
+           HasStagePackageReward(*setting);
+}
+
+}  // namespace LEDChecks

@@ -1,0 +1,104 @@
+// The screens that the lobby leads to.
+
+#include "data/SessionData.h"
+#include "data/TimeManager.h"
+#include "protocol/requests/StoreRequests.h"
+#include "shell/MainScene.h"
+#include "shell/lobby/MainLobby.h"
+#include "shell/lobby/TopMenu.h"
+
+void MainLobby::Route(eContentsView view, eGameType type) {
+    using enum eContentsView;
+    switch (view) {
+        case None:
+            ShowHome();
+            return ShowDeck();
+        case SelectDungeon:
+        case SelectDungeonAndNextDungeon:
+        case RetryDungeon: return ShowSelectDungeonWindow(view);
+        case StartArena: return ShowArenaOf(type, false);
+        case StartArenaAndPlay:
+            // TODO(tutorial): nothing while IsTutorial.
+            return ShowArenaOf(type, true);
+        case DiassembleHero: return OnManageHero();
+        case ManageItem: return TopMenu::Instance().OnSideMenu_ManageItem();
+        case SpecialDungeon:
+        case SpecialDungeonAndNextDungeon:
+            // TODO(battle): pass the battle window's dungeon type.
+            return ShowSpecialDungeonDetailWindow(type, view);
+        case SpecialDungeonHome: return MainScene::Instance().OnShowSpecialDungeonWindow();
+        case BossDungeon:
+        case BossDungeonAndNextDungeon: return ShowBossStartWindow(view);
+        case ClanWarView: return ShowClanWarView();
+        default: return ShowHome();
+    }
+}
+
+void MainLobby::ShowArenaOf(eGameType type, bool continuePlay) {
+    MainScene& scene = MainScene::Instance();
+    if (type == eGameType::CLAN_WAR_ATTACK) return ShowClanWarView();
+    if (type == eGameType::MinorPVP) return scene.OnMinorLeagueWindow(continuePlay);
+    if (type == eGameType::ColosseumPVP) return scene.OnColosseumWindow(continuePlay);
+    // TODO(versus): open m_ArenaStartWindow (type, continuePlay, reset events), then HideWindow.
+}
+
+void MainLobby::ShowClanWarView() {
+    // TODO(clans): open m_hClanWindow on its war view (close: kReturn), then HideWindow.
+}
+
+void MainLobby::OnManageHero() {
+    // TODO(heroes): open m_ManageHeroWindow in Manage mode (close: hide it, Return), then HideWindow.
+}
+
+void MainLobby::OnShowHeroBook() {
+    // TODO(heroes): open m_HeroBookWindow in Book mode (close: ShowWindow and UpdateNotice), then HideWindow.
+}
+
+void MainLobby::ShowTobbleWindow() {
+    // TODO(heroes): HideWindow, then open m_ManageTobbleWindow (close: kReturn).
+}
+
+void MainLobby::OnPlayDungeon() {
+    SessionData::Instance().m_ContinuePlayType = eContinuePlaySettingWindow::None;
+    ShowSelectDungeonWindow(eContentsView::None);
+}
+
+void MainLobby::ShowSelectDungeonWindow(eContentsView view) {
+    // TODO(map): open m_SelectDungeonWindow with the view, then HideWindow.
+}
+
+void MainLobby::ShowSpecialDungeonDetailWindow(eGameType type, eContentsView view) {
+    // TODO(map): open m_SpecialDungeonDetailWindow (close: show m_SpecialDungeonWindow again) and hide the latter.
+}
+
+void MainLobby::ShowBossStartWindow(eContentsView view) {
+    // TODO(versus): open m_BossStartWindow with the view (init: HideWindow; close: kReturn).
+}
+
+void MainLobby::ShowShopWindow() {
+    LoadPaymentItems([] {
+        // TODO(shop): HideWindow, then open m_ShopWindow (close: kReturn).
+    });
+}
+
+void MainLobby::ShowEventWindow() {
+    // TODO(progress): LoadPaymentItems, then open m_EventWindow (0, next; close: CheckEventButton, ShowDailyAttendance).
+}
+
+void MainLobby::ShowFirstVisitPopups() {
+    const int today = TimeManager::KoreanDateTimeFromUnixTimestamp(TimeManager::GetCurrentTimestamp()).Day;
+    if (SessionData::Instance().LOCAL_SETTING->SHOW_EVENT_DAY == ToText(today)) return ShowDailyAttendance();
+    ShowEventWindow();
+}
+
+void MainLobby::ShowDailyAttendance() {
+    // TODO(progress): open m_hAttendWindow with auto-close (close: clear the event window's action).
+}
+
+void MainLobby::LoadPaymentItems(Action onLoaded) {
+    CLoadPaymentItemTableInfo request;
+    Send(&Server::LoadPaymentItemTable, request, [onLoaded](const CLoadPaymentItemTableInfoResultData& reply) {
+        SessionData::Instance().SetPaymentItemList(reply.PAYMENT_ITEM_LIST);
+        onLoaded();
+    });
+}
