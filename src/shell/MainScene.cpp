@@ -141,7 +141,8 @@ void MainScene::RestoreLayout() {
 
 Ref<Node> MainScene::FrontPage() const {
     const auto& windows = m_WindowTier->Children();
-    const auto page = std::find_if(windows.rbegin(), windows.rend(), [](const auto& node) { return IsOpenPage(*node); });
+    const auto page =
+        std::find_if(windows.rbegin(), windows.rend(), [](const auto& node) { return IsOpenPage(*node); });
     return page == windows.rend() ? nullptr : page->get();
 }
 

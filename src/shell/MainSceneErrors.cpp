@@ -38,7 +38,8 @@ Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& te
     if (code == "IDS_ERROR_HERO_INVEN_EXCEED") return ShowHeroBagFull(text, title);
     if (code == "IDS_ERROR_ITEM_FULL") {
         MessageBox& box = show(eMessageBoxType::OKACTION, [](eMessageBoxResultType answer) {
-            if (answer == eMessageBoxResultType::OK_ACTION) Instance().SCENE_LOBBY->ShowLobby(eContentsView::ManageItem);
+            if (answer == eMessageBoxResultType::OK_ACTION)
+                Instance().SCENE_LOBBY->ShowLobby(eContentsView::ManageItem);
         });
         box.SetActionLabel(GetString("LABEL_MSG_BTN_WEAPON_MG"));
         return box;

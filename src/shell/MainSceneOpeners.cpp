@@ -101,7 +101,8 @@ void MainScene::OnShowSpecialDungeonWindow() {
 }
 
 void MainScene::OnShowSpecialShopWindow() {
-    // TODO(shop): label the nine entries "needed/held" (red when short), then open m_SpecialShopWindow (SpecialDungeon).
+    // TODO(shop): label the nine entries "needed/held" (red when short), then open m_SpecialShopWindow
+    // (SpecialDungeon).
 }
 
 void MainScene::OnShowShopIngame() {

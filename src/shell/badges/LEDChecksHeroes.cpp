@@ -85,7 +85,8 @@ bool CheckTobble_Upgrade() {
         if (code == kMasterySkill && !HasMasteredItemSkills()) continue;
         const int level = player->GetTobbleSkillLevel(code);
         const int cap = code < CPlayerInfoResultData_PlayerInfo::kMainSkillCode ? kSkillCap : kMainSkillCap;
-        if (level < cap && player->COIN() >= SkillPrice(*skill, code == kMasterySkill ? level + 12 : level)) return true;
+        if (level < cap && player->COIN() >= SkillPrice(*skill, code == kMasterySkill ? level + 12 : level))
+            return true;
     }
     return false;
 }

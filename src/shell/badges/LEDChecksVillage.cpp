@@ -75,8 +75,10 @@ bool HasStagePackageReward(const CPlayerSetting& setting) {
 bool CheckCraft_Enable() {
     const auto& shop = Session().CRAFT_SHOP_INFO;
     if (!shop) return false;
-    return CheckCraft(shop->cs_interval1, shop->cs_startdate1, {shop->cs_slot1_1, shop->cs_slot1_2, shop->cs_slot1_3}) ||
-           CheckCraft(shop->cs_interval2, shop->cs_startdate2, {shop->cs_slot2_1, shop->cs_slot2_2, shop->cs_slot2_3}) ||
+    return CheckCraft(shop->cs_interval1, shop->cs_startdate1,
+                      {shop->cs_slot1_1, shop->cs_slot1_2, shop->cs_slot1_3}) ||
+           CheckCraft(shop->cs_interval2, shop->cs_startdate2,
+                      {shop->cs_slot2_1, shop->cs_slot2_2, shop->cs_slot2_3}) ||
            CheckCraft(shop->cs_interval3, shop->cs_startdate3, {shop->cs_slot3_1, shop->cs_slot3_2, shop->cs_slot3_3});
 }
 
@@ -101,7 +103,8 @@ bool CheckCarrot_Free() {
     const auto& timers = Session().VILLAGE_DATA;
     for (int plot = 1; timers && plot <= PlotCount(); ++plot) {
         const int seed = timers->GetCarrotValue(plot);
-        if (seed == 0 || timers->GetCarrotDate(plot) + GrowingSeconds(seed) < TimeManager::GetCurrentTimestamp()) return true;
+        if (seed == 0 || timers->GetCarrotDate(plot) + GrowingSeconds(seed) < TimeManager::GetCurrentTimestamp())
+            return true;
     }
     return false;
 }

@@ -92,7 +92,8 @@ Routine SleepWindow::RunClock() {
         const DateTime now = TimeManager::LocalDateTimeFromUnixTimestamp(TimeManager::GetLocalTimestamp());
         if (!std::exchange(m_bReposition, now.Second == 0) && m_bReposition) {
             Random& random = Random::Cosmetic();
-            m_ClockLabel->GetNode().SetPosition({random.Range(-kWander.x, kWander.x), random.Range(-kWander.y, kWander.y)});
+            m_ClockLabel->GetNode().SetPosition(
+                {random.Range(-kWander.x, kWander.x), random.Range(-kWander.y, kWander.y)});
         }
         m_ClockLabel->SetColor(ClockColor());
         m_ClockLabel->SetText(GetString("LABEL_TIME_FORMAT1", now.Hour, now.Minute, now.Second));

@@ -38,7 +38,8 @@ void MainLobby::Bind(Binder& layout) {
                 m_PlatformAchieveIcon_Gamecenter, m_PlatformAchieveIcon_Google, m_PlatformAchieveIcon_OneStoreSurvery,
                 m_InviteFriendButton, m_hTobbleAnimator, m_EventButton, m_ClanButton, m_EventButtonEffect,
                 m_ClanButtonEffect);
-    BIND_ACTIONS(layout, OnManageHero, OnShowHeroBook, OnPlayDungeon, ShowTobbleWindow, ShowShopWindow, ShowEventWindow);
+    BIND_ACTIONS(layout, OnManageHero, OnShowHeroBook, OnPlayDungeon, ShowTobbleWindow, ShowShopWindow,
+                 ShowEventWindow);
     ContentOpeners::Bind(layout);
     MainScene::Instance().m_QuestLED = m_QuestLED;
 }

@@ -10,9 +10,7 @@
 void MainLobby::Route(eContentsView view, eGameType type) {
     using enum eContentsView;
     switch (view) {
-        case None:
-            ShowHome();
-            return ShowDeck();
+        case None: ShowHome(); return ShowDeck();
         case SelectDungeon:
         case SelectDungeonAndNextDungeon:
         case RetryDungeon: return ShowSelectDungeonWindow(view);
@@ -82,7 +80,8 @@ void MainLobby::ShowShopWindow() {
 }
 
 void MainLobby::ShowEventWindow() {
-    // TODO(progress): LoadPaymentItems, then open m_EventWindow (0, next; close: CheckEventButton, ShowDailyAttendance).
+    // TODO(progress): LoadPaymentItems, then open m_EventWindow (0, next; close: CheckEventButton,
+    // ShowDailyAttendance).
 }
 
 void MainLobby::ShowFirstVisitPopups() {

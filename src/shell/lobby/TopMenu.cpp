@@ -43,10 +43,9 @@ void TopMenu::UpdatePlayerExp() {
     const ExpProgressValue exp = SessionData::Instance().GetLevelProgress();
     m_ExpProgressBar->SetRange(exp.fRange);
     m_ExpProgressBar->SetValue(std::min(exp.fValue, exp.fRange));
-    m_ExpProgressBar->GetComponent<TooltipLauncher>()->m_strText =
-        fmt::format("[00FF00]{}[-] : {}[00FF00]/[-]{} ({}%)", GetString("ITEM_MONEY_TYPE5"),
-                    Util::ToUnit(ToInt64(exp.fValue)), Util::ToUnit(ToInt64(exp.fRange)),
-                    std::min(ToInt32(exp.fProgress), 99));
+    m_ExpProgressBar->GetComponent<TooltipLauncher>()->m_strText = fmt::format(
+        "[00FF00]{}[-] : {}[00FF00]/[-]{} ({}%)", GetString("ITEM_MONEY_TYPE5"), Util::ToUnit(ToInt64(exp.fValue)),
+        Util::ToUnit(ToInt64(exp.fRange)), std::min(ToInt32(exp.fProgress), 99));
 }
 
 bool TopMenu::IsOnLobby() const {
