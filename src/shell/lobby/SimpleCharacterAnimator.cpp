@@ -40,6 +40,8 @@ void SimpleCharacterAnimator::SetCharacterCode(int heroCode, int costume) {
         m_Animator->SetLibrary(SessionData::GetCharacterPrefabPath(row->hr_type_e(), heroCode, costume));
     }
     OnReleaseCharacter();
+    // Or the whole team would breathe and blink as one.
+    m_Animator->PlayFrom("Idle_Down", Random::Cosmetic().Value());
     m_LED->SetPosition(Vec2(0, m_Animator->FrameBounds().max.y) + kBadgeOffset);
 }
 

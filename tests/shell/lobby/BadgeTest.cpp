@@ -1,0 +1,114 @@
+#include "data/TimeManager.h"
+#include "shell/badges/LEDBox.h"
+#include "shell/badges/LEDChecks.h"
+#include "tests/shell/widgets/WidgetTest.h"
+
+namespace {
+
+using enum eLED_Code;
+
+class BadgeTest : public WidgetTest {
+protected:
+    static std::string Ago(int64_t seconds) { return ToText(kNow - seconds); }
+    static bool IsLit(const LEDBox& badge) { return badge.GetNode().Children().front()->IsActiveSelf(); }
+
+    static void SetHeroes(std::string_view json) { Session().SetHeroInfo(ReadList<CHeroData>(json)); }
+};
+
+TEST_F(BadgeTest, EachConditionLightsExactlyAtItsThreshold) {
+    struct Case {
+        eLED_Code code;
+        Text& field;
+        std::string dark;
+        std::string lit;
+    };
+    const auto& player = Session().PLAYER_INFO;
+    const auto craft = Session().CRAFT_SHOP_INFO = Read<CCraftShopInfo>(R"({"cs_make_item":"1","cs_interval2":"600"})");
+    const auto village = Session().VILLAGE_DATA =
+        Read<CVillageData>(R"({"vl_carrot_value1":"1300","vl_goldmine_cnt":"1"})");
+    const auto setting = Session().PLAYER_SETTING_INFO =
+        Read<CPlayerSetting>(R"({"ps_shop_package1_recv":"2500","ps_shop_package2_recv":"-1"})");
+    const auto member = Session().MEMBER_DATA = MakeShared<CMemberData>();
+    const auto daily = Session().QUEST_INFO[1] = Read<CQuestData>(R"({"qe_code":"1001","qe_count":"3","qe_goal":"3"})");
+    const auto feat = Session().QUEST_INFO[2] = Read<CQuestData>(R"({"qe_code":"999","qe_goal":"3"})");
+    const int64_t midnight = TimeManager::GetMidnightTimestamp();
+    player->pl_quest_cube = "2";
+
+    // Each case leaves its field dark for those that follow.
+    const Case cases[] = {
+        {FreeSummon, player->pl_summon_free_date, Ago(1800), Ago(1801)},
+        {SummonBox, player->pl_summon_cnt, "99", "100"},
+        {Quest_Cube, player->pl_quest_scroll, "199", "200"},
+        {Quest_Complete, daily->qe_startdate, Ago(-1), Ago(0)},
+        {Achieve_Complete, feat->qe_count, "2", "3"},
+        {Craft_Order, craft->cs_make_date, Ago(3599), Ago(3600)},
+        {Craft_Enable, craft->cs_startdate2, Ago(600), Ago(601)},
+        {Carrot_Free, village->vl_carrot_date1, Ago(1800), Ago(1801)},
+        {GoldMine_Free, village->vl_goldmine, ToText(midnight), ToText(midnight - 1)},
+        {Attend, setting->ps_attend_date, ToText(midnight), ToText(midnight - 1)},
+        {Shop, setting->ps_shop_rand_date, Ago(82800), Ago(82801)},
+        {Shop, setting->ps_shop_package1_date, Ago(86399), Ago(86400)},
+        {Attend, setting->ps_attend_date_more, ToText(midnight), "0"},
+        {Account, member->mb_apple_id, "apple", ""},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(static_cast<int>(test.code));
+        test.field = test.lit;
+        EXPECT_TRUE(LEDChecks::IsLit(test.code));
+        test.field = test.dark;
+        EXPECT_FALSE(LEDChecks::IsLit(test.code));
+    }
+}
+
+TEST_F(BadgeTest, NoConditionTripsOverAPlayerWhoHasNothing) {
+    for (int code = 0; code <= 33; ++code) EXPECT_NO_THROW(LEDChecks::IsLit(eLED_Code{code}, 1)) << code;
+}
+
+TEST_F(BadgeTest, ALeaderNeedsTwiceTheStonesToGradeUp) {
+    SetHeroes(R"([{"hr_sid":"11","hr_code":"1004","hr_grade":"3"}, {"hr_sid":"12","hr_code":"1","hr_grade":"3"}])");
+    Session().SetHeroStoneInfo(
+        ReadList<CHeroStoneData>(R"([{"hr_code":"1004","hs_count":"9999"}, {"hr_code":"1","hs_count":"9999"}])"));
+    Session().CONFIG_DATA->MAX_HERO_GRADE = "6";
+    for (const auto& [hero, stones] : {std::pair{11, 36}, {12, 18}}) {
+        Session().PLAYER_INFO->SetSTONE(stones - 1);
+        EXPECT_FALSE(LEDChecks::IsLit(Hero_GradeUp, hero));
+        Session().PLAYER_INFO->SetSTONE(stones);
+        EXPECT_TRUE(LEDChecks::IsLit(Hero_GradeUp, hero));
+    }
+}
+
+TEST_F(BadgeTest, WaitsForTheSignInAndRepeatsOnlyWithALoop) {
+    Session().m_bIsLogin = false;
+    Session().PLAYER_INFO->pl_summon_cnt = "100";
+    LEDBox& once = Build<LEDBox>(R"(<led code="Mail SummonBox"/>)");
+    LEDBox& looping = Build<LEDBox>(R"(<led code="SummonBox Mail" loop="1"/>)");
+    RunSeconds(1);
+    EXPECT_FALSE(IsLit(once));
+
+    Session().m_bIsLogin = true;
+    RunSeconds(0.2f);
+    EXPECT_TRUE(IsLit(once) && IsLit(looping));
+
+    Session().PLAYER_INFO->pl_summon_cnt = "0";
+    RunSeconds(2);
+    EXPECT_TRUE(IsLit(once));
+    EXPECT_FALSE(IsLit(looping));
+    once.StartCheck();
+    EXPECT_FALSE(IsLit(once));
+}
+
+TEST_F(BadgeTest, OneSearchForSpareHeroesAnswersEveryBadgeUntilHeroesArrive) {
+    SetHeroes(R"([{"hr_sid":"11","hr_code":"1","hr_level":"1","hr_grade":"1","hr_rare":"1","hr_poten":"10"}])");
+    LEDBox& first = Build<LEDBox>(R"(<led code="DiassemableHero"/>)");
+    RunSeconds(1);
+    EXPECT_FALSE(IsLit(first));
+
+    Session().AddHeroList(ReadList<CHeroData>(
+        R"([{"hr_sid":"12","hr_code":"1","hr_level":"1","hr_grade":"1","hr_rare":"3","hr_poten":"90"}])"));
+    first.StartCheck();
+    RunSeconds(1);
+    EXPECT_TRUE(IsLit(first));
+    EXPECT_TRUE(IsLit(Build<LEDBox>(R"(<led code="DiassemableHero"/>)")));
+}
+
+}  // namespace

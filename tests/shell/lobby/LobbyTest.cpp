@@ -1,0 +1,84 @@
+#include "engine/draw/Camera.h"
+#include "engine/widgets/Label.h"
+#include "shell/help/SleepWindow.h"
+#include "shell/lobby/MainLobby.h"
+#include "shell/lobby/SideMenuWindow.h"
+#include "shell/lobby/TopMenu.h"
+#include "tests/shell/widgets/WidgetTest.h"
+
+namespace {
+
+class LobbyTest : public WidgetTest {
+protected:
+    LobbyTest() { Session().m_bFirstLobby = false; }
+
+    static bool LobbyReads(std::string_view text) {
+        return std::ranges::any_of(Root().SCENE_LOBBY.Root().GetComponentsInChildren<Label>(),
+                                   [text](const auto& label) { return label->GetText() == text; });
+    }
+};
+
+TEST_F(LobbyTest, TheTickerShowsAnExpiredNoticeOnceAndSkipsNone) {
+    Session().MAIL_INFO = Read<MailInfo>(R"({"NOTICE_LIST":[
+        {"nt_sid":"1","nt_title":"A","nt_end_date":"9999999999"}, {"nt_sid":"2","nt_title":"B","nt_end_date":"5"},
+        {"nt_sid":"3","nt_title":"C","nt_end_date":"9999999999"}]})");
+    MainLobby::Return();
+    for (const char* title : {"A", "B", "C", "A", "C"}) {
+        EXPECT_TRUE(LobbyReads(std::string("[00DD00][NOTICE][-] ") + title)) << title;
+        RunSeconds(4.4f);
+    }
+}
+
+TEST_F(LobbyTest, TheQuestButtonCountsTheDailyQuestsThatHaveStarted) {
+    MainLobby::Return();
+    Session().SetQuestInfo(ReadList<CQuestData>(R"([
+        {"qe_sid":"1","qe_code":"1001","qe_count":"3","qe_goal":"3"}, {"qe_sid":"2","qe_code":"1002","qe_goal":"3"},
+        {"qe_sid":"3","qe_code":"1003","qe_startdate":"9999999999"}, {"qe_sid":"4","qe_code":"7"}])"));
+    EXPECT_TRUE(LobbyReads("[FFFF00]Quests 1/2[-]"));
+}
+
+TEST_F(LobbyTest, TheSideMenuStaysShutUntilTheTutorialIsThrough) {
+    MainLobby::Return();
+    for (const auto& [story, opens] : {std::pair{"12", false}, {"13", true}}) {
+        Session().PLAYER_INFO->pl_story = story;
+        TopMenu::Instance().OnShowSideMenu();
+        EXPECT_EQ(TopMenu::Instance().m_SideMenu->IsVisible(), opens);
+    }
+}
+
+TEST_F(LobbyTest, TheBarLiesBetweenPagesAndPopupsAndGoesBackOneWindowAtATime) {
+    MainLobby::Return();
+    CWindow& page = Build<CWindow>(R"(<window class="CWindow" page="true" modal="true"/>)");
+    CWindow& popup = Build<CWindow>(R"(<window class="CWindow" modal="true"/>)");
+    page.ShowWindow();
+    popup.ShowWindow();
+    const auto& windows = page.GetNode().Parent()->Children();
+    EXPECT_EQ(windows.end()[-3].get(), &page.GetNode());
+    EXPECT_EQ(windows.end()[-2].get(), &TopMenu::Instance().GetNode());
+
+    TopMenu::Instance().OnBack();
+    EXPECT_TRUE(page.IsVisible() && !popup.IsVisible());
+    TopMenu::Instance().OnBack();
+    EXPECT_FALSE(page.IsVisible());
+}
+
+TEST_F(LobbyTest, OnlyAStraightLongSwipeEndsTheSleep) {
+    Root().ShowSleepWindow();
+    for (const Vec2 swipe : {Vec2(0, 72), Vec2(120, 120)}) {
+        Press({});
+        Slide(swipe);
+        Lift();
+        EXPECT_TRUE(Root().m_SleepWindow.IsVisible());
+    }
+    EXPECT_EQ(Time::TargetFrameRate(), 24);
+    EXPECT_FALSE(Camera::Of(Layer::Normal)->IsEnabled());
+
+    Press({});
+    Slide({0, 120});
+    Lift();
+    EXPECT_FALSE(Root().m_SleepWindow.IsVisible());
+    EXPECT_EQ(Time::TargetFrameRate(), 60);
+    EXPECT_FALSE(Camera::Of(Layer::Normal));
+}
+
+}  // namespace
