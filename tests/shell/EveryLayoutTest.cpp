@@ -22,6 +22,8 @@ TEST_F(EveryLayoutTest, BuildsAndBindsOnOrdinaryAndTallScreens) {
     for (const int height : {854, 1056}) {
         Screen::SetDeviceSize(480, height);
         Node& asleep = m_hScene.Root().AddChild("Asleep", false);
+        // Some buttons call the scene root.
+        Layouts::Instantiate("MainScene", asleep);
         for (const std::string& path : LayoutLibrary::Instance().LayoutPaths()) {
             EXPECT_TRUE(Layouts::Instantiate(path, asleep)) << path;
         }

@@ -12,7 +12,8 @@ protected:
     void Open(int count, const std::string& attributes = "") {
         LayoutLibrary::Instance().Add("Row.xml", R"(<label size="100 40"/>)");
         m_hList = Build<ScrollList>(R"(<window class="CWindow" modal="true">
-            <scroll-list size="400" gap="10" padding="0" )" + attributes + "/></window>");
+            <scroll-list size="400" gap="10" padding="0" )" +
+                                    attributes + "/></window>");
         m_hWindow = m_hList->GetNode().GetComponentInParents<CWindow>();
         m_hWindow->ShowWindow();
         Show(count);
