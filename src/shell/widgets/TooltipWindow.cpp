@@ -39,7 +39,9 @@ Ref<Node> TooltipWindow::FillView(const TooltipLauncher& launcher) {
     switch (launcher.m_ItemCategory) {
         case eItemCategory::None:
         case eItemCategory::MONEY: return FillText(launcher);
-        // TODO(shell): the cards of WEAPON, CONSUMABLE, HERO, REWARDBOX and SPECIAL_REWARDBOX
+        // TODO(items): WEAPON and CONSUMABLE (count "0" if not owned): fill a card of TooltipWindow.xml and return it.
+        // TODO(heroes): HERO: the same with a HeroListItem.
+        // TODO(map): REWARDBOX and SPECIAL_REWARDBOX: the same with a RewardBoxTooltip.
         default: return {};
     }
 }
