@@ -21,6 +21,7 @@ constexpr float kFadeStepSeconds = 0.02f;
 
 void MiniProgressBar::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_ProgressSprite);
+    BIND_OPTIONAL(layout, m_Underlay);
 }
 
 void MiniProgressBar::Awake() {
@@ -30,6 +31,9 @@ void MiniProgressBar::Awake() {
 void MiniProgressBar::Update() {
     m_ProgressSprite->SetFillAmount(
         Lerp(m_ProgressSprite->FillAmount(), m_fProgress / 100, Time::Delta() * kSlideRate));
+    if (!m_Underlay) return;
+    m_Underlay->SetPicture(m_ProgressSprite->GetPicture());
+    m_Underlay->SetFillAmount(m_ProgressSprite->FillAmount());
 }
 
 void MiniProgressBar::SetPercent(float percent, bool touch) {

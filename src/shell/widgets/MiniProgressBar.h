@@ -24,4 +24,7 @@ private:
     void Update() override;
 
     Routine Flash();
+
+    /// A solid, duller copy under the translucent bar, which keeps it readable between flashes.
+    Ref<Sprite> m_Underlay;
 };
