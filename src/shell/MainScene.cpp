@@ -156,7 +156,7 @@ void MainScene::ArrangeTopMenu() {
 }
 
 void MainScene::CheckExit() {
-    if (m_MessageBox.IsVisible()) return;
+    if (m_MessageBox.IsVisible() || m_SleepWindow.IsVisible()) return;
 
     const auto open = std::ranges::count_if(m_ResetLayoutList, [](const auto& node) { return node->IsActiveSelf(); });
     const bool onlyLobby = open == 1 && SCENE_LOBBY.IsVisible();
