@@ -22,6 +22,14 @@ class Element:
         return ArtError(f"{self.sheet.path}:{self.line}: {message}")
 
 
+def _as_part(variant, sprite):
+    """What a <use> of `variant` draws: its sprite, with the variant's values and colours."""
+    values = " ".join(each.attributes.get("with", "") for each in (sprite, variant))
+    filled_in = dataclasses.replace(sprite, attributes={**sprite.attributes, "with": values})
+    colours = {"recolor": variant.attributes.get("recolor", "")}
+    return Element("g", colours, variant.sheet, variant.line, [filled_in])
+
+
 class Sheet:
     """One source file: its sprites, and every element that has an id or a sprite name."""
 
@@ -48,6 +56,8 @@ class Sheet:
             self.sprites.append(element)
             if "name" in attributes:
                 self.named.setdefault(attributes["name"], element)
+        if tag == "variant" and "name" in attributes:
+            self.named.setdefault(attributes["name"], _as_part(element, self._open[-2]))
         if "id" in attributes:
             earlier = self.named.get(attributes["id"])
             if earlier and earlier is not element:
