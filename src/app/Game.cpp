@@ -4,8 +4,11 @@
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "host/DesktopHost.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
+#include "startup/bridge/BridgeLinks.h"
+#include "startup/support/CrashReport.h"
 
 namespace Game {
 
@@ -23,6 +26,9 @@ void InstallHooks() {
 void Start(const std::string& scene) {
     InstallHooks();
     if (scene == kMainScene) {
+        CrashReport::Instance();
+        Scene::Service<BridgeLinks>().Install();
+        DesktopHost::Instance().Connect();
         MainScene::LoadFirstScene();
     } else {
         Scene::Instance().Load(scene);

@@ -3,6 +3,7 @@
 #include <stdexcept>
 
 #include "engine/json/Json.h"
+#include "engine/net/Url.h"
 #include "engine/system/Files.h"
 
 namespace {
@@ -45,5 +46,11 @@ Settings Settings::Parse(std::string_view json) {
         if (!values.contains(key)) throw std::runtime_error(fmt::format("settings.json lacks \"{}\"", key));
         settings.*member = values.at(key);
     }
+    settings.m_hValues.insert(values.begin(), values.end());
     return settings;
+}
+
+std::string Settings::PageAt(std::string_view host, std::string_view path) const {
+    if (Url::IsLoopback(m_strServerPath)) return fmt::format("{}{}", m_strServerPath, path.substr(1));
+    return fmt::format("https://{}{}", host, path);
 }

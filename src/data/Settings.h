@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -26,6 +27,8 @@ struct Settings {
     std::string m_strHelpDeskHost;
     std::string m_strHelpDeskCompanyId;
     std::string m_strHelpDeskServiceId;
+    /// Every key of the file, for `Named`.
+    std::map<std::string, std::string> m_hValues;
 
     /// The settings in force, which the command line and tests may change.
     static Settings& Instance();
@@ -33,6 +36,17 @@ struct Settings {
     static Settings Load();
     static Settings Parse(std::string_view json);
 
+    /// One of the ids and codes that only a single feature reads, such as "ads.a_banner". Throws for an unknown key.
+    const std::string& Named(const std::string& key) const { return m_hValues.at(key); }
+
+    /// The address of a page, such as "/gateway.dev?page=code", on one of our three sites. A local server serves all.
+    std::string WebPage(std::string_view path) const { return PageAt(m_strWebHost, path); }
+    std::string SupportPage(std::string_view path) const { return PageAt(m_strSupportHost, path); }
+    std::string HelpDeskPage(std::string_view path) const { return PageAt(m_strHelpDeskHost, path); }
+
     bool IsAndroid() const { return m_strSystem == "android"; }
     bool IsIOS() const { return m_strSystem == "ios"; }
+
+private:
+    std::string PageAt(std::string_view host, std::string_view path) const;
 };

@@ -93,7 +93,7 @@ void InternetData::POST_RETRY(std::string strURL, PostData hPostData, OnLoadComp
 void InternetData::AddCommonFields(PostData& form) {
     SessionData& session = SessionData::Instance();
     form["m_strlc_"] = m_bSimpleConnection ? "" : NameOf(session.GetLanguageType(false, LanguageType::English));
-    form["m_stros_"] = "a";
+    form["m_stros_"] = Settings::Instance().IsIOS() ? IOS_OS_CODE : "a";
     form["m_nPSQ_"] = ToText(++m_nSeq);
     form["m_strCPVER_"] = session.STORE_INFO;
     form["m_strvr_"] = Server::APP_VERSION;

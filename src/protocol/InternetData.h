@@ -21,6 +21,9 @@ public:
     /// The countdown of the retry box; it grows with each failed post and ends with any reply.
     static inline float RETRY_TIMER_SECOND = 0;
 
+    /// What an iPhone tells the server that it is; "a", as on Android, gets it the full game and not the review's.
+    static inline Text IOS_OS_CODE = "a";
+
     static InternetData& Instance();
     ~InternetData() override;
 

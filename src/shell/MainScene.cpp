@@ -13,6 +13,10 @@
 #include "shell/message/RetryBox.h"
 #include "shell/widgets/ScrollList.h"
 #include "shell/window/CWindow.h"
+#include "startup/bridge/ExternalInterface.h"
+#include "startup/landing/SplashManager.h"
+#include "startup/purchase/Purchases.h"
+#include "startup/story/IntroWindow.h"
 
 REGISTER_COMPONENT(MainScene);
 
@@ -42,8 +46,7 @@ bool MainScene::Exists() {
 }
 
 void MainScene::LoadFirstScene() {
-    // TODO(startup): load the splash scene, which leads on to this one.
-    Scene::Instance().Load("MainScene");
+    Scene::Instance().Load(SplashManager::kSceneName);
 }
 
 void MainScene::Bind(Binder& layout) {
@@ -69,7 +72,7 @@ void MainScene::Awake() {
 
 void MainScene::Start() {
     Invoke(m_hInitDelegate);
-    // TODO(startup): hand the purchase-result handler to the bridge (SetIAPEvent).
+    ExternalInterface::Instance().SetIAPEvent(Purchases::OnPurchaseResult);
 }
 
 void MainScene::Update() {
@@ -156,13 +159,15 @@ void MainScene::ArrangeTopMenu() {
 }
 
 void MainScene::CheckExit() {
-    if (m_MessageBox.IsVisible() || m_SleepWindow.IsVisible()) return;
+    if (m_SleepWindow.IsVisible()) return;
+    // The message box and the host's sheets take the key themselves.
+    if (const Ref<CWindow> top = CWindow::GetTopWindow(); top && !top->IsInResetLayout()) return;
 
     const auto open = std::ranges::count_if(m_ResetLayoutList, [](const auto& node) { return node->IsActiveSelf(); });
     const bool onlyLobby = open == 1 && SCENE_LOBBY.IsVisible();
     const bool onlyLanding = open == 0 && SCENE_LANDING.IsVisible();
-    // TODO(tutorial): also ask while m_IntroWindow is active.
-    if (!onlyLobby && !onlyLanding) return;
+    const bool inIntro = m_IntroWindow && m_IntroWindow->IsActiveSelf();
+    if (!onlyLobby && !onlyLanding && !inIntro) return;
 
     if (!RefuseInTutorial()) Confirm("#MSG_QUIT", SessionData::QuitApplication);
 }

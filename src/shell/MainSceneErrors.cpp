@@ -5,6 +5,7 @@
 #include "shell/lobby/MainLobby.h"
 #include "shell/message/MessageBox.h"
 #include "shell/message/RetryBox.h"
+#include "startup/landing/MaintenanceWindow.h"
 
 void MainScene::SetDisconnectEvent() {
     InternetData::Instance().SetConnectionFailEvent(
@@ -52,7 +53,7 @@ Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& te
         return show(type, IfOK([this] {
                         ResetLayout();
                         SessionData::Instance().CONFIG_DATA->MAINTENANCE_MODE = "UPDATE";
-                        // TODO(startup): ShowMaintenance(true).
+                        m_MaintenanceWindow->ShowMaintenance(true);
                     }));
     }
     return show(type, std::move(onResult));

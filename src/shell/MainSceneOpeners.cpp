@@ -9,6 +9,7 @@
 #include "shell/help/SleepWindow.h"
 #include "shell/lobby/ContentOpeners.h"
 #include "shell/lobby/MainLobby.h"
+#include "startup/bridge/ExternalInterface.h"
 
 namespace {
 
@@ -123,13 +124,10 @@ void MainScene::OnShowAttendWindow() {
 }
 
 void MainScene::OnShowAchieveWindow() {
-    if (!ContentOpeners::OffersSurvey()) {
-        // TODO(startup): ShowAchievementView.
-        return;
-    }
+    if (!ContentOpeners::OffersSurvey()) return ExternalInterface::Instance().ShowAchievementView();
     const auto arena = SessionData::Instance().GetArenaPoint(static_cast<int>(eGameType::MainPVP));
     if (arena && Util::ToInt(arena->ap_league, 0) >= kSurveyLeague && PlayerLevel() >= kSurveyLevel) {
-        Device::OpenUrl("https://" + Settings::Instance().m_strWebHost + "/survey");
+        Device::OpenUrl(Settings::Instance().WebPage("/survey"));
     } else {
         ShowMessageBox(kSurveyNotice);
     }

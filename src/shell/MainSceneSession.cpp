@@ -1,10 +1,18 @@
 #include "data/SessionData.h"
+#include "data/Settings.h"
 #include "data/tables/rows/LanguageCode.h"
+#include "engine/core/Log.h"
 #include "engine/json/Json.h"
+#include "engine/platform/Application.h"
 #include "protocol/Send.h"
 #include "protocol/requests/AccountRequests.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
+#include "startup/ads/MobileADManager.h"
+#include "startup/bridge/ExternalInterface.h"
+#include "startup/landing/LandingWindow.h"
+#include "startup/landing/MaintenanceWindow.h"
+#include "startup/landing/RestartGame.h"
 
 int MainScene::SetDefaultTargetFrameRate() {
     SessionData& session = SessionData::Instance();
@@ -39,7 +47,7 @@ void MainScene::ShowLandingWindow() {
     const Shared<LocalSettings_Option> options = SessionData::Instance().GetLocalSettingOption();
     m_AudioPlayer->SetMusicVolume_Mute(options->m_Music == "OFF");
     m_AudioPlayer->SetSoundEffect_Mute(options->m_EffectSound == "OFF");
-    // TODO(startup): open SCENE_LANDING with its first-start flag set.
+    SCENE_LANDING->ShowLandingWindow(true);
 }
 
 void MainScene::ShowLoginView() {
@@ -51,7 +59,7 @@ void MainScene::RefreshConfigInfo() {
          [this](const Shared<CConfigInfoResult_Data>& config) {
              SessionData::Instance().CONFIG_DATA = config;
              ResetLayout();
-             // TODO(startup): ShowMaintenance(false).
+             m_MaintenanceWindow->ShowMaintenance(false);
          })
         // The refusal is only logged: the common handling could lead straight back here.
         .OnFailure([](const auto&) {})
@@ -66,5 +74,10 @@ void MainScene::Logout() {
     login.m_strLastAppleToken = "";
     login.m_LoginType = "LOGOUT";
     session.SaveLocalSetting();
-    // TODO(startup): hide the banner, send "LOGOUT" to the host, and on its answer quit (iPhone) or reset and restart.
+
+    MobileADManager::Instance().HideAdmobBanner();
+    ExternalInterface::Instance().SimpleCommand({"LOGOUT"}, [](const SimpleCommandResult& answer) {
+        Log::Info("LogoutResult:{}", answer.RESULT);
+        Settings::Instance().IsIOS() ? Application::Quit() : RestartGame();
+    });
 }

@@ -1,15 +1,16 @@
 #include "protocol/wire/Credentials.h"
 
 #include <algorithm>
-#include <array>
 
 namespace Credentials {
 namespace {
 
 constexpr std::string_view kMask = "***";
 constexpr std::string_view kSpace = " \t\r\n";
-constexpr std::array<std::string_view, 6> kNames = {"m_strAuth_key", "m_strPassword", "m_strAccessToken",
-                                                    "auth_key",      "mb_passwd",     "CMS_ENCRYPT_KEY"};
+// OneStore's answers call the receipt's signature "identifier".
+constexpr std::string_view kNames[] = {"m_strAuth_key", "m_strPassword",   "m_strAccessToken", "auth_key",
+                                       "mb_passwd",     "CMS_ENCRYPT_KEY", "m_strReceipt",     "m_strSignature",
+                                       "receipt",       "identifier"};
 
 /// Where the inside of the string that starts at `start` ends.
 size_t EndOfString(std::string_view json, size_t start) {
@@ -46,7 +47,7 @@ std::string MaskJson(std::string json) {
 std::string MaskForm(const PostData& form) {
     std::string text;
     for (const auto& [name, value] : form) {
-        const bool isCredential = std::ranges::find(kNames, name) != kNames.end();
+        const bool isCredential = std::ranges::find(kNames, name) != std::end(kNames);
         text += fmt::format("{}={}&", name, isCredential ? kMask : std::string_view(value.Str()));
     }
     return text;

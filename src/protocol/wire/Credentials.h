@@ -4,7 +4,7 @@
 
 #include "protocol/wire/PostData.h"
 
-/// Keeps passwords, tokens and keys out of logs and crash reports.
+/// Keeps passwords, tokens, keys and store receipts out of logs and crash reports.
 namespace Credentials {
 
 /// A request or a reply with the value of every credential masked. The text may be cut short or otherwise broken.

@@ -15,6 +15,7 @@
 #include "shell/lobby/NoticeTicker.h"
 #include "shell/lobby/SimpleCharacterAnimator.h"
 #include "shell/lobby/TopMenu.h"
+#include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(MainLobby);
 
@@ -56,8 +57,7 @@ void MainLobby::ShowLobby(eContentsView view, eGameType type) {
     UpdatePlatformButtons();
 
     if (std::exchange(session.m_eGamePlace, eGamePlace::Lobby) != eGamePlace::Lobby) {
-        // TODO(startup): no music while a full-screen ad is showing.
-        AudioPlayer::Instance().MainBackground();
+        if (!MobileADManager::Instance().IsShowPopupAD()) AudioPlayer::Instance().MainBackground();
         // TODO(battle): CloseDungeon, if the battle window is built.
     }
     // TODO(heroes): the hero detail window, if built, forgets its old hero state.
@@ -67,7 +67,7 @@ void MainLobby::ShowLobby(eContentsView view, eGameType type) {
     Route(view, type);
 
     session.m_nLastDungeonID = 0;
-    // TODO(startup): hide the banner ad.
+    MobileADManager::Instance().HideAdmobBanner();
     // TODO(tutorial): CheckStory.
     if (view == eContentsView::None && session.m_bFirstLobby && !MainScene::Instance().IsTutorialStep()) {
         ShowFirstVisitPopups();

@@ -40,6 +40,7 @@ public:
     void UpdateQuestLabel();
     void CheckEventButton();
     void UpdateGoldLED();
+    void UpdatePlatformButtons();
     /// The creature's skin has changed; the next `ShowLobby` loads it.
     void ResetTobbleAnimator() { m_bLoadTobbleAnimator = false; }
 
@@ -56,7 +57,6 @@ private:
     void ShowHome();
     void ShowDeck();
     void LoadTobble();
-    void UpdatePlatformButtons();
     void UpdateStageLabel();
 
     // MainLobbyRoutes.cpp

@@ -1,0 +1,98 @@
+#include "host/DesktopHost.h"
+
+#include "data/Settings.h"
+#include "engine/platform/Application.h"
+#include "host/HostAnswer.h"
+#include "host/HostOneStore.h"
+#include "host/HostSheet.h"
+#include "shell/GetString.h"
+
+namespace {
+
+constexpr const char* kClientVersion = "1.0";
+constexpr const char* kPushToken = "desktop";
+
+void LogNotification(const LocalPushInterface& request) {
+    if (request.m_strSet == "0") return Log::Info("Notification {} is cancelled", request.m_strID);
+    Log::Info("Notification {} is due in {} s: {} {}", request.m_strID, request.m_strDelay, request.m_strTitle,
+              request.m_strDesc);
+}
+
+void ShowNotice(const std::string& icon, const std::string& title, const std::string& note) {
+    HostSheet::Ask({.m_strIcon = icon, .m_strTitle = title, .m_strNote = note, .m_strAccept = GetString("BUTTON_OK")},
+                   [](bool) {});
+}
+
+}  // namespace
+
+DesktopHost& DesktopHost::Instance() {
+    return Scene::Service<DesktopHost>();
+}
+
+void DesktopHost::Connect() {
+    ExternalInterface::Instance().m_CurrentActivity = this;
+    m_Accounts.Install();
+    m_Ads.Install();
+}
+
+// Subscriptions get no answer, since the game takes every answer to one for an event.
+void DesktopHost::OnExternalInterface(const std::string& json) {
+    const Text function = Json::Read<InterfaceProtocol>(json)->m_strFunction;
+    if (function == InitInterface::kFunction) {
+        OnInit();
+    } else if (function == UpdateItemListInterface::kFunction) {
+        OnItemList(*Json::Read<UpdateItemListInterface>(json));
+    } else if (function == LoginInterface::kFunction) {
+        m_Accounts.SignIn(*Json::Read<LoginInterface>(json));
+    } else if (function == SimpleCommandInterface::kFunction) {
+        OnCommand(*Json::Read<SimpleCommandInterface>(json));
+    } else if (function == StartIAPInterface::kFunction) {
+        m_Store.Buy(Json::Read<StartIAPInterface>(json)->m_strSKU);
+    } else if (function == LocalPushInterface::kFunction) {
+        LogNotification(*Json::Read<LocalPushInterface>(json));
+    } else if (function == SendTrackingInterface::kFunction) {
+        Log::Info("Tracking event {}", Json::Read<SendTrackingInterface>(json)->m_strEvent);
+    }
+}
+
+std::shared_ptr<OneStoreAdapter> DesktopHost::CreateOneStoreAdapter(bool) {
+    return std::make_shared<HostOneStore>();
+}
+
+void DesktopHost::OnInit() {
+    InitResult answer;
+    answer.m_strStore = Settings::Instance().m_strStore;
+    answer.m_PushToken = kPushToken;
+    answer.m_ClientVersion = kClientVersion;
+    answer.m_strMode = "release";
+    PostAnswer(answer);
+
+    m_bInitialised = true;
+    HostStore::ReportPrices(std::exchange(m_hUnpricedProducts, {}));
+}
+
+void DesktopHost::OnItemList(const UpdateItemListInterface& request) {
+    PostAnswer(UpdateItemListResult());
+    if (m_bInitialised) return HostStore::ReportPrices(request.m_ItemList);
+    m_hUnpricedProducts = request.m_ItemList;
+}
+
+// All commands share one handler, so only the one whose answer the game waits for gets any.
+void DesktopHost::OnCommand(const SimpleCommandInterface& request) {
+    const Text& command = request.m_strCommand;
+    if (command == "LOGOUT") {
+        m_Accounts.SignOut();
+        PostAnswer(SimpleCommandResult());
+    } else if (command == "EXIT_APP") {
+        Application::Quit();
+    } else if (command == "START_CONSUME") {
+        m_Store.Consume(request.m_strValue1);
+    } else if (command == "CHECK_PURCHASE") {
+        m_Store.Restore();
+    } else if (command == "FRIEND") {
+        ShowNotice("Icon_Mail", GetString("HOST_SHARE_TITLE"),
+                   request.m_strValue1.Str() + "\n" + request.m_strValue2.Str());
+    } else if (command == "ACHIEVE_VIEW") {
+        ShowNotice("Icon_Trophy", GetString("HOST_ACHIEVEMENTS_TITLE"), GetString("HOST_ACHIEVEMENTS_NOTE"));
+    }
+}
