@@ -1,4 +1,4 @@
-"""The still pictures that are made from a figure: its portrait, its hero stones and its full-length picture."""
+"""The still pictures that are made from a figure: its portrait, its hero stones, its statue and its full-length picture."""
 
 import re
 
@@ -11,6 +11,13 @@ _PORTRAIT_SIZE = 112
 _STONE_SIZE = 64
 _STONE_OUTLINE = "M-13,-29 H13 L29,-13 V13 L13,29 H-13 L-29,13 V-13Z"
 _FIRST_COSTUME, _ULTIMATE_COSTUME = "1", "8"
+_STATUE_BOX = (-80, -168, 160, 200)  # about the feet
+_STATUE_ROOM = (152, 164)
+_MARBLE_DARK, _MARBLE_LIGHT = (0x4E, 0x42, 0x68), (0xFF, 0xF6, 0xE2)
+_PLINTH = ('<g stroke="#4E4268" stroke-width="3"><path d="M-46,4 H46 V22 H-46Z" fill="#B8ACB8"/>'
+           '<rect x="-54" y="-5" width="108" height="12" rx="4" fill="#E6DCD6"/>'
+           '<rect x="-58" y="20" width="116" height="10" rx="4" fill="#D2C6C8"/>'
+           '<path d="M0,4 L9,13 L0,22 L-9,13Z" fill="#FFC93C" stroke-width="2"/></g>')
 
 
 def of(figure):
@@ -24,6 +31,8 @@ def of(figure):
         scale = figure.design.number("scale")
         left, top, right, bottom = (round(side * scale) for side in posed_box(pose))
         add(still, f'<g transform="scale({scale:g})">{posed_svg(pose)}</g>', (left, top, right - left, bottom - top))
+    if statue := figure.design.settings["statue"]:
+        add(f"Texture/StoneStatus/Status_{statue}", _statue(pose), _STATUE_BOX)
     portraits, stones = _names(figure)
     for name in filter(None, [*portraits, figure.design.settings["alias"]]):
         add(name, _portrait(figure, pose), _square(_PORTRAIT_SIZE))
@@ -68,6 +77,22 @@ def _portrait(figure, pose):
     window = f'<rect x="{-half}" y="{-half}" width="{_PORTRAIT_SIZE}" height="{_PORTRAIT_SIZE}" rx="8"/>'
     return (f'<clipPath id="portrait">{window}</clipPath>'
             f'<g clip-path="url(#portrait)">{_framed(figure, pose, _PORTRAIT_SIZE)}</g>')
+
+
+def _statue(pose):
+    """The figure in marble, as large as fits above its plinth."""
+    left, top, right, _ = posed_box(pose)
+    width, height = _STATUE_ROOM
+    scale = min(width / (2 * max(-left, right)), height / -top)
+    carved = re.sub(r'(?<=")#[0-9A-Fa-f]{6}(?=")', lambda match: _marble(match[0]), posed_svg(pose))
+    return f'{_PLINTH}<g transform="scale({scale:.3f})">{carved}</g>'
+
+
+def _marble(colour):
+    red, green, blue = bytes.fromhex(colour[1:])
+    lightness = max(0, (0.3 * red + 0.59 * green + 0.11 * blue - 40) / 215) ** 0.7
+    return "#" + "".join(f"{round(dark + (light - dark) * lightness):02X}"
+                         for dark, light in zip(_MARBLE_DARK, _MARBLE_LIGHT))
 
 
 def _stone(figure, pose, gem, rim):
