@@ -56,6 +56,10 @@ WebResponse DrawPromotion(World&, const Form&) {
 <p>You have the full game already: start it with <code>./play</code>.</p>)");
 }
 
+WebResponse DrawSurvey(World&, const Form&) {
+    return HtmlPage("Survey", "<p>No survey is running on this server. Thank you for wanting to help!</p>");
+}
+
 const Page kTerms("/term_kestrane.dev", "term_en", &DrawTerms);
 const Page kKoreanTerms("/term_kestrane.dev", "term", &DrawTerms);
 const Page kPrivacy("/term_kestrane.dev", "priv_en", &DrawPrivacy);
@@ -65,6 +69,7 @@ const Page kUpdateHelp("/gateway.dev", "updatehelp", &DrawUpdateHelp);
 const Page kCommunity("/gateway.dev", "community", &DrawCommunity);
 const Page kDailyReward("/gateway.dev", "daily", &DrawCommunity);
 const Page kCommunityArticle("/service/community_redirect.en", "", &DrawCommunity);
+const Page kSurvey("/survey", "", &DrawSurvey);
 const Page kPromotion("/tobble_promotion.dev", "", &DrawPromotion);
 
 }  // namespace
