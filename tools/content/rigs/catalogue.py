@@ -5,7 +5,7 @@ from dataclasses import dataclass, field
 from .source import Line, read_lines
 
 _SETTINGS = {"scale": "1", "facing": "right", "outline": "8", "density": "2", "portrait": "", "gem": "blue",
-             "still": "", "alias": ""}
+             "still": "", "statue": "", "alias": ""}
 
 
 @dataclass
