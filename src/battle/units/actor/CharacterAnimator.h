@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/units/actor/VoiceClips.h"
 #include "battle/units/damage/DamageProcessor.h"
 #include "battle/units/record/CharacterData.h"
 #include "engine/scene/Component.h"
@@ -12,7 +13,6 @@ class HeadSlotNumber;
 class MiniProgressBar;
 class ShieldEffect;
 class SkillController;
-class Sprite;
 class SpriteAnimator;
 class WeaponObject;
 enum class eTeamDir;
@@ -30,6 +30,8 @@ public:
     static constexpr int kNormalIce = 1;
     /// May hold for more than one turn, and weakens the defences meanwhile.
     static constexpr int kStrongIce = 2;
+    /// What Rowan wears, at the top rarity, while his shield is up.
+    static constexpr int kRowanSkillCostume = 8;
 
     void SetCharacterData(const Unit& unit);
     const Unit& CHAR_DATA() const { return m_CharacterData; }
@@ -197,7 +199,7 @@ private:
     CharacterData_Playing& Playing() const { return m_CharacterData->PLAYING_DATA; }
     bool Is(int heroCode) const { return m_CharacterData && Base().Code == heroCode; }
     bool IsUR(int heroCode) const;
-    bool IsCloseRange() const { return Base().m_CharacterRange == eCharacterRange::Close; }
+    bool IsCloseRange() const { return Base().m_CharacterRange != eCharacterRange::Long; }
 
     void InitAnimator();
     void InitProgressBar();
@@ -205,7 +207,9 @@ private:
     void InitTooltip();
 
     void TickDurability();
+    void EngageNearest(int attackLevel);
     void ActAttack();
+    bool SwingsEarly() const;
     void AttackAnimation();
     void OnFrameEvent(const std::string& text);
     void OnClipComplete(const std::string& clip);
@@ -227,6 +231,8 @@ private:
     void LosePoints(float damage);
     void ApplyKillTatics(const DamageProcessor& hit);
     void ApplyShieldReaction(const DamageProcessor& hit, eShieldType type, float fullDamage);
+    /// Each living opponent, with this chance in percent.
+    std::vector<Ref<CharacterAnimator>> PickFoes(int chance) const;
     bool PreventDeath();
     void ShowDeath();
     void OnDieEvent();
@@ -240,7 +246,7 @@ private:
     void Thaw(bool success);
     void ShowIce();
     bool IsWideBody() const;
-    void CreateShield(eShieldType type);
+    void CreateShield();
     void ShowShieldPuff();
     void ExplodeBomb();
     void ShowLastingEffect(const std::string& name, Ref<SpriteAnimator>& lasting, OnLastingEffect onShown);
@@ -265,9 +271,7 @@ private:
     Ref<Node> m_Shadow;
     Ref<HeadSlotNumber> m_SlotNumber;
 
-    std::string m_AttackSoundClip;
-    std::string m_DamageSoundClip;
-    std::string m_DieSoundClip;
+    VoiceClips m_Voice;
     float m_fDefaultClipFPS = 0;
     std::string m_strLastLabel;
     double m_fLabelTime = 0;

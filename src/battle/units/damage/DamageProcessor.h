@@ -100,5 +100,6 @@ private:
     void TryCounter(bool passed);
     void TryLifeDrain();
     bool CanStrikeBack(eCharacterRange attackerRange) const;
+    float StrikeBack(float factor) const;
     void ApplyLastFactors();
 };

@@ -5,7 +5,7 @@
 
 class CharacterAnimator;
 class ParticleEmitter;
-class SpriteAnimator;
+class Sprite;
 
 /// The bubble around a shielded unit.
 class ShieldEffect : public Component {
@@ -23,6 +23,6 @@ private:
 
     Ref<ParticleEmitter> m_Particle1;
     Ref<ParticleEmitter> m_Particle2;
-    Ref<SpriteAnimator> m_Sprite;
+    Ref<Sprite> m_Sprite;
     Ref<CharacterAnimator> m_CharacterAnimator;
 };

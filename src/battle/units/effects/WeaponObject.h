@@ -12,6 +12,10 @@ class WeaponObject : public Component {
 public:
     using OnHit = std::function<void(WeaponObject&)>;
 
+    /// The levels of a special shot: one adds to a critical blow, the other nibbles at the gauge.
+    static constexpr int kSharpShot = 1;
+    static constexpr int kDrainingShot = 3;
+
     /// Without a target it goes for the shooter's current one. `onHit` runs once, when a shot arrives or shatters.
     void Init(const Unit& shooter, OnHit onHit, const Unit& target, bool rainShot);
     void SetTargetCharacterData(const Unit& target) { m_TargetData = target; }
@@ -40,6 +44,7 @@ private:
     void Update() override;
 
     eWeaponEffectType Art() const;
+    bool IsShot() const;
     void RollPartnerBonuses(bool rainShot);
     void ResetPosition();
     void CheckFlip();

@@ -6,7 +6,7 @@
 class SpriteAnimator;
 
 /// Where a skill's effect hangs.
-enum class eEffectPosition { None, Character_Bottom, Character_Center, Team };
+enum class eEffectPosition { Character_Bottom, Character_Center, Team };
 
 /// Carries out the skills of one unit: those of a full gauge, its soul attack and its partner's opening move.
 class SkillController : public Component {
@@ -25,31 +25,38 @@ public:
     int m_nAttackLoop = 0;
 
 private:
+    /// The share of the hit that most team-wide skills deal to everyone but the target.
+    static constexpr float kLightSplash = 0.2f;
+    static constexpr int kLastingTicks = 3;
+
     CharacterTeamManager& OwnTeam() const;
     CharacterTeamManager& EnemyTeam() const;
 
     void CheckBossSkill();
     void FireSkill(const SkillData& skill);
-    bool FireAtTarget(const SkillData& skill);
-    bool FireAtEnemyTeam(const SkillData& skill);
-    bool FireAtOwnSide(const SkillData& skill);
+    // Each of these three knows some of the skills, and ignores the rest.
+    void FireAtTarget(const SkillData& skill);
+    void FireAtEnemyTeam(const SkillData& skill);
+    void FireAtOwnSide(const SkillData& skill);
+
+    int IceType() const;
     void NormalHit(float ratio);
     void StrikeTarget(float ratio);
     void Splash(float ratio, eSkillType addedSkill = eSkillType::None);
-    /// Without `anchor`, the effect goes on the target. `onHit` runs at the clip's event of that name.
-    Ref<SpriteAnimator> ShowSingleSkillEffect(eSkillType type, float scale, Action onHit, eEffectPosition position,
-                                              Ref<CharacterAnimator> anchor, bool autoDestruct);
+    /// `onHit` runs at the clip's event of that name.
+    Ref<SpriteAnimator> ShowSingleSkillEffect(const std::string& clip, float scale, Action onHit, eEffectPosition position, const CharacterAnimator& anchor, bool autoDestruct);
 
+    void DropBigSword(Action onHit);
     void OnBigSwordHit(float value);
     void Multishot(int count);
     void SetInfernoSkill(const SkillData& skill);
     void StunHammer(float value);
-    void RainShot(int count);
-    void LastSnipe(float value);
-    void Snipe(float value);
+    void StartRainShot(int count);
+    void SnipeLast(float value);
+    void StartSnipe(float percent);
     void Restoration();
     Unit DeathSummon(float value);
-    void MesureRadicale(float value);
+    void GiveBlood(float value);
     Routine SnipeShotProcess(float percent);
     bool AllowsAnotherVolley() const;
     void ShootRainArrow(const Unit& target, int index, bool last);
@@ -62,9 +69,6 @@ private:
     bool SummonPartnerDeath();
     bool TurnIntoScarecrows();
     bool DrainEnemyGauges();
-
-    /// Each inferno is drawn over the one before.
-    static inline int m_nInfernoCnt = 0;
 
     Ref<CharacterAnimator> m_Target;
     Shared<DamageProcessor> m_Damage;
