@@ -3,7 +3,6 @@
 #include "battle/units/BattleHost.h"
 #include "battle/units/actor/CharacterAnimator.h"
 #include "battle/units/skills/SkillAudioClip.h"
-#include "battle/units/skills/SkillController.h"
 #include "engine/animation/SpriteAnimator.h"
 
 namespace {
@@ -61,7 +60,6 @@ bool CharacterAnimator::PreventDeath() {
 void CharacterAnimator::ShowDeath() {
     // A clip cut short here must not go on after a revival.
     m_Animator->Stop();
-    m_SkillController->m_nAttackLoop = 0;
     m_MainBodyArea->SetActive(false);
     if (m_CharacterData->IsDead()) return;
 

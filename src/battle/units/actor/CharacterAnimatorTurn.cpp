@@ -119,6 +119,7 @@ bool CharacterAnimator::SwingsEarly() const {
 }
 
 void CharacterAnimator::AttackAnimation() {
+    m_Animator->Stop();
     m_Animator->PlayOnce(Base().IsBoss() && Playing().IS_FULL_SP() ? "Skill_Side" : "Attack_Side");
 }
 
@@ -134,10 +135,10 @@ void CharacterAnimator::OnFrameEvent(const std::string& text) {
 void CharacterAnimator::OnClipComplete(const std::string& clip) {
     if (!clip.starts_with("Attack_") && !clip.starts_with("Skill_")) return;
     if (m_SkillController->m_nAttackLoop > 0) {
-        RepeatAttack();
+        // A shooter repeats when its shot has landed, since the clip may well end first.
+        if (IsCloseRange()) RepeatAttack();
         return;
     }
-    Playing().m_fTemporaryDamageRatio = 1;
     Time::SetScale(SessionData::Instance().BASE_TIME_SCALE);
     OnAttackAnimatoinComplete();
 }
@@ -179,7 +180,13 @@ void CharacterAnimator::OnWeaponArrived(WeaponObject& weapon, const Unit& target
     } else {
         OnCompleteHit();
     }
-    if (weapon.m_bBroken || weapon.m_bLastHit) StartRoutine(&CharacterAnimator::CompleteTurnDelayed);
+    // The arrows of a soul attack, or of a turn that is over, end nothing.
+    if (!m_bStartTurn || (!weapon.m_bBroken && !weapon.m_bLastHit)) return;
+    if (m_SkillController->m_nAttackLoop > 0) {
+        RepeatAttack();
+    } else {
+        StartRoutine(&CharacterAnimator::CompleteTurnDelayed);
+    }
 }
 
 void CharacterAnimator::OnHit(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit) {
@@ -200,6 +207,7 @@ void CharacterAnimator::OnHit(const Unit& attacker, Ref<WeaponObject> weapon, bo
 
 void CharacterAnimator::OnAttackAnimatoinComplete() {
     if (!IsCloseRange()) return;
+    Playing().m_fTemporaryDamageRatio = 1;
     StopRoutine(&CharacterAnimator::CheckDelayedAttack);
     CheckThrowAndRelase();
     ComeBackPosition();
@@ -250,6 +258,8 @@ void CharacterAnimator::OnCompleteTurn() {
     // A second wait for this turn's end would end the next turn instead.
     StopRoutine(&CharacterAnimator::CompleteTurnDelayed);
     m_bStartHit = false;
+    Playing().m_fTemporaryDamageRatio = 1;
+    m_SkillController->EndMultishot();
     const Ref<CharacterTeamManager> team = GetTeam();
     if (!team) return;
 

@@ -15,6 +15,8 @@ public:
     void FireSoulSkill(const Unit& attacker, const Unit& target);
     void FireSecondHeroSkill(const Unit& unit);
     void ResetRainShot() { m_bRainShotCnt = 0; }
+    /// Drops the attacks still to make, and lets time run at its usual pace again.
+    void EndMultishot();
     /// Strikes the target with twice the hit in hand.
     void SetSkillDamage();
 

@@ -80,6 +80,12 @@ void SkillController::Multishot(int count) {
     }
 }
 
+void SkillController::EndMultishot() {
+    m_nAttackLoop = 0;
+    const float usual = SessionData::Instance().BASE_TIME_SCALE;
+    if (Time::Scale() > usual) Time::SetScale(usual);
+}
+
 void SkillController::SetInfernoSkill(const SkillData& skill) {
     CharacterTeamManager& foes = EnemyTeam();
     foes.RemoveDurability(eSkillType::Inferno, false);
