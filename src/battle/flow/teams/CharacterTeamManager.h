@@ -249,6 +249,13 @@ public:
     Ref<Node> m_ArthurShieldEffect;
 
 private:
+    /// A unit's `m_fScale` counts in tenths.
+    static constexpr float kNormalSize = 10;
+
+    /// Out of sight on the team's own side, and the middle of its formation.
+    Vec2 OffField() const { return {300 * GetDirectionValue(), 0}; }
+    Vec2 Midst() const { return {70 * GetDirectionValue(), 0}; }
+
     void FillWithMonsters(const std::vector<Shared<MonsterSetCode>>& monsters, int64_t dungeonLevel);
     Shared<CharacterData> CreateCharacterData(const HeroCode& row, const MonsterSetCode& monster,
                                               int64_t dungeonLevel) const;
@@ -261,13 +268,15 @@ private:
     void MarkLeader();
     void PlaceTobble(Vec2 lastPlace);
     void CheckSecondCharactersSkill();
-    void CheckSecondCharacterSkill(const Shared<CharacterData>& unit);
+    static void CheckSecondCharacterSkill(const Shared<CharacterData>& unit);
     void CheckLevel10Hero();
     Routine WaitForBasePosition();
     Routine CheckTeamStatusProcess();
 
     Shared<CharacterData> FindDeckHero(int64_t heroSid) const;
+    CharacterList GetCharactersAndPartners() const;
     CharacterList GetBothTeamsCharacters() const;
+    std::vector<Ref<CharacterAnimator>> GetLiveActors() const;
     CharacterList GetRevivalCandidates() const;
     bool IsBarred(const Shared<CharacterData>& unit) const;
     void TradePlaces(size_t slot, size_t partnerSlot);
@@ -275,12 +284,13 @@ private:
     static bool IsExistDeathCharacter(const CharacterList& units);
 
     Routine LightningProcess();
-    void StartAilment(eSkillType type, int turns, float percent, const Shared<DamageProcessor>& hit);
+    Shared<DurabilityInfo> ReplaceDurability(eSkillType type, int ticks, float ratio);
     Ref<Node> PlaceShield(std::string_view layout);
     Node& PlaceEffect(std::string_view layout, Vec2 position = {});
 
     Ref<CharacterAnimator> PlaceRunner(const std::string& library);
     Routine RunAcross(Ref<CharacterAnimator> runner, Action onMark);
+    void ShowRollans(bool show);
     Routine ShowCharacterPassingProcess(Ref<CharacterAnimator> runner);
     Routine ShowRollansDragonAttackProcess(Ref<CharacterAnimator> runner);
     Routine ShowSummonCharacterProcess(Ref<SpriteAnimator> figure);
