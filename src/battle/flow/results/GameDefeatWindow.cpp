@@ -7,6 +7,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(GameDefeatWindow);
 
@@ -25,7 +26,7 @@ void GameDefeatWindow::Bind(Binder& layout) {
 void GameDefeatWindow::ShowGameDefeatWindow(int stars) {
     RESULT = eGameResultWindow_Result::Return;
     SetStar(stars);
-    // TODO(startup): hide the banner ad.
+    MobileADManager::Instance().HideAdmobBanner();
     ShowWindow();
     Vibrate();
 }

@@ -22,6 +22,7 @@
 #include "shell/widgets/AnimatedStarProgress.h"
 #include "shell/widgets/ItemRewardBox.h"
 #include "shell/widgets/SimpleProgressBar.h"
+#include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(GameResultWindow);
 
@@ -129,7 +130,7 @@ void GameResultWindow::ShowResult(int stars, const Shared<CItemObject>& changes,
 }
 
 void GameResultWindow::Open(const Ref<Node>& area, int stars) {
-    // TODO(startup): hide the banner ad.
+    MobileADManager::Instance().HideAdmobBanner();
     AudioPlayer::Instance().GameResult();
     m_StarProgress->ResetStar();
     RESULT = eGameResultWindow_Result::Return;
