@@ -80,6 +80,9 @@ public:
     Ref<Button> m_RespinBtn;
 
 private:
+    /// Seconds from one door to the next.
+    static constexpr float kDoorInterval = 0.2f;
+
     using RewardList = OptionalList<Shared<CAddItem>>;
     using Doors = std::array<TobbleCommand, kSlotCount>;
 
@@ -91,6 +94,7 @@ private:
     };
 
     void Awake() override;
+    void OnDisable() override;
     void Update() override;
 
     // The turn
@@ -108,6 +112,7 @@ private:
     void SetFirstAttackTeam();
     void OnInitTeamEvent();
     void OnCompleteEvent(CharacterTeamManager& team);
+    void StopTurn();
     void OnAllClearAlly();
     void OnAllClearEnemy(CharacterTeamManager& team);
     void DisableButtons();
@@ -131,6 +136,7 @@ private:
     Routine UseItemAutoProcess_Ally();
     Routine UseItemAutoProcess_Enemy();
     Routine UseItemsOnce(bool ally);
+    bool IsWorthUsing(eTobbleItemType item, bool ally) const;
     bool BothSidesLive() const;
 
     // Results
@@ -144,11 +150,12 @@ private:
     Routine OpenProcess_SpecialGameResult(RewardList rewards);
     Routine OpenProcess_ArenaResult(Shared<CArenaRewardInfo> chest);
     Routine OpenProcess_ClanWarResult(Shared<Reply<CClanWarResultInfoResultData>> reply);
-    Routine OpenResultDoors(Doors doors, Action afterDoors);
+    Routine OpenResultDoors(Doors doors);
+    void OnResultShown();
     void CheckDungeonResult();
 
     // Respins
-    int UpdateRespinBtn();
+    void UpdateRespinBtn();
     void StartRespin(const std::string& mode);
 
     Ref<PlayDungeon> m_Battle;

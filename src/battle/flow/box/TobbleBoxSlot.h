@@ -6,7 +6,6 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Component.h"
 
-class HeroItem_Simple;
 class Label;
 class Sprite;
 class TooltipLauncher;
@@ -40,7 +39,8 @@ private:
     void MoveDoors(bool open, float factor);
     void ShowCard(const std::string& background, const std::string& icon, const std::string& tooltip);
     void ShowCaption(const std::string& text);
-    void ShowAttack(const std::string& side, const std::string& tooltipId, int level);
+    void ShowAttack(const std::string& side, const std::string& sideId, int level);
+    void ShowItem(const std::string& background, eTobbleItemType item);
     void ShowReward(const TobbleCommand& reward);
     void ShowEquipment(int64_t serial);
     void ShowTutorialTag();
@@ -53,7 +53,7 @@ private:
     Ref<Node> m_Transform_DoorBottom_Close;
     Ref<Sprite> m_Background;
     Ref<Sprite> m_ActionIcon;
-    Ref<HeroItem_Simple> m_HeroItem;
+    Ref<Node> m_HeroItem;
     Ref<Label> m_TierLabel;
     Ref<Node> m_DescArea;
     Ref<Label> m_DescLabel;

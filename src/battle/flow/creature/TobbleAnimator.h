@@ -13,6 +13,9 @@ class SpriteAnimator;
 /// The commander creature on the field, behind its team.
 class TobbleAnimator : public Component {
 public:
+    /// The player owns the skin that plays items too, and has put it on.
+    static bool WearsFullAutoSkin();
+
     /// After `SetDirection`, since each side wears its own player's skin.
     void Init();
     void LoadTobble();

@@ -3,7 +3,6 @@
 #include "engine/scene/Component.h"
 
 class CharacterTeamManager;
-class DragonSkill;
 class Label;
 class Sprite;
 
@@ -32,7 +31,6 @@ private:
     void Update() override;
 
     bool CanFire() const;
-    void CallDragon(CharacterTeamManager& team);
 
     Ref<Sprite> m_SkillButton;
     Ref<Label> m_SkillLabel;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/enums/eContinuePlaySettingWindow.h"
+#include "engine/core/Color.h"
 #include "shell/window/CWindow.h"
 
 class Button;
@@ -12,6 +13,8 @@ class Tween;
 /// The choice between repeating a stage and going on to the next, and the countdown before each further battle.
 class ContinuePlaySettingWindow : public CWindow {
 public:
+    static constexpr Color kChosenColor = Color::FromRgb(0x8CF050);
+
     /// `None` asks for the choice; the others count down to it.
     void ShowContinuePlaySettingWindow(eContinuePlaySettingWindow type);
 

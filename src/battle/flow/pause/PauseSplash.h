@@ -19,5 +19,4 @@ private:
 
     Ref<Node> m_Window;
     float m_fOldTimeScale = 1;
-    bool m_bMouseDown = false;
 };

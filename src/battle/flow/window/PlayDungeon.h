@@ -9,9 +9,9 @@
 #include "data/enums/eContinuePlaySettingWindow.h"
 #include "data/enums/eGameType.h"
 #include "engine/core/Color.h"
+#include "engine/core/OptionalList.h"
 #include "engine/core/Shared.h"
 #include "engine/core/Text.h"
-#include "engine/text/Font.h"
 #include "shell/window/CWindow.h"
 
 class Camera;
@@ -21,7 +21,6 @@ class EndPoint;
 class Label;
 class Panel;
 class ParticleEmitter;
-class SkillAudioClip;
 class SkillTooltip;
 class Sprite;
 class StageBackdrop;
@@ -164,7 +163,6 @@ public:
     Ref<TobbleSkillButton> m_TobbleSkillButton_Ally;
     Ref<TobbleSkillButton> m_TobbleSkillButton_Enemy;
     Ref<SkillTooltip> m_SkillTooltip;
-    Ref<SkillAudioClip> m_SkillAudioClip;
     Ref<Camera> m_Camera_Ingame;
 
 private:
@@ -172,7 +170,7 @@ private:
     Routine ShowIngameSplash(eGameType type, int64_t code, int level, std::optional<MonsterList> monsters);
     void ShowPlayDungeon(eGameType type, int64_t code, int level, const std::optional<MonsterList>& monsters);
     void PrepareView();
-    bool SetUpStory(int stage, int level);
+    void SetUpStory(int stage, int level);
     void SetDungeonSettting(int stage, int level);
     void SetUpPvp(int64_t league);
     void SetUpSpecialDungeon(int level, const std::optional<MonsterList>& monsters);
@@ -189,6 +187,7 @@ private:
     // Teams
     CharacterTeamManager& CreateTeamObject(eTeamDir side);
     void CreateAllyTeam();
+    void BuildEnemyTeam(const OptionalList<Shared<MonsterSetCode>>& monsters, eGameType type, int area);
     void CreateOpponentTeam();
     Ref<CharacterTeamManager> CreateEnemyTeam();
     Ref<CharacterTeamManager> CreateSpecialEnemyTeam();
