@@ -1,3 +1,4 @@
+#include "battle/flow/pause/PauseSplash.h"
 #include "engine/layout/Layouts.h"
 #include "shell/GetString.h"
 #include "shell/LoadingSplash.h"
@@ -69,9 +70,11 @@ void MainScene::SetEnchantLoadingPosition(const Node& place) {
 }
 
 void MainScene::ShowPauseSplash() {
-    // TODO(battle): if the option m_PAUSE is "ON", show m_PauseSplash and set the time scale to 0.
+    if (SessionData::Instance().GetLocalSettingOption()->m_PAUSE != "ON") return;
+    m_PauseSplash->ShowSplash();
+    Time::SetScale(0);
 }
 
 void MainScene::HidePauseSplash() {
-    // TODO(battle): release m_PauseSplash.
+    if (m_PauseSplash.IsVisible()) m_PauseSplash->OnReleasePause();
 }

@@ -7,7 +7,7 @@
 #include "engine/core/Rect.h"
 
 /// `Back` is Escape on a keyboard.
-enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Space, S };
+enum class Key { Back, Enter, Backspace, Delete, Left, Right, Up, Down, Home, End, Tab, Space, M, S };
 
 /// One finger on the screen; the left mouse button counts as finger 0.
 struct Touch {

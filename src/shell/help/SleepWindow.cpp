@@ -1,5 +1,7 @@
 #include "shell/help/SleepWindow.h"
 
+#include "battle/flow/teams/CharacterTeamManager.h"
+#include "battle/flow/window/PlayDungeon.h"
 #include "data/TimeManager.h"
 #include "engine/draw/Camera.h"
 #include "engine/input/Input.h"
@@ -106,6 +108,8 @@ Color SleepWindow::ClockColor() {
     const bool continues = SessionData::Instance().m_ContinuePlayType != eContinuePlaySettingWindow::None;
     if (!scene.SCENE_PLAYDUNGEON.IsVisible() && !continues) return Color::Red;
     if (scene.m_PauseSplash.IsVisible() || scene.m_MessageBox.IsVisible()) return Color::Red;
-    // TODO(battle): red unless the battle is on auto play; white once an ally has died.
-    return kAllWell;
+    if (!scene.SCENE_PLAYDUNGEON.IsBuilt()) return Color::Red;
+    const PlayDungeon& battle = PlayDungeon::Instance();
+    if (battle.IsPause() || !battle.m_bAuto) return Color::Red;
+    return battle.m_Team_Ally && battle.m_Team_Ally->GetDieCount() > 0 ? Color::White : kAllWell;
 }

@@ -1,5 +1,6 @@
 #include "shell/lobby/MainLobby.h"
 
+#include "battle/flow/window/PlayDungeon.h"
 #include "data/TimeManager.h"
 #include "data/rules/ShopRules.h"
 #include "engine/animation/SpriteAnimator.h"
@@ -58,7 +59,7 @@ void MainLobby::ShowLobby(eContentsView view, eGameType type) {
 
     if (std::exchange(session.m_eGamePlace, eGamePlace::Lobby) != eGamePlace::Lobby) {
         if (!MobileADManager::Instance().IsShowPopupAD()) AudioPlayer::Instance().MainBackground();
-        // TODO(battle): CloseDungeon, if the battle window is built.
+        if (MainScene::Instance().SCENE_PLAYDUNGEON.IsBuilt()) PlayDungeon::Instance().CloseDungeon();
     }
     // TODO(heroes): the hero detail window, if built, forgets its old hero state.
     TopMenu::Instance().Show(true);

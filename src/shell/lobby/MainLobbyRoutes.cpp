@@ -22,7 +22,6 @@ void MainLobby::Route(eContentsView view, eGameType type) {
         case ManageItem: return TopMenu::Instance().OnSideMenu_ManageItem();
         case SpecialDungeon:
         case SpecialDungeonAndNextDungeon:
-            // TODO(battle): pass the battle window's dungeon type.
             return ShowSpecialDungeonDetailWindow(type, view);
         case SpecialDungeonHome: return MainScene::Instance().OnShowSpecialDungeonWindow();
         case BossDungeon:

@@ -13,6 +13,7 @@
 #include "data/SessionData.h"
 #include "data/rules/BattleRules.h"
 #include "data/services/CrashServices.h"
+#include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
@@ -43,7 +44,7 @@ void Trace(const char* mark) {
 
 void TobbleBox::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_SlotList, m_ItemSlotList, m_ItemSlotList_Opponent, m_OpenBtn, m_GoBtn, m_GuideButton_Open,
-                m_GuideButton_Go);
+                m_GuideButton_Go, m_Commander);
     BIND_FIELDS(layout, m_RespinBtn, m_RespinBtn_EnableArea, m_RespinBtn_DisableArea, m_RespinItem_Cash,
                 m_RespinItem_Key, m_RespinCashLabel);
     BIND_ACTIONS(layout, Open, Close, OnRespin);
@@ -81,6 +82,7 @@ void TobbleBox::Init() {
     m_hAllyForecast = m_hEnemyForecast = {};
     m_TobbleBoxMode = eTobbleBoxMode::Ingame;
     m_Battle->SetTurnCount(1);
+    m_Commander->SetLibrary(TobbleAnimator::LibraryOf(eTeamDir::LEFT));
 
     EnableOpenButton(false);
     ClearWorkList(true);
@@ -343,7 +345,7 @@ void TobbleBox::ShowGuideButton(bool show) {
 }
 
 void TobbleBox::Update() {
-    if (Input::WasKeyReleased(Key::M) && SessionData::Instance().LOCAL_SETTING->IsDeveloperMode()) {
+    if (Input::WasKeyReleased(Key::M) && SessionData::Instance().LOCAL_SETTING->KESTRANE_MODE == "TURN_ON") {
         m_bTest = !m_bTest;
     } else if (GetAllyTeam() && !MainScene::Instance().IsTutorialStep()) {
         WatchForStall();

@@ -17,6 +17,7 @@ class IngameItemSlotIcon;
 class Label;
 class PlayDungeon;
 class Sprite;
+class SpriteAnimator;
 class TobbleBoxSlot;
 class UIButtonHelper;
 template <class Payload>
@@ -159,6 +160,7 @@ private:
     void StartRespin(const std::string& mode);
 
     Ref<PlayDungeon> m_Battle;
+    Ref<SpriteAnimator> m_Commander;
     Ref<Node> m_RespinBtn_EnableArea;
     Ref<Node> m_RespinBtn_DisableArea;
     Ref<Sprite> m_RespinItem_Cash;

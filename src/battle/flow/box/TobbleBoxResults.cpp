@@ -1,6 +1,5 @@
 // After a victory the box reports it, and shows the rewards behind its doors.
 
-#include "battle/flow/BattleAds.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/box/TobbleBoxSlot.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
@@ -12,6 +11,7 @@
 #include "protocol/requests/ClanRequests.h"
 #include "protocol/requests/SpecialDungeonRequests.h"
 #include "protocol/requests/StoryRequests.h"
+#include "startup/ads/MobileADManager.h"
 
 namespace {
 
@@ -138,7 +138,7 @@ void TobbleBox::SetClanwarResult(const Shared<CClanWarResultInfoResult>& reply) 
 }
 
 Routine TobbleBox::OpenProcess_GameResult(RewardList rewards) {
-    BattleAds::HideBanner();
+    MobileADManager::Instance().HideAdmobBanner();
     co_await OpenProcess_SpecialGameResult(std::move(rewards));
 }
 
@@ -153,7 +153,7 @@ Routine TobbleBox::OpenProcess_SpecialGameResult(RewardList rewards) {
 }
 
 Routine TobbleBox::OpenProcess_ClanWarResult(Shared<CClanWarResultInfoResult> reply) {
-    BattleAds::HideBanner();
+    MobileADManager::Instance().HideAdmobBanner();
     const int stars = Util::ToInt(reply->DATA->RESULT_DATA->STAR_GAIN, 0);
     Doors doors;
     for (int i = 0; i < kSlotCount; ++i) {
@@ -165,7 +165,7 @@ Routine TobbleBox::OpenProcess_ClanWarResult(Shared<CClanWarResultInfoResult> re
 
 Routine TobbleBox::OpenProcess_ArenaResult(Shared<CArenaRewardInfo> chest) {
     TraceArena(0);
-    BattleAds::HideBanner();
+    MobileADManager::Instance().HideAdmobBanner();
     TraceArena(1);
     const int grade = std::clamp(Util::ToInt(chest->ar_grade, 1), 1, Count(kChestTeasers));
     TraceArena(2);

@@ -29,6 +29,11 @@ bool TobbleAnimator::WearsFullAutoSkin() {
            Util::ToInt(session.PLAYER_SETTING_INFO->ps_shop_package5_recv, -1) >= 0;
 }
 
+std::string TobbleAnimator::LibraryOf(eTeamDir side) {
+    const bool skin = side == eTeamDir::RIGHT ? OpponentWearsFullAutoSkin() : WearsFullAutoSkin();
+    return skin ? "Character/Tobble2" : "Character/Tobble";
+}
+
 void TobbleAnimator::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_Animator, m_Shadow, m_DragonSkillEffect);
 }
@@ -40,8 +45,7 @@ void TobbleAnimator::Init() {
 
 void TobbleAnimator::LoadTobble() {
     if (std::exchange(m_bLoadTobbleAnimator, true)) return;
-    const bool skin = m_hTeamDir == eTeamDir::RIGHT ? OpponentWearsFullAutoSkin() : WearsFullAutoSkin();
-    m_Animator->SetLibrary(skin ? "Character/Tobble2" : "Character/Tobble");
+    m_Animator->SetLibrary(LibraryOf(m_hTeamDir));
     m_Animator->PlayLooping("Idle_Down");
 }
 

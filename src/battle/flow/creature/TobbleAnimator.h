@@ -15,6 +15,8 @@ class TobbleAnimator : public Component {
 public:
     /// The player owns the skin that plays items too, and has put it on.
     static bool WearsFullAutoSkin();
+    /// The figure of that side's creature, in the skin that its player has chosen.
+    static std::string LibraryOf(eTeamDir side);
 
     /// After `SetDirection`, since each side wears its own player's skin.
     void Init();

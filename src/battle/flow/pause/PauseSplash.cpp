@@ -47,7 +47,7 @@ void PauseSplash::OnReleasePause() {
     m_Window->SetActive(false);
     SetActive(false);
     // The pause window lets the battle go on when it is answered.
-    if (MainScene::Instance().m_PauseConfirmWindow.IsVisible()) return;
+    if (MainScene::Instance().m_PauseConfirmWindow.IsVisible()) return Time::SetScale(0);
     SetBattlePaused(false);
     Time::SetScale(m_fOldTimeScale);
 }

@@ -2,7 +2,6 @@
 
 #include "battle/flow/window/PlayDungeon.h"
 
-#include "battle/flow/BattleAds.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/creature/TobbleSkillButton.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
@@ -31,6 +30,7 @@
 #include "shell/lobby/TopMenu.h"
 #include "shell/widgets/DotProgress.h"
 #include "shell/widgets/TooltipLauncher.h"
+#include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(PlayDungeon);
 
@@ -342,7 +342,7 @@ void PlayDungeon::PlayDragonFire() {
 
 void PlayDungeon::CloseDungeon() {
     SessionData::Instance().BASE_TIME_SCALE = 1;
-    if (!BattleAds::IsShowingPopup()) Time::SetScale(1);
+    if (!MobileADManager::Instance().IsShowPopupAD()) Time::SetScale(1);
     m_SplashWindow->SetActive(false);
     HideWindow();
 
@@ -357,6 +357,6 @@ void PlayDungeon::CloseDungeon() {
     m_hZoomCharacterInfoList.clear();
 
     SessionData::ClearMemory();
-    BattleAds::HideBanner();
+    MobileADManager::Instance().HideAdmobBanner();
     CheckAutoArea();
 }

@@ -240,7 +240,6 @@ private:
     void OnBoxOpened();
     void CheckSpeedUp();
     void EnableContinuePlayControl(bool enable);
-    void Vibrate();
 
     // The camera
     float CameraSize() const;

@@ -1,17 +1,16 @@
 // Auto play, speed-up, continue play and pause.
 
-#include "battle/flow/BattleAds.h"
 #include "battle/flow/BattleTutorial.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "battle/flow/pause/PauseConfirmWindow.h"
 #include "battle/flow/window/PlayDungeon.h"
 #include "data/SessionData.h"
-#include "engine/core/Log.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
+#include "startup/ads/MobileADManager.h"
 
 namespace {
 
@@ -54,11 +53,11 @@ void PlayDungeon::CheckAuto(bool immediate) {
     CheckAutoArea();
     ShowAutoButton();
     if (!m_bAuto) {
-        BattleAds::HideBanner();
+        MobileADManager::Instance().HideAdmobBanner();
         return EnableContinuePlayControl(false);
     }
 
-    BattleAds::ShowBanner();
+    MobileADManager::Instance().ShowAdmobBanner();
     const eTobbleBoxStatus status = m_TobbleBox->GetTobbleBoxStatus();
     if (status == eTobbleBoxStatus::Opened) m_TobbleBox->Close();
     if (status == eTobbleBoxStatus::Idle) m_TobbleBox->Open();
@@ -79,7 +78,8 @@ void PlayDungeon::ShowAutoButton() {
 void PlayDungeon::CheckAutoArea() {
     m_AutoArea->SetActive(m_bAuto);
     m_ButtonArea->SetActive(!m_bAuto);
-    m_AutoLabelObject->SetY(BattleAds::HasBanner() ? kBannerLift : 0);
+    MobileADManager& ads = MobileADManager::Instance();
+    m_AutoLabelObject->SetY(ads.m_bLoadAdmob && !ads.IsRemoveAD() ? kBannerLift : 0);
 }
 
 void PlayDungeon::OnReadyBox() {
@@ -88,7 +88,7 @@ void PlayDungeon::OnReadyBox() {
     const bool rewards = mode == eTobbleBoxMode::GameResult || mode == eTobbleBoxMode::ArenaResult;
     if (rewards && MainScene::Instance().IsTutorialStep()) return StopAuto(false);
 
-    BattleAds::ShowBanner();
+    MobileADManager::Instance().ShowAdmobBanner();
     CheckAutoArea();
     m_TobbleBox->Open();
 }
@@ -158,8 +158,4 @@ void PlayDungeon::OnPause() {
 
 void PlayDungeon::OnShowSleepWindow() {
     MainScene::Instance().ShowSleepWindow();
-}
-
-void PlayDungeon::Vibrate() {
-    if (SessionData::Instance().GetLocalSettingOption()->m_VIBRATE == "ON") Log::Info("Vibrate");
 }

@@ -14,6 +14,9 @@ public:
     int GetDungeonCode() override { return m_hBattle->m_nDungeonCode; }
     bool IsUnderStory(int group) override { return BattleTutorial::IsUnderStory(group); }
     bool IsTutorialStep() override { return MainScene::Instance().IsTutorialStep(); }
+    bool GetEmptyClanMode() override { return m_hBattle->GetEmptyClanMode(); }
+    void OnInvalidTeam() override { m_hBattle->OnInvalidTeam(); }
+    void PreLoadDaragon(bool deckLimit, bool opponent) override { m_hBattle->PreLoadDaragon(deckLimit, opponent); }
 
     Ref<Node> GetField() override { return m_hBattle->m_Field; }
     Ref<SkillTooltip> GetSkillTooltip() override { return m_hBattle->m_SkillTooltip; }

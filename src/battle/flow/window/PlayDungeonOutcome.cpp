@@ -1,6 +1,6 @@
 // Victory, defeat and giving up, and the way back to the lobby from each.
 
-#include "battle/flow/BattleAds.h"
+#include "battle/flow/Vibration.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/creature/TobbleAnimator.h"
 #include "battle/flow/results/GameDefeatWindow.h"
@@ -20,6 +20,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "startup/ads/MobileADManager.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void PlayDungeon::CompletePlay(bool levelFinished) {
 }
 
 void PlayDungeon::OnResultWindowClosed(bool levelFinished) {
-    if (IsPVPMode()) BattleAds::ShowInterstitial();
+    if (IsPVPMode()) MobileADManager::Instance().ShowAdmobInter();
     TopMenu::Instance().Show(true);
     CloseDungeon();
     if (levelFinished) return ShowSpecialLevelFinished();
@@ -120,7 +121,7 @@ void PlayDungeon::ShowSpecialLevelFinished() {
     };
     MainScene::Instance().ShowMessageBox(GetString("MSG_COMPLETE_SPECIAL_DUNGEON", row->dn_limit_name()),
                                          eMessageBoxType::OK, "", goHome);
-    Vibrate();
+    VibrateIfWanted();
 }
 
 void PlayDungeon::ReturnToLobby(eContentsView view) {
@@ -172,7 +173,7 @@ void PlayDungeon::ShowDefeatWindow(int stars) {
     SessionData::Instance().m_bThreeStarCheck_Loop = false;
     CheckAuto(false);
     CheckSpeedUp();
-    BattleAds::HideBanner();
+    MobileADManager::Instance().HideAdmobBanner();
     HideWindow();
 
     GameDefeatWindow& window = *MainScene::Instance().m_GameDefeatWindow;
@@ -184,7 +185,7 @@ void PlayDungeon::ShowDefeatWindow(int stars) {
 
 void PlayDungeon::OnDefeatWindowClosed() {
     TopMenu::Instance().Show(true);
-    if (IsPVPMode()) BattleAds::ShowInterstitial();
+    if (IsPVPMode()) MobileADManager::Instance().ShowAdmobInter();
     const bool retry = MainScene::Instance().m_GameDefeatWindow->RESULT == eGameResultWindow_Result::Retry;
     const ModeViews views = ViewsOf(m_DungeonType);
     ReturnToLobby(retry ? views.retry : views.start);

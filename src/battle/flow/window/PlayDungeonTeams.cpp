@@ -87,11 +87,11 @@ Ref<CharacterTeamManager> PlayDungeon::CreateBossTeam() {
     RetireEnemyTeam();
     const eBossCharacter boss = SessionData::Instance().m_hBossType;
     const auto row = MakeShared<MonsterSetCode>();
-    row->hr_code = ToText(boss);
-    row->hr_level = ToText(BattleRules::BossUnitLevel(m_nDungeonProgress));
-    row->hr_scale = ToText(kBossScale);
-    row->ms_code = ToText(m_nDungeonProgress);
-    row->hr_costume = "0";
+    row->set_hr_code(static_cast<int>(boss));
+    row->set_hr_level(BattleRules::BossUnitLevel(m_nDungeonProgress));
+    row->set_hr_scale(kBossScale);
+    row->set_ms_code(m_nDungeonProgress);
+    row->set_hr_costume(0);
 
     m_StageLevel->SetSprite("Icon_Tobble");
     m_StageName->SetText("Lv." + ToText(m_nDungeonProgress));

@@ -1,5 +1,6 @@
 // The march from one wave to the next, and to the chest behind the last.
 
+#include "battle/flow/Vibration.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/creature/TobbleAnimator.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
@@ -144,7 +145,7 @@ Routine PlayDungeon::BeginNextWave() {
 }
 
 Routine PlayDungeon::FinishPvp() {
-    if (IsColosseum()) Vibrate();
+    if (IsColosseum()) VibrateIfWanted();
     co_await Seconds(0.3f);
     ShowBrokenStatusEffect(m_Team_Enemy->GetStatusCode(), eTeamDir::RIGHT);
     if (m_Team_Enemy->m_TobbleAnimator) m_Team_Enemy->m_TobbleAnimator->SetDie();

@@ -13,12 +13,15 @@ void StageBackdrop::Bind(Binder& layout) {
 void StageBackdrop::Show(const std::string& picture) {
     // A shaking camera sees a little more than the screen.
     constexpr float kBleed = 16;
+    const float top = Screen::Bounds().max.y + kBleed - m_Tiles.front()->GetNode().Parent()->WorldPosition().y;
     for (const auto& tile : m_Tiles) {
         tile->SetSprite(picture);
-        tile->SetPivot({0.5f, 0});
+        tile->SetPivot({0.5f, 1});
+        tile->GetNode().SetY(top);
         const Vec2 natural = tile->NaturalSize();
-        const float height = Screen::Bounds().max.y + kBleed - tile->GetNode().WorldPosition().y;
-        tile->SetSize(natural * std::max(1.0f, height / std::max(natural.y, 1.0f)));
+        tile->SetSize(natural * std::max(1.0f, top / std::max(natural.y, 1.0f)));
+        // An arena is a single picture, which only meets its mirror image without a seam.
+        tile->SetFlip(natural.x <= natural.y && tile != m_Tiles[m_Tiles.size() / 2]);
     }
     SetScroll(0);
 }
