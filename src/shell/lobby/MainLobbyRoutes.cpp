@@ -21,8 +21,7 @@ void MainLobby::Route(eContentsView view, eGameType type) {
         case DiassembleHero: return OnManageHero();
         case ManageItem: return TopMenu::Instance().OnSideMenu_ManageItem();
         case SpecialDungeon:
-        case SpecialDungeonAndNextDungeon:
-            return ShowSpecialDungeonDetailWindow(type, view);
+        case SpecialDungeonAndNextDungeon: return ShowSpecialDungeonDetailWindow(type, view);
         case SpecialDungeonHome: return MainScene::Instance().OnShowSpecialDungeonWindow();
         case BossDungeon:
         case BossDungeonAndNextDungeon: return ShowBossStartWindow(view);

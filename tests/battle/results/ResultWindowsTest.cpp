@@ -26,9 +26,9 @@ protected:
     static GameResultWindow& Victory() { return *Root().m_GameResultWindow; }
 
     static void WinStage(const std::string& rewards, const std::string& changes = "") {
-        Victory().ShowDungeonResultWindow(*Read<CGameResultInfoResultData>(
-            R"({"dn_rate": "3", "dn_gold": "70", "dn_exp": "9", "ADD_ITEM_LIST": [)" + rewards +
-            R"(], "ITEM_RESULT": {)" + changes + "}}"));
+        Victory().ShowDungeonResultWindow(
+            *Read<CGameResultInfoResultData>(R"({"dn_rate": "3", "dn_gold": "70", "dn_exp": "9", "ADD_ITEM_LIST": [)" +
+                                             rewards + R"(], "ITEM_RESULT": {)" + changes + "}}"));
     }
 
     static std::vector<std::string> Texts() {

@@ -40,7 +40,9 @@ protected:
         return team;
     }
 
-    CharacterTeamManager& Berrybops(int count) { return Monsters(std::vector<MonsterSetCode>(count, {.o = 1, .l = 40})); }
+    CharacterTeamManager& Berrybops(int count) {
+        return Monsters(std::vector<MonsterSetCode>(count, {.o = 1, .l = 40}));
+    }
 
     /// Links the two and lets them walk in.
     void Meet(CharacterTeamManager& left, CharacterTeamManager& right) {

@@ -20,7 +20,8 @@ Odds OddsOf(bool pvp, bool allyLimited, bool enemyLimited) {
 
 eTobbleItemType RollItem() {
     constexpr int kKinds = 5;
-    return static_cast<eTobbleItemType>(static_cast<int>(eTobbleItemType::Potion) + Random::Game().Range(1, 3000) % kKinds);
+    return static_cast<eTobbleItemType>(static_cast<int>(eTobbleItemType::Potion) +
+                                        Random::Game().Range(1, 3000) % kKinds);
 }
 
 }  // namespace

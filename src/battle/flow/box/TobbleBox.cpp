@@ -91,7 +91,8 @@ void TobbleBox::Init() {
     SetFirstAttackTeam();
 
     if (m_Battle->IsPVPMode()) RestartRoutine(&TobbleBox::UseItemAutoProcess_Enemy);
-    if (m_Battle->IsForcedAuto() || TobbleAnimator::WearsFullAutoSkin()) RestartRoutine(&TobbleBox::UseItemAutoProcess_Ally);
+    if (m_Battle->IsForcedAuto() || TobbleAnimator::WearsFullAutoSkin())
+        RestartRoutine(&TobbleBox::UseItemAutoProcess_Ally);
 }
 
 void TobbleBox::InitEvents(Action onOpened, Action onReady) {
@@ -331,7 +332,8 @@ void TobbleBox::EnableGoButton(bool enable) {
     m_RespinBtn->SetActive(enable);
     m_OpenBtn->SetActive(!enable);
     m_GoBtn->SetEnable(enable);
-    m_GuideButton_Go->SetActive(enable && Util::ToInt(SessionData::Instance().PLAYER_INFO->pl_dungeon, 0) == kGuidedStage);
+    m_GuideButton_Go->SetActive(enable &&
+                                Util::ToInt(SessionData::Instance().PLAYER_INFO->pl_dungeon, 0) == kGuidedStage);
 }
 
 void TobbleBox::EnableGuideMode() {

@@ -88,17 +88,20 @@ void TobbleBox::SendStoryResult() {
     SessionData& session = SessionData::Instance();
     session.m_nLastStarRate = m_Battle->GetResultRate();
     session.GameResult(m_Battle->m_nDungeonCode, session.m_nLastStarRate, ToInt32(m_Battle->m_nDungeonLevel),
-                       m_Battle->GetResultExtraBonusRate(), m_Battle->GetSummonDragonCount(), WhileAlive(showRewards), "");
+                       m_Battle->GetResultExtraBonusRate(), m_Battle->GetSummonDragonCount(), WhileAlive(showRewards),
+                       "");
 }
 
 void TobbleBox::SendSpecialDungeonResult() {
-    const auto showRewards = [this, stars = m_Battle->GetResultRate()](const Shared<CSpecialGameResultInfoResult>& reply) {
+    const auto showRewards = [this,
+                              stars = m_Battle->GetResultRate()](const Shared<CSpecialGameResultInfoResult>& reply) {
         m_hSpecialDungeonResultData = reply;
         FillInRewards(*reply->DATA->RESULT_DATA, stars);
         StartRoutine(&TobbleBox::OpenProcess_SpecialGameResult, reply->DATA->RESULT_DATA->hAddItemList);
     };
-    SessionData::Instance().SpecialGameResult(static_cast<int>(m_Battle->GetGameType()), ToInt32(m_Battle->m_nDungeonLevel),
-                                              m_Battle->GetResultExtraBonusRate(), WhileAlive(showRewards));
+    SessionData::Instance().SpecialGameResult(static_cast<int>(m_Battle->GetGameType()),
+                                              ToInt32(m_Battle->m_nDungeonLevel), m_Battle->GetResultExtraBonusRate(),
+                                              WhileAlive(showRewards));
 }
 
 void TobbleBox::SendArenaResult() {

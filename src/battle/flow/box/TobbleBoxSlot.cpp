@@ -131,10 +131,12 @@ void TobbleBoxSlot::ShowEquipment(int64_t serial) {
     const auto item = session.GetItemData(serial);
     if (!item) return ShowCard("Reward_Back", "", "");
 
-    ShowCard("Reward_Back", session.GetItemIcon(Util::ToInt(item->im_code, 0), Util::ToInt(item->im_costume, 0), 1), "");
+    ShowCard("Reward_Back", session.GetItemIcon(Util::ToInt(item->im_code, 0), Util::ToInt(item->im_costume, 0), 1),
+             "");
     ShowCaption(session.GetItemName(item, true));
     m_TierLabel->SetActive(true);
-    m_TierLabel->SetText(SessionData::GetTierName(Util::ToInt(item->im_rare, 0), Util::ToInt(item->im_hidden_poten, 0), true));
+    m_TierLabel->SetText(
+        SessionData::GetTierName(Util::ToInt(item->im_rare, 0), Util::ToInt(item->im_hidden_poten, 0), true));
     m_TooltipLauncher->m_ItemCategory = eItemCategory::WEAPON;
     m_TooltipLauncher->m_nSID = serial;
 }

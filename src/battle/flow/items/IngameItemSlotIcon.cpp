@@ -30,7 +30,8 @@ void IngameItemSlotIcon::SetItem(eTobbleItemType item, eTobbleCommandType owner)
 
 void IngameItemSlotIcon::Vanish() {
     m_Icon->SetActive(false);
-    const auto smoke = Util::CreatePrefab("Effect/UIEffectAnimation", GetNode()).GetComponentInChildren<SpriteAnimator>();
+    const auto smoke =
+        Util::CreatePrefab("Effect/UIEffectAnimation", GetNode()).GetComponentInChildren<SpriteAnimator>();
     smoke->SetOnComplete([this](const std::string&) { GetNode().Destroy(); });
     smoke->PlayOnce("Smoke");
 }

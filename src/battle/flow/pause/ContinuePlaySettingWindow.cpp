@@ -25,7 +25,8 @@ void ContinuePlaySettingWindow::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_LoopIcon, m_LoopIconRotation, m_LoopLabel, m_LoopButtonCollider, m_ContinueIcon,
                 m_ContinueIcon2, m_ContinueIconPosition, m_ContinueLabel);
     BIND_FIELDS(layout, m_Background, m_DescLabel, m_ThreeStarCheck, m_ThreeStarCheck_Loop, m_ExtraOptionArea);
-    BIND_ACTIONS(layout, OnLoop, OnLoopDirect, OnContinue, OnCancel, OnSpeed, OnThreeStarStopCheck, OnThreeStarLoopCheck);
+    BIND_ACTIONS(layout, OnLoop, OnLoopDirect, OnContinue, OnCancel, OnSpeed, OnThreeStarStopCheck,
+                 OnThreeStarLoopCheck);
 }
 
 void ContinuePlaySettingWindow::ShowContinuePlaySettingWindow(eContinuePlaySettingWindow type) {

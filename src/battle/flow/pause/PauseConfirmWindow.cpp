@@ -31,7 +31,8 @@ void PauseConfirmWindow::Bind(Binder& layout) {
 
 void PauseConfirmWindow::ShowPauseConfirmWindow(OnResultMessageBox onAnswer) {
     m_hDelegate = std::move(onAnswer);
-    Connect(*m_Music, &LocalSettings_Option::m_Music, [](bool on) { AudioPlayer::Instance().SetMusicVolume_Mute(!on); });
+    Connect(*m_Music, &LocalSettings_Option::m_Music,
+            [](bool on) { AudioPlayer::Instance().SetMusicVolume_Mute(!on); });
     Connect(*m_EffectSound, &LocalSettings_Option::m_EffectSound,
             [](bool on) { AudioPlayer::Instance().SetSoundEffect_Mute(!on); });
     Connect(*m_Zoom, &LocalSettings_Option::m_ZOOM);

@@ -77,7 +77,8 @@ void GameResultWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_StarProgress, m_HeroItemList, m_TobbleNameLabel, m_TobbleExpLabel, m_LevelProgressBar);
     BIND_FIELDS(layout, m_DungeonRewardArea, m_RewardBox_Coin, m_RewardBox_Exp, m_RewardBoxList);
-    BIND_FIELDS(layout, m_ArenaRewardArea, m_ArenaRewardBox, m_ArenaPointAddLabel, m_ColosseumRewardArea, m_MyRankLabel);
+    BIND_FIELDS(layout, m_ArenaRewardArea, m_ArenaRewardBox, m_ArenaPointAddLabel, m_ColosseumRewardArea,
+                m_MyRankLabel);
     BIND_FIELDS(layout, m_LevelUpPanel, m_LevelUpEffectBack, m_LevelUpEffect, m_LevelUpLabel);
     BIND_ACTIONS(layout, OnAnimationComplete, OnReturn, OnContinue);
 }
@@ -104,7 +105,8 @@ void GameResultWindow::ShowArenaResultWindow(const CArenaResultInfoResultData& r
         m_ArenaRewardBox->SetEmpty();
     }
     m_ArenaPointAddLabel->SetText(result.ap_point_add);
-    SessionData::Instance().SetArenaPoint(gameType, Util::ToInt(result.ap_point, -1), Util::ToInt(result.ap_league, -1));
+    SessionData::Instance().SetArenaPoint(gameType, Util::ToInt(result.ap_point, -1),
+                                          Util::ToInt(result.ap_league, -1));
 }
 
 void GameResultWindow::ShowColosseumResultWindow(const CColosseumResultInfoResultData& result) {

@@ -102,15 +102,16 @@ void PlayDungeon::ReportBossWar(bool beaten) {
     request.m_strMode = SessionData::Instance().m_strBossWarHashID;
     m_bBossReportAnswered = false;
 
-    Send(&Server::BossWarResult, request, [this](const CBossWarResultInfoResultData& result) {
-        if (const auto& war = result.BOSSWAR_INFO) {
-            SessionData::Instance().m_strBossWarHashID = war->bw_id;
-            SessionData::Instance().m_nBosswarDamage = Util::ToLong(war->bw_damage, -1);
-        }
-        UpdateBossDamage();
-        ClearDamage();
-        m_bBossReportAnswered = true;
-    })
+    Send(&Server::BossWarResult, request,
+         [this](const CBossWarResultInfoResultData& result) {
+             if (const auto& war = result.BOSSWAR_INFO) {
+                 SessionData::Instance().m_strBossWarHashID = war->bw_id;
+                 SessionData::Instance().m_nBosswarDamage = Util::ToLong(war->bw_damage, -1);
+             }
+             UpdateBossDamage();
+             ClearDamage();
+             m_bBossReportAnswered = true;
+         })
         .OnFailure([this](const CBossWarResultInfoData& failure) {
             if (failure.ERROR_CODE != kInvalidRun) return ShowServerError(failure);
             MainScene::Instance().ResetLayout();

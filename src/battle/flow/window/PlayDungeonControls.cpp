@@ -130,7 +130,8 @@ void PlayDungeon::EnableContinuePlayControl(bool enable) {
     m_ContinuePlayButton->SetActive(m_ContinuePlayType != None);
     m_LoopIcon->SetActive(m_ContinuePlayType == Loop);
     m_ContinueIcon->SetActive(m_ContinuePlayType == Continue);
-    for (const auto& icon : {m_LoopIcon, m_ContinueIcon, m_ContinueIcon2}) icon->SetColor(enable ? ContinuePlaySettingWindow::kChosenColor : Color::White);
+    for (const auto& icon : {m_LoopIcon, m_ContinueIcon, m_ContinueIcon2})
+        icon->SetColor(enable ? ContinuePlaySettingWindow::kChosenColor : Color::White);
     m_LoopIconRotation->SetEnabled(enable);
     m_ContinueIconPosition->SetEnabled(enable);
 

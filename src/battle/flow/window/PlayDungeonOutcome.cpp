@@ -61,7 +61,8 @@ int PlayDungeon::GetResultRate() {
 int PlayDungeon::GetResultExtraBonusRate() const {
     for (const auto& unit : m_Team_Ally->GetCharacterList()) {
         const auto row = SessionData::Instance().GetHeroCode(unit->BASE_DATA.Code);
-        if (row && std::ranges::any_of(kBonusSkills, [&](eSkillType skill) { return row->ContainSkill(skill); })) return 1;
+        if (row && std::ranges::any_of(kBonusSkills, [&](eSkillType skill) { return row->ContainSkill(skill); }))
+            return 1;
     }
     return 0;
 }

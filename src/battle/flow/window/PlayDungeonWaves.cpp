@@ -115,7 +115,8 @@ Routine PlayDungeon::ScrollToNextWave(Ref<Node> leader) {
     while (m_StageBack->Scroll() < target) {
         const float step = kMarchCameraSpeed * Time::Delta();
         const Vec2 from = m_Camera_Ingame->GetNode().Position();
-        const Vec2 focus = leader ? GetNode().ToLocal(leader->WorldPosition()) - Vec2(0, kMarchCameraDrop * kWorldUnit) : from;
+        const Vec2 focus =
+            leader ? GetNode().ToLocal(leader->WorldPosition()) - Vec2(0, kMarchCameraDrop * kWorldUnit) : from;
         SetCamera(MoveTowards(CameraSize(), kMarchCameraSize, step), MoveTowards(from, focus, step * kWorldUnit));
         co_await Seconds(kStep);
         m_StageBack->SetScroll(MoveTowards(m_StageBack->Scroll(), target, kScrollSpeed * Time::Delta()));

@@ -78,7 +78,8 @@ float CharacterAnimator::TakeHit(DamageProcessor& hit, float factor, float gauge
     const eShieldType shield = Playing().m_ShieldType;
     ApplyShields(hit, factor, removeSkill);
     hit.m_fDamage *= factor;
-    if (hit.m_hAttackerData) hit.m_fDamage *= std::exchange(hit.m_hAttackerData->PLAYING_DATA.m_fTemporaryDamageRatio, 1);
+    if (hit.m_hAttackerData)
+        hit.m_fDamage *= std::exchange(hit.m_hAttackerData->PLAYING_DATA.m_fTemporaryDamageRatio, 1);
 
     const float damage = hit.m_fDamage;
     ShowHitAnimation();

@@ -36,7 +36,8 @@ void DamageProcessor::Act(float damageRatio) {
     } else {
         CheckScareCrow();
         attacker.OnCompleteHit();
-        if (!m_bMiss) m_hTargetData->ANIMATOR()->DecreaseHP(Self(), damageRatio, CharacterAnimator::kHitGaugePoints, true);
+        if (!m_bMiss)
+            m_hTargetData->ANIMATOR()->DecreaseHP(Self(), damageRatio, CharacterAnimator::kHitGaugePoints, true);
     }
     ActPoisonStrike();
     CheckExtraOption();
@@ -95,7 +96,8 @@ void DamageProcessor::ActPoisonStrike() {
 void DamageProcessor::CheckExtraOption() const {
     if (m_bMiss || !HasBothActors()) return;
     const CharacterData_Base& attacker = m_hAttackerData->BASE_DATA;
-    if (attacker.m_fExtraAttackToEnergy > 0) m_hAttackerData->ANIMATOR()->Hilling_Percent(attacker.m_fExtraAttackToEnergy);
+    if (attacker.m_fExtraAttackToEnergy > 0)
+        m_hAttackerData->ANIMATOR()->Hilling_Percent(attacker.m_fExtraAttackToEnergy);
 
     if (attacker.m_fExtraStun <= 0) return;
     const int arrow = m_hWeaponObject ? m_hWeaponObject->m_nRainShotIdx : 0;

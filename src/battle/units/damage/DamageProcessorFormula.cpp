@@ -224,7 +224,8 @@ void DamageProcessor::TryLifeDrain() {
     m_bCountHP = CalcRatio(target.m_HeroCode->fCountHPRatio) && CanStrikeBack(eCharacterRange::Long);
     if (!m_bCountHP) return;
     const float drained = StrikeBack(0.2f);
-    if (drained > 0) m_hTargetData->ANIMATOR()->IncreaseHP(std::min(drained, static_cast<float>(target.MaxHP()) * 0.1f));
+    if (drained > 0)
+        m_hTargetData->ANIMATOR()->IncreaseHP(std::min(drained, static_cast<float>(target.MaxHP()) * 0.1f));
 }
 
 void DamageProcessor::ApplyLastFactors() {

@@ -17,10 +17,10 @@ constexpr int kBossSkillCount = 3;
 
 /// The last is drawn twice as often, and is a rain of poison for Maelstrom.
 constexpr SkillData kBossSkills[] = {
-    {1, Blizzard, 35},  {1, EMP, 35},       {1, Invisible, 35},  {1, DeathSummon, 10},
-    {1, RainShot, 12},  {1, Shield, 100},   {1, Inferno, 35},    {1, Snipe, 300},
-    {1, Lightning, 1},  {1, PlantBomb, 10}, {1, LastSnipe, 250}, {1, Poison, 80},
-    {1, AphroditeShield, 20}, {1, Throw, 10}, {1, LockSkill, 30}, {1, Chaos, 50},
+    {1, Blizzard, 35},        {1, EMP, 35},       {1, Invisible, 35},  {1, DeathSummon, 10},
+    {1, RainShot, 12},        {1, Shield, 100},   {1, Inferno, 35},    {1, Snipe, 300},
+    {1, Lightning, 1},        {1, PlantBomb, 10}, {1, LastSnipe, 250}, {1, Poison, 80},
+    {1, AphroditeShield, 20}, {1, Throw, 10},     {1, LockSkill, 30},  {1, Chaos, 50},
 };
 
 SkillData DrawBossSkill(int bossCode) {
@@ -132,19 +132,14 @@ void SkillController::FireAtEnemyTeam(const SkillData& skill) {
         case RainShot: return StartRainShot(ToInt32(value));
         case LastSnipe: return SnipeLast(value);
         case EMP: return EnemyTeam().SetEMP(value);
-        case PoisonRain: return EnemyTeam().SetPoisonRain(value + (m_Parent->IsURKaron() ? 5 : 0), m_Parent->IsURKaron());
+        case PoisonRain:
+            return EnemyTeam().SetPoisonRain(value + (m_Parent->IsURKaron() ? 5 : 0), m_Parent->IsURKaron());
         case Lightning: EnemyTeam().SetItem_Lightning(); return;
         case Chaos: return Splash(value * 0.01f, Chaos);
         case GodOfDestruction: return EnemyTeam().SetRemoveAllShield();
-        case Blizzard:
-            EnemyTeam().SetItem_Ice(value, CharacterAnimator::kNormalIce);
-            return Splash(kLightSplash);
-        case FronzenWorld:
-            EnemyTeam().SetItem_Ice(70, CharacterAnimator::kStrongIce);
-            return Splash(1.4f);
-        case LockSkill:
-            EnemyTeam().SetLockSkill(value, m_Target->CHAR_DATA());
-            return Splash(kLightSplash);
+        case Blizzard: EnemyTeam().SetItem_Ice(value, CharacterAnimator::kNormalIce); return Splash(kLightSplash);
+        case FronzenWorld: EnemyTeam().SetItem_Ice(70, CharacterAnimator::kStrongIce); return Splash(1.4f);
+        case LockSkill: EnemyTeam().SetLockSkill(value, m_Target->CHAR_DATA()); return Splash(kLightSplash);
         default: return;
     }
 }
@@ -165,9 +160,7 @@ void SkillController::FireAtOwnSide(const SkillData& skill) {
         case AphroditeShield: return OwnTeam().SetGlobalShield();
         case MesureRadicale: return GiveBlood(value);
         case eSkillType::DeathSummon: DeathSummon(value); return;
-        case eSkillType::Restoration:
-            Restoration();
-            return OwnTeam().SetItem_Hilling(value);
+        case eSkillType::Restoration: Restoration(); return OwnTeam().SetItem_Hilling(value);
         case GhostInvisible:
             for (const Unit& ally : OwnTeam().GetRandomCharacterList(1)) ally->ANIMATOR()->SetInvisible(true);
             return;

@@ -46,7 +46,9 @@ private:
     void StrikeTarget(float ratio);
     void Splash(float ratio, eSkillType addedSkill = eSkillType::None);
     /// `onHit` runs at the clip's event of that name.
-    Ref<SpriteAnimator> ShowSingleSkillEffect(const std::string& clip, float scale, Action onHit, eEffectPosition position, const CharacterAnimator& anchor, bool autoDestruct);
+    Ref<SpriteAnimator> ShowSingleSkillEffect(const std::string& clip, float scale, Action onHit,
+                                              eEffectPosition position, const CharacterAnimator& anchor,
+                                              bool autoDestruct);
 
     void DropBigSword(Action onHit);
     void OnBigSwordHit(float value);

@@ -29,7 +29,8 @@ void SkillController::FireSoulSkill(const Unit& attacker, const Unit& target) {
         case HeroCodes::kRowan: return SoulSkill1004(attacker, target);
         case HeroCodes::kFenna: return SoulSkill2000(attacker, target);
         case HeroCodes::kNeve:
-            return ForEachLiving(EnemyTeam(), [](auto& foe) { foe.SetIce(true, true, true, CharacterAnimator::kNormalIce); });
+            return ForEachLiving(EnemyTeam(),
+                                 [](auto& foe) { foe.SetIce(true, true, true, CharacterAnimator::kNormalIce); });
         case HeroCodes::kAshka: return SetInfernoSkill({0, eSkillType::Inferno, 35});
         case HeroCodes::kPascal: return ForEachLiving(EnemyTeam(), [](auto& foe) { foe.DecreaseSP(kWholeGauge); });
         case HeroCodes::kMirabel: return ForEachLiving(OwnTeam(), [](auto& ally) { ally.MaxHP(); });
