@@ -39,6 +39,14 @@ class ArtTest(unittest.TestCase):
         self.assertIn('fill="#FF9C85" stroke="#B92F45"', red.body)
         self.assertIn('fill="#FFF2A6" stroke="#E8921C"', gold.body)
 
+    def test_uses_a_variant_with_its_values_and_colours(self):
+        self.build(
+            '<sprite with="c=blue t=red"><path fill="{c}" stroke="{t}"/>'
+            '<variant name="Fancy" with="c=green" recolor="red=gold"/></sprite>'
+        )
+        (user,) = art.expand('<sprite name="User"><use href="#Fancy"/></sprite>', art.load(self.folder))
+        self.assertIn('fill="#74C843" stroke="#FFC93C"', user.body)
+
     def test_redraws_only_what_changed(self):
         sprites = '<sprite name="A" size="8"><circle r="3"/></sprite><sprite name="B" size="8"><circle r="%d"/></sprite>'
         before = self.build(sprites % 1)
