@@ -34,6 +34,7 @@ public:
     /// Closes in on a unit, and calls back as the zoom starts, in its middle and at its end.
     virtual void ZoomToCharacter(Ref<Node> unit, Ref<Node> team, float direction, Action onStart, Action onEnd,
                                  float stopMotionTime, Ref<SpriteAnimator> animator, Action onMiddle);
+    virtual bool IsZooming() { return false; }
     virtual void AddSummonDragonCount() {}
     /// Works out afresh which units the queued commands will call on.
     virtual void SimulationWorkQueue() {}

@@ -180,6 +180,18 @@ TEST_F(TeamEffects, APartnerStepsInAndMakesWayWhenTheDragonRevivesItsLeader) {
     EXPECT_LT(m_hFoes->GetFirstCharacter()->PLAYING_DATA.m_fHP, kHalfHP);
 }
 
+TEST_F(TeamEffects, APartnerSentOffInItsOwnTurnEndsThatTurn) {
+    Face({{.code = kRowan, .partnerGrade = 1}}, 1);
+    int turns = 0;
+    m_hAllies->SetCompleteEvent([&](CharacterTeamManager&) { ++turns; });
+    m_hAllies->KillOne();
+    RunSeconds(1);
+    m_hAllies->Attack(1);
+    m_hFoes->RivialCharacter(50);
+    RunSeconds(2);
+    EXPECT_EQ(turns, 1);
+}
+
 TEST_F(TeamEffects, WhenThePartnerFallsTooTheLeaderIsReportedDead) {
     Face({{.code = kRowan, .partnerGrade = 1}}, 1);
     m_hAllies->KillOne();
@@ -193,7 +205,6 @@ TEST_F(TeamEffects, TheHeroBarredFromAClanWarGetsNoPartnerAndNoRevival) {
     m_nGameType = eGameType::CLAN_WAR_ATTACK;
     Session().m_nExceptHeroCode = kRowan;
     Face({{.code = kRowan, .partnerGrade = 1}, {.code = kBerrybop}}, 1);
-    m_hAllies->KillOne();
     m_hFoes->RivialCharacter(50);
 
     EXPECT_THAT(Codes(m_hAllies->GetCharacterList()), ElementsAre(kBerrybop));

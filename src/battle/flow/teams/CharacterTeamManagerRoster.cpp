@@ -107,8 +107,13 @@ void CharacterTeamManager::RivialCharacter(int hpPercent) {
 
     const int64_t partnerSid = revived->BASE_DATA.m_nSecondSID;
     if (!IsLeader(revived) || partnerSid < 1) return;
-    const auto standIn = std::ranges::find(team->m_hCharacterList, partnerSid, SerialOf);
-    if (standIn != team->m_hCharacterList.end()) team->SwapSecondCharacter(*standIn);
+    const auto slot = std::ranges::find(team->m_hCharacterList, partnerSid, SerialOf);
+    if (slot == team->m_hCharacterList.end()) return;
+
+    const Unit standIn = *slot;
+    team->SwapSecondCharacter(standIn);
+    // It may be sent off in the middle of its turn, for whose end the command box is waiting.
+    standIn->ANIMATOR()->OnCompleteTurn();
 }
 
 CharacterList CharacterTeamManager::GetRevivalCandidates() const {

@@ -138,7 +138,8 @@ public:
                          float stopMotionTime, Ref<SpriteAnimator> animator, Action onMiddle);
     void ClearCamera();
     void ShakeCamera(bool big);
-    bool IsZooming() const { return m_IsZooming; }
+    /// A zoom is being played, or waits its turn.
+    bool IsZooming() const { return !m_hZoomCharacterInfoList.empty(); }
 
     void Bind(Binder& layout) override;
 

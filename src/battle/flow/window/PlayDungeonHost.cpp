@@ -28,6 +28,7 @@ public:
     void PlayWalkEffectSound() override { m_hBattle->PlayWalkEffectSound(); }
     void AddSummonDragonCount() override { m_hBattle->AddSummonDragonCount(); }
     void SimulationWorkQueue() override { m_hBattle->m_TobbleBox->SimulationWorkQueue(); }
+    bool IsZooming() override { return m_hBattle->IsZooming(); }
     void ZoomToCharacter(Ref<Node> unit, Ref<Node> team, float direction, Action onStart, Action onEnd,
                          float stopMotionTime, Ref<SpriteAnimator> animator, Action onMiddle) override {
         m_hBattle->ZoomToCharacter(unit, team, direction, std::move(onStart), std::move(onEnd), stopMotionTime,

@@ -217,6 +217,7 @@ private:
     void RepeatAttack();
     void OnWeaponArrived(WeaponObject& weapon, const Unit& target, bool extraHit);
     void OnAttackAnimatoinComplete();
+    void NoteProgress();
     Routine CheckDelayedAttack();
     Routine CompleteTurnDelayed();
     Routine RemoveHoldTurnProcess();

@@ -96,7 +96,9 @@ void CharacterAnimator::Attack(bool allowZoom) {
     if (allowZoom && Playing().IS_FULL_SP() && GetTeam()) {
         const Action strike = WhileAlive([this] {
             // The zoom may come late: after the watchdog has started the attack, or the unit has fallen.
-            if (m_bStartTurn && !m_bActAttack) ActAttack();
+            if (!m_bStartTurn || m_bActAttack) return;
+            NoteProgress();
+            ActAttack();
         });
         BattleHost::Get().ZoomToCharacter(GetNode(), GetTeam()->GetNode(), GetDirectionValue(), strike, {},
                                           kZoomStopMotion, {}, shout);
@@ -162,6 +164,7 @@ void CharacterAnimator::RepeatAttack() {
 Ref<WeaponObject> CharacterAnimator::CreateWeapon(const Unit& target, Action onHit, bool extraHit, bool rainShot) {
     if (Base().m_CharacterEffectType == eWeaponEffectType::None || !GetTeam()) return {};
 
+    NoteProgress();
     const Vec2 position = Is(HeroCodes::kMaelstrom) ? Vec2(40, 40) : GetNode().Position();
     const Ref<WeaponObject> weapon =
         Util::CreatePrefab("Effect/Weapon/WeaponObject", GetTeam()->GetNode(), position).GetComponent<WeaponObject>();
@@ -174,6 +177,7 @@ Ref<WeaponObject> CharacterAnimator::CreateWeapon(const Unit& target, Action onH
 }
 
 void CharacterAnimator::OnWeaponArrived(WeaponObject& weapon, const Unit& target, bool extraHit) {
+    NoteProgress();
     const bool lands = !weapon.m_bBroken && target && target->ANIMATOR();
     if (lands) {
         target->ANIMATOR()->OnHit(m_CharacterData, weapon, extraHit);
@@ -213,9 +217,17 @@ void CharacterAnimator::OnAttackAnimatoinComplete() {
     ComeBackPosition();
 }
 
+// Several volleys take longer than the watchdog waits, so each step of an attack winds it up again.
+void CharacterAnimator::NoteProgress() {
+    if (IsRoutineRunning(&CharacterAnimator::CheckDelayedAttack))
+        RestartRoutine(&CharacterAnimator::CheckDelayedAttack);
+}
+
 Routine CharacterAnimator::CheckDelayedAttack() {
     while (true) {
         co_await Seconds(kAttackWatchdogSeconds);
+        // Its zoom may be queued behind those of several broken barriers.
+        if (!m_bActAttack && BattleHost::Get().IsZooming()) continue;
         Log::Info("stop delayed");
         if (m_bActAttack) break;
         ActAttack();
