@@ -25,7 +25,7 @@ TEST_F(TeamBuilding, SixStandStaggeredWithTheCreatureBehindAndThenReportReady) {
 
     EXPECT_EQ(readyCount, 1);
     EXPECT_THAT(Xs(team), ElementsAre(-19, -38, -57, -76, -95, -114));
-    EXPECT_EQ(team.m_hCharacterList[1]->ANIMATOR()->GetNode().Position(), Vec2(-38, -80));
+    EXPECT_EQ(team.m_hCharacterList[1]->ANIMATOR()->GetNode().Position(), Vec2(-38, -108));
     EXPECT_EQ(team.m_TobbleAnimator->m_BasePosition, Vec2(-146, -15));
 
     for (int i = 3; i < 6; ++i) {

@@ -48,6 +48,7 @@ void StartStory(Step& step) {
 /// result.
 void StartUnannounced(eGameType mode) {
     SessionData& session = SessionData::Instance();
+    session.GetHeroDeck(mode);  // Makes the deck if need be.
     session.SetHeroDeck(mode, session.GetHeroDeck(eGameType::Dungeon));
     RecordList<CHeroData> doubles;
     for (const auto& hero : StoryDeck()) doubles.push_back(MakeShared<CHeroData>(*hero));
@@ -96,6 +97,10 @@ void FixRoll(Step& step) {
     Random::Game().Seed(seed);
 }
 
+void SpoilToken() {
+    SessionData::Instance().PLAYER_INFO->pl_update_token = "0";
+}
+
 void CommandBattle(Journey& journey, Step& step) {
     if (step.Accept("story")) return StartStory(step);
     if (step.Accept("play")) return PlayTurns(journey, step);
@@ -103,6 +108,7 @@ void CommandBattle(Journey& journey, Step& step) {
     if (step.Accept("gauge")) return PlayDungeon::Instance().m_TobbleSkillButton_Ally->MaxTest();
     if (step.Accept("win")) return PlayDungeon::Instance().m_Team_Enemy->ClearTest();
     if (step.Accept("lose")) return PlayDungeon::Instance().m_Team_Ally->ClearTest();
+    if (step.Accept("forget")) return SpoilToken();
     if (step.Accept("away")) return MainScene::Instance().ShowPauseSplash();
 
     const eGameType mode = Lookup(kModes, step.Name());

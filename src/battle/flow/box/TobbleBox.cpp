@@ -50,15 +50,12 @@ void TobbleBox::Bind(Binder& layout) {
     BIND_ACTIONS(layout, Open, Close, OnRespin);
 }
 
-void TobbleBox::Awake() {
+void TobbleBox::OnEnable() {
     m_Battle = GetNode().GetComponentInParents<PlayDungeon>();
-    DisableButtons();
-}
-
-void TobbleBox::OnDisable() {
-    // Nothing of this battle may answer during the next one's splash.
+    // Nothing of the last battle may answer during this one's splash.
     m_bInitComplete = false;
     m_TobbleBoxMode = eTobbleBoxMode::None;
+    DisableButtons();
 }
 
 Ref<CharacterTeamManager> TobbleBox::GetAllyTeam() const {

@@ -94,8 +94,7 @@ private:
         bool fury = false;
     };
 
-    void Awake() override;
-    void OnDisable() override;
+    void OnEnable() override;
     void Update() override;
 
     // The turn

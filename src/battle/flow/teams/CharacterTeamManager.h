@@ -220,8 +220,8 @@ public:
     void ReduceHPTest();
     void SwapTest();
 
-    /// The height of each place in the formation.
-    std::array<float, 7> m_VerticalMatrix{-25, -80, 10, -65, -10, -75, -15};
+    /// The height of each place in the formation: three rows, so that nobody hides a neighbour.
+    std::array<float, 7> m_VerticalMatrix{-30, -108, 48, -36, -114, 42, -30};
     eTeamDir m_hTeamDir = eTeamDir::None;
     /// Built from a deck rather than from monsters.
     bool m_bHuman = false;

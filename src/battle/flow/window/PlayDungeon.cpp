@@ -324,7 +324,7 @@ std::string PlayDungeon::GetDieList() const {
 
 void PlayDungeon::PreLoadDaragon(bool deckLimit, bool opponent) {
     if (m_hPreloadedDragon) m_hPreloadedDragon->Destroy();
-    m_hPreloadedDragon = Util::CreatePrefab("Character/Dragon", GetNode(), {}, {0, 0});
+    m_hPreloadedDragon = Util::CreatePrefab("Character/Dragon", GetNode(), {}, {0, 0}, false);
     m_hPreloadedDragon->GetComponentInChildren<DragonSkill>()->Preload(opponent, deckLimit);
 }
 

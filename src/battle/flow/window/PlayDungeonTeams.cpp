@@ -17,6 +17,8 @@ namespace {
 constexpr float kTeamDistance = 40;
 /// In tenths.
 constexpr int kBossScale = 18;
+/// He is so tall that the header would hide his crown.
+constexpr float kHadesDrop = 112;
 
 }  // namespace
 
@@ -97,6 +99,7 @@ Ref<CharacterTeamManager> PlayDungeon::CreateBossTeam() {
     m_StageName->SetText("Lv." + ToText(m_nDungeonProgress));
     const bool poseidon = boss == eBossCharacter::Poseidon;
     BuildEnemyTeam({row}, poseidon ? eGameType::BOSS_DUNGEON_POSEIDON : eGameType::BOSS_DUNGEON_HADES, 1);
+    if (!poseidon) m_Team_Enemy->GetNode().SetY(m_fTeamTop - kHadesDrop);
     ++m_nDungeonProgress;
     return m_Team_Enemy;
 }
