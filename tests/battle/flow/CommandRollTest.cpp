@@ -21,10 +21,10 @@ double Draw(int roll, int range) {
 
 TEST(CommandRoll, EveryDrawCountedGivesTheOdds) {
     const Odds cases[] = {
-        {false, false, false, 4400, 3600, 0},  {false, true, true, 4400, 3600, 0},
-        {false, false, true, 5000, 3000, 0},   {false, true, false, 3000, 6000, 0},
+        {false, false, false, 4400, 3600, 0},   {false, true, true, 4400, 3600, 0},
+        {false, false, true, 5000, 3000, 0},    {false, true, false, 3000, 6000, 0},
         {true, false, false, 4000, 4000, 4999}, {true, true, true, 4000, 4000, 4999},
-        {true, false, true, 5000, 3000, 3749}, {true, true, false, 3000, 5000, 6249},
+        {true, false, true, 5000, 3000, 3749},  {true, true, false, 3000, 5000, 6249},
     };
     for (const Odds& odds : cases) {
         SCOPED_TRACE(&odds - cases);
@@ -53,7 +53,8 @@ TEST(CommandRoll, PotionsAreOneDrawShortOfAFifth) {
 }
 
 TEST(BattleRules, DamageDoublesAsAWaveDragsOn) {
-    for (const auto& [turn, ratio] : std::map<int, float>{{19, 1}, {20, 2}, {29, 2}, {30, 4}, {49, 4}, {50, 8}, {79, 8}, {80, 16}}) {
+    for (const auto& [turn, ratio] :
+         std::map<int, float>{{19, 1}, {20, 2}, {29, 2}, {30, 4}, {49, 4}, {50, 8}, {79, 8}, {80, 16}}) {
         EXPECT_EQ(BattleRules::DamageRatio(turn), ratio) << turn;
     }
 }

@@ -17,8 +17,10 @@ namespace {
 constexpr float kBattlePatience = 300;
 
 const std::map<std::string, eGameType> kModes = {
-    {"arena", eGameType::MainPVP},           {"colosseum", eGameType::ColosseumPVP},
-    {"clanwar", eGameType::CLAN_WAR_ATTACK}, {"boss", eGameType::BOSS_DUNGEON_HADES},
+    {"arena", eGameType::MainPVP},
+    {"colosseum", eGameType::ColosseumPVP},
+    {"clanwar", eGameType::CLAN_WAR_ATTACK},
+    {"boss", eGameType::BOSS_DUNGEON_HADES},
     {"special", eGameType::SPECIAL_DUNGEON1},
 };
 
