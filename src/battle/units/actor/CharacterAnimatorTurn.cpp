@@ -163,6 +163,10 @@ void CharacterAnimator::RepeatAttack() {
 
 Ref<WeaponObject> CharacterAnimator::CreateWeapon(const Unit& target, Action onHit, bool extraHit, bool rainShot) {
     if (Base().m_CharacterEffectType == eWeaponEffectType::None || !GetTeam()) return {};
+    // A long rain of arrows is not a stalled attack.
+    if (target && IsRoutineRunning(&CharacterAnimator::CheckDelayedAttack)) {
+        RestartRoutine(&CharacterAnimator::CheckDelayedAttack);
+    }
 
     NoteProgress();
     const Vec2 position = Is(HeroCodes::kMaelstrom) ? Vec2(40, 40) : GetNode().Position();
