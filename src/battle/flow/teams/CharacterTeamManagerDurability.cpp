@@ -7,7 +7,6 @@
 #include "battle/flow/teams/DurabilityInfo.h"
 #include "battle/units/Chance.h"
 #include "battle/units/actor/CharacterAnimator.h"
-#include "engine/animation/SpriteAnimator.h"
 
 namespace {
 
@@ -20,18 +19,6 @@ constexpr int kCatchFireRoll = 7000;
 constexpr float kAilmentGaugeRatio = 0.72f;
 constexpr int kGlobalShieldTicks = 5;
 constexpr int kArthurShieldSteps = 2;
-
-/// The lasting picture only appears after an opening animation, by when the effect may be over.
-CharacterAnimator::OnLastingEffect HandPictureTo(const Shared<DurabilityInfo>& effect) {
-    return [owner = std::weak_ptr(effect.Owner())](Ref<SpriteAnimator> picture) {
-        if (!picture) return;
-        if (const auto running = owner.lock()) {
-            running->m_EffectList.emplace_back(picture->GetNode());
-        } else {
-            picture->GetNode().Destroy();
-        }
-    };
-}
 
 /// Rolls the hit again, still against its own target. A roll that lands becomes the effect's damage.
 bool LandAilment(DurabilityInfo& effect, const DamageProcessor& hit, CharacterAnimator& actor) {
@@ -106,7 +93,7 @@ void CharacterTeamManager::SetPoison(float percent, const Shared<DamageProcessor
     const auto effect = ReplaceDurability(eSkillType::Poison, kPoisonTicks, percent / 100);
     for (const auto& actor : GetLiveActors()) {
         if (actor->IsURAgnes() || !LandAilment(*effect, *hit, *actor)) continue;
-        actor->SetPoison(HandPictureTo(effect));
+        actor->SetPoison(DurabilityInfo::HandPictureTo(effect));
         effect->m_CharacterList.push_back(actor->CHAR_DATA());
     }
 }
@@ -117,7 +104,7 @@ void CharacterTeamManager::SetFire(float percent, const Shared<DamageProcessor>&
     const auto effect = ReplaceDurability(eSkillType::Fire, kFireTicks, percent / 100);
     for (const auto& actor : GetLiveActors()) {
         if (!LandAilment(*effect, *hit, *actor) || Chance::Roll() > kCatchFireRoll) continue;
-        actor->SetFire(HandPictureTo(effect));
+        actor->SetFire(DurabilityInfo::HandPictureTo(effect));
         effect->m_CharacterList.push_back(actor->CHAR_DATA());
     }
 }

@@ -4,6 +4,7 @@
 
 #include "battle/flow/teams/CharacterTeamManager.h"
 #include "battle/units/actor/CharacterAnimator.h"
+#include "engine/animation/SpriteAnimator.h"
 
 namespace {
 
@@ -53,4 +54,15 @@ void DurabilityInfo::Destroy() {
         if (effect) effect->Destroy();
     }
     m_EffectList.clear();
+}
+
+CharacterAnimator::OnLastingEffect DurabilityInfo::HandPictureTo(const Shared<DurabilityInfo>& effect) {
+    return [owner = std::weak_ptr(effect.Owner())](Ref<SpriteAnimator> picture) {
+        if (!picture) return;
+        if (const auto running = owner.lock()) {
+            running->m_EffectList.emplace_back(picture->GetNode());
+        } else {
+            picture->GetNode().Destroy();
+        }
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "data/enums/eSkillType.h"
@@ -8,6 +9,7 @@
 
 class CharacterData;
 class DamageProcessor;
+class SpriteAnimator;
 
 /// An effect that hurts or heals some units of a team over several turns.
 class DurabilityInfo {
@@ -16,6 +18,8 @@ public:
     void Act();
     /// Takes the effect's pictures off the units.
     void Destroy();
+    /// The lasting picture only appears after an opening animation, by when the effect may be over.
+    static std::function<void(Ref<SpriteAnimator>)> HandPictureTo(const Shared<DurabilityInfo>& effect);
 
     /// The hit whose copies deal the damage; healing has none.
     Shared<DamageProcessor> m_Damage;

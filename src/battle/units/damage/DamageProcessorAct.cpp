@@ -5,7 +5,6 @@
 #include "battle/units/damage/DamageProcessor.h"
 #include "battle/units/effects/WeaponObject.h"
 #include "battle/units/skills/SkillController.h"
-#include "engine/animation/SpriteAnimator.h"
 
 namespace {
 
@@ -89,7 +88,7 @@ void DamageProcessor::ActPoisonStrike() {
 
     CharacterTeamManager& team = *m_hAttackerData->PLAYING_DATA.m_Team->GetTargetTeam();
     team.RemoveDurability(eSkillType::PoisonOne, false);
-    target->SetPoison([poison](Ref<SpriteAnimator> bubbles) { poison->m_EffectList.push_back(bubbles->GetNode()); });
+    target->SetPoison(DurabilityInfo::HandPictureTo(poison));
     team.AddDurability(poison);
 }
 

@@ -11,7 +11,6 @@ REGISTER_COMPONENT(WeaponObject);
 namespace {
 
 constexpr float kSpeed = 420;
-constexpr float kGravity = 1100;
 constexpr float kLaunchDegrees = 35;
 constexpr float kHitDistance = 5;
 constexpr int kSlashSortOrder = 7000;

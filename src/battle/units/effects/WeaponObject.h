@@ -15,6 +15,7 @@ public:
     /// The levels of a special shot: one adds to a critical blow, the other nibbles at the gauge.
     static constexpr int kSharpShot = 1;
     static constexpr int kDrainingShot = 3;
+    static constexpr float kGravity = 1100;
 
     /// Without a target it goes for the shooter's current one. `onHit` runs once, when a shot arrives or shatters.
     void Init(const Unit& shooter, OnHit onHit, const Unit& target, bool rainShot);
