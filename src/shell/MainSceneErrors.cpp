@@ -1,5 +1,7 @@
 #include "engine/core/Log.h"
 #include "protocol/InternetData.h"
+#include "screens/heroes/roster/HeroList.h"
+#include "screens/heroes/roster/ManageHeroWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
@@ -64,7 +66,8 @@ Ref<MessageBox> MainScene::ShowHeroBagFull(const Text& text, const std::string& 
         m_bHeroFastDiassemble = m_SummonHeroWindow.IsVisible() && m_MessageBox->IsChecked();
         if (answer != eMessageBoxResultType::OK_ACTION) return;
         ResetLayout();
-        // TODO(heroes): ShowLobby(DiassembleHero), then let the hero list select what to disassemble from the summon.
+        SCENE_LOBBY->ShowLobby(eContentsView::DiassembleHero);
+        m_ManageHeroWindow->m_HeroList->SelectDiassembleHeroFromSummon();
     });
     box.SetActionLabel(GetString("LABEL_MSG_BTN_DIASSEMBLE"));
     if (m_SummonHeroWindow.IsVisible()) {

@@ -1,5 +1,6 @@
 #include "data/services/ShellServices.h"
 #include "engine/layout/Binder.h"
+#include "screens/heroes/roster/HeroInfoPopup.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
@@ -46,7 +47,11 @@ public:
         if (Root().SCENE_LOBBY.IsBuilt()) Root().SCENE_LOBBY->CheckEventButton();
     }
 
-    // TODO(heroes): ShowHeroResult.
+    void ShowHeroResult(int64_t heroSid, int number, int total, Action onClose) override {
+        const auto next = [onClose](HeroInfoPopup&) { Invoke(onClose); };
+        Root().m_HeroInfoPopup->ShowHeroInfoPopup(heroSid, next, eHeroInfoPopupMode::ShowResult, number, total);
+    }
+
     // TODO(shop): ShowPointShopHero, ShowPointShopItem and SetLeaguePoints.
 
 private:

@@ -8,6 +8,12 @@ struct HeroCode;
 namespace HeroRules {
 
 constexpr int kDeckSlots = 6;
+/// Monsters and partners have lower codes.
+constexpr int kFirstLeaderCode = 1000;
+/// Moonstones to reveal a hidden potential.
+constexpr int kInquiryPrice = 50;
+/// The item codes of the bronze, silver and gold insignia, which rare heroes leave behind.
+constexpr int kInsignias[] = {11701, 11702, 11703};
 
 /// How many deck slots are open at this player level.
 int DeckLimit(int playerLevel);

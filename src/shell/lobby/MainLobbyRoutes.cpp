@@ -3,6 +3,7 @@
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "protocol/requests/StoreRequests.h"
+#include "screens/heroes/roster/ManageHeroWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
@@ -43,7 +44,11 @@ void MainLobby::ShowClanWarView() {
 }
 
 void MainLobby::OnManageHero() {
-    // TODO(heroes): open m_ManageHeroWindow in Manage mode (close: hide it, Return), then HideWindow.
+    MainScene::Instance().m_ManageHeroWindow->ShowManageHeroWindow([](ManageHeroWindow& roster) {
+        roster.HideWindow();
+        Return();
+    });
+    HideWindow();
 }
 
 void MainLobby::OnShowHeroBook() {

@@ -79,6 +79,8 @@ protected:
     void Update() override { PreUpdate(); }
     /// Follows the finger and glides. An `Update` that leaves it out holds the list still.
     void PreUpdate();
+    /// Lets go of the finger, and ends any glide.
+    void StopMoving();
 
 private:
     void UseCells(const std::string& layout, int count, CellPool::Fill fill);
@@ -90,7 +92,6 @@ private:
     /// How far a point of the view lies in the direction of later entries.
     float Along(Vec2 point) const;
     void SetOffset(float offset);
-    void StopMoving();
     void ShowPosition();
 
     // ScrollListInput.cpp

@@ -5,6 +5,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
+#include "screens/heroes/widgets/HeroListItem.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
 
@@ -18,7 +19,7 @@ constexpr float kScreenMargin = 8;
 }  // namespace
 
 void TooltipWindow::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_TextView, m_SimpleLabel);
+    BIND_FIELDS(layout, m_TextView, m_SimpleLabel, m_HeroView, m_HeroItem);
 }
 
 void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
@@ -40,7 +41,7 @@ Ref<Node> TooltipWindow::FillView(const TooltipLauncher& launcher) {
         case eItemCategory::None:
         case eItemCategory::MONEY: return FillText(launcher);
         // TODO(items): WEAPON and CONSUMABLE (count "0" if not owned): fill a card of TooltipWindow.xml and return it.
-        // TODO(heroes): HERO: the same with a HeroListItem.
+        case eItemCategory::HERO: return FillHero(launcher);
         // TODO(map): REWARDBOX and SPECIAL_REWARDBOX: the same with a RewardBoxTooltip.
         default: return {};
     }
@@ -51,6 +52,13 @@ Ref<Node> TooltipWindow::FillText(const TooltipLauncher& launcher) {
     m_SimpleLabel->SetAlign(launcher.m_bAlignLeft ? TextAlign::Left : TextAlign::Center);
     m_SimpleLabel->SetText(ResolveString(launcher.m_strText));
     return m_TextView;
+}
+
+Ref<Node> TooltipWindow::FillHero(const TooltipLauncher& launcher) {
+    const auto hero = SessionData::Instance().GetHeroData(launcher.m_nSID);
+    if (!hero) return {};
+    m_HeroItem->SetHero(hero);
+    return m_HeroView;
 }
 
 // Above the finger, or below it where the screen ends.

@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class HeroListItem;
 class Label;
 class TooltipLauncher;
 
@@ -17,8 +18,11 @@ private:
     /// Empty when there is nothing to show.
     Ref<Node> FillView(const TooltipLauncher& launcher);
     Ref<Node> FillText(const TooltipLauncher& launcher);
+    Ref<Node> FillHero(const TooltipLauncher& launcher);
     void PlaceAtPointer(Node& view);
 
     Ref<Node> m_TextView;
     Ref<Label> m_SimpleLabel;
+    Ref<Node> m_HeroView;
+    Ref<HeroListItem> m_HeroItem;
 };

@@ -6,6 +6,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "screens/heroes/widgets/HeroItem_Simple.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
@@ -156,10 +157,10 @@ void TobbleBoxSlot::UpgradeSlotItem(int level) {
     SetStatus(m_hTobbleCommand, level);
 }
 
-void TobbleBoxSlot::SetHeroData(const Shared<CHeroData>& /*hero*/) {
+void TobbleBoxSlot::SetHeroData(const Shared<CHeroData>& hero) {
     ShowCard("Reward_Back", "", "");
     m_HeroItem->SetActive(true);
-    // TODO(heroes): put a HeroItem_Simple under m_HeroItem in the layout, and SetHero it without a click or new mark.
+    m_HeroItem->SetHero(hero);
 }
 
 void TobbleBoxSlot::SetCustomData(const std::string& icon, const std::string& text) {

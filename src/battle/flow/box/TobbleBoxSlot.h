@@ -6,6 +6,7 @@
 #include "engine/core/Shared.h"
 #include "engine/scene/Component.h"
 
+class HeroItem_Simple;
 class Label;
 class Sprite;
 class TooltipLauncher;
@@ -53,7 +54,7 @@ private:
     Ref<Node> m_Transform_DoorBottom_Close;
     Ref<Sprite> m_Background;
     Ref<Sprite> m_ActionIcon;
-    Ref<Node> m_HeroItem;
+    Ref<HeroItem_Simple> m_HeroItem;
     Ref<Label> m_TierLabel;
     Ref<Node> m_DescArea;
     Ref<Label> m_DescLabel;

@@ -23,6 +23,7 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ArenaRequests.h"
 #include "protocol/requests/ClanRequests.h"
+#include "screens/heroes/deck/HeroDeckControl.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
@@ -101,7 +102,7 @@ void PlayDungeon::Init(eGameType type, int64_t code, int level, std::optional<Mo
 }
 
 void PlayDungeon::ShowDeckWarning() {
-    // TODO(map): the text is HeroDeckControl::WARNING_MESSAGE.
+    m_WarningIcon->m_strText = HeroDeckControl::WARNING_MESSAGE;
     m_WarningIcon->SetActive(!m_WarningIcon->m_strText.empty());
 }
 

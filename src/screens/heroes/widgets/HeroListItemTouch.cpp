@@ -1,0 +1,112 @@
+// Taps, long presses and the two buttons of a hero's card.
+
+#include "data/SessionData.h"
+#include "data/rules/HeroRules.h"
+#include "protocol/Send.h"
+#include "protocol/requests/ItemRequests.h"
+#include "screens/heroes/roster/Disassembly.h"
+#include "screens/heroes/widgets/HeroListItem.h"
+#include "shell/GetString.h"
+#include "shell/MainScene.h"
+#include "shell/message/MessageBox.h"
+
+namespace {
+
+constexpr float kLongPressTime = 0.3f;
+constexpr const char* kInquireHero = "10";
+
+}  // namespace
+
+void HeroListItem::OnPressCharacter() {
+    if (m_bSelectable && m_hHeroData) RestartRoutine(&HeroListItem::PressCheckProcess);
+}
+
+Routine HeroListItem::PressCheckProcess() {
+    co_await RealSeconds(kLongPressTime);
+    if (m_bEnableLongPressWithSelectMode && OnLongPressDelegate) {
+        m_bLongPress = true;
+        Invoke(OnLongPressDelegate, *this);
+    } else if (IsSelect() || IS_SELECT_MODE) {
+        SelectItem();
+        StartPainting();
+    } else if (SELECT_MODE != eHeroItemMode::Select && OnLongPressDelegate) {
+        Mark(true);
+        StartPainting();
+        Invoke(OnLongPressDelegate, *this);
+    }
+}
+
+void HeroListItem::StartPainting() {
+    m_bLongPress = true;
+    LONG_PRESS_MODE = true;
+    LONG_PRESS_VALUE = IsSelect();
+}
+
+void HeroListItem::OnDragStartCharacter() {
+    Invoke(OnPressDelegate, *this);
+    m_bDraging = true;
+    StopRoutine(&HeroListItem::PressCheckProcess);
+}
+
+void HeroListItem::OnDragOver() {
+    if (LONG_PRESS_MODE && IS_SELECT_MODE) Mark(LONG_PRESS_VALUE);
+}
+
+void HeroListItem::OnReleaseCharacter() {
+    StopRoutine(&HeroListItem::PressCheckProcess);
+    // The finger also lifts from a card whose window has gone meanwhile, and that is no tap.
+    const bool longPressTaken = m_bLongPress && m_bEnableLongPressWithSelectMode;
+    if (!longPressTaken && (m_bDraging || IsActiveInScene())) {
+        SelectItem();
+        Invoke(OnReleaseDelegate, *this);
+    }
+    m_bLongPress = false;
+    m_bDraging = false;
+    LONG_PRESS_MODE = false;
+}
+
+void HeroListItem::SelectItem() {
+    if (m_bSelectable && IS_SELECT_MODE && !m_bLongPress && !m_bDraging) Mark(!IsSelect());
+}
+
+void HeroListItem::Mark(bool selected) {
+    if (!m_hHeroData) return;
+    m_hHeroData->Select(selected, [this](bool red) { SetRed(red); });
+    SetSelectBackground(selected);
+}
+
+void HeroListItem::OnInquiryHero() {
+    if (m_bDontAskInquiry) return DoInqiry();
+    const auto onAnswer = [this](eMessageBoxResultType answer) {
+        if (answer == eMessageBoxResultType::OK_DONTASK) m_bDontAskInquiry = true;
+        if (answer == eMessageBoxResultType::OK_DONTASK || answer == eMessageBoxResultType::OK) DoInqiry();
+    };
+    const MessageBox_ItemOption price{static_cast<int>(eItemType::Cash), HeroRules::kInquiryPrice,
+                                      "#MSG_TITLE_INQUIRY"};
+    MainScene::Instance()
+        .ShowMessageBox("#MSG_CONFIRM_INQUIRY_HERO", eMessageBoxType::OK_USE_ITEM, "#MSG_TITLE_INQUIRY",
+                        WhileAlive(onAnswer), price)
+        .AddAskCheckBox();
+}
+
+void HeroListItem::DoInqiry() {
+    CInquiryInfo request;
+    request.m_nTargetSID = m_hHeroData->hr_sid;
+    request.m_nType = kInquireHero;
+    Send(&Server::Inquiry, request, [this](const CInquiryInfoResultData& reply) {
+        SessionData& session = SessionData::Instance();
+        session.UpdateItem(reply.ITEM_RESULT);
+        const auto hero = session.GetHeroData(Util::ToLong(reply.SID, 0));
+        if (!hero) return;
+        hero->hr_hidden_poten = "0";
+        hero->CalcCP(true, true);
+        hero->CalcCP(false, true);
+        if (hero == m_hHeroData) ShowHero(eHeroSort::PP);
+    }).While(*this);
+}
+
+void HeroListItem::OnForcedDiassemble() {
+    MainScene::Instance().ShowMessageBox("[FF0000]" + GetString("MSG_FORCED_DIASSEMBLE") + "[-]",
+                                         eMessageBoxType::OKCANCEL_CHK_CONFIRM, "",
+                                         IfOK([hero = m_hHeroData] { Disassembly::Force(hero); }));
+}
