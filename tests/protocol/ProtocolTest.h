@@ -11,9 +11,10 @@
 #include "tests/support/engine/StubHttpServer.h"
 
 /// A signed-in session that talks over real HTTP to a server whose answers the test dictates.
-class ProtocolTest : public SceneTest {
+template <class Fixture>
+class StubbedSession : public Fixture {
 protected:
-    ProtocolTest() {
+    StubbedSession() {
         Settings::Instance().m_strServerPath = m_Server.Url();
         Settings::Instance().m_strReplySalt = "pepper";
 
@@ -26,7 +27,7 @@ protected:
         session.MEMBER_DATA->mb_lastserver = "1";
         AnswerSuccess("{}");
     }
-    ~ProtocolTest() override { Settings::Instance() = m_OwnSettings; }
+    ~StubbedSession() override { Settings::Instance() = m_OwnSettings; }
 
     static std::string Signed(const std::string& json) { return ReplyDigest::Sign(json, "pepper"); }
 
@@ -53,3 +54,5 @@ protected:
     const Settings m_OwnSettings = Settings::Instance();
     StubHttpServer m_Server;
 };
+
+class ProtocolTest : public StubbedSession<SceneTest> {};

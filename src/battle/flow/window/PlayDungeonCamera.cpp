@@ -86,7 +86,7 @@ void PlayDungeon::ZoomToCharacter(Ref<Node> character, Ref<Node> team, float tea
 }
 
 Routine PlayDungeon::ZoomToCharacterProcess() {
-    for (int frames = 0; m_IsZooming && frames < kMaxFramesInQueue; ++frames) co_await EndOfFrame();
+    for (int frames = 0; m_IsZooming && frames < kMaxFramesInQueue; frames += m_bPause ? 0 : 1) co_await EndOfFrame();
 
     Trace("L1");
     const auto next = std::ranges::find_if(m_hZoomCharacterInfoList, [](const auto& zoom) { return !zoom->bStarted; });

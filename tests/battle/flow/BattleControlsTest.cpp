@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/creature/TobbleSkillButton.h"
+#include "battle/flow/items/IngameItemSlot.h"
+#include "battle/flow/pause/ContinuePlaySettingWindow.h"
+#include "battle/flow/pause/PauseConfirmWindow.h"
+#include "engine/input/Input.h"
+#include "tests/battle/flow/BattleFlowTest.h"
+
+namespace {
+
+struct BattleControlsTest : BattleFlowTest {
+    static bool IsIdle() { return Box().GetTobbleBoxStatus() == eTobbleBoxStatus::Idle; }
+};
+
+TEST_F(BattleControlsTest, QueuedZoomsRunOnceEachEvenAcrossALongPause) {
+    Start(eGameType::MainPVP);
+    Session().GetLocalSettingOption()->m_ZOOM = "ON";
+    std::string calls;
+    for (const char name : {'a', 'b'}) {
+        const auto note = [&, name](char step) { return [&, name, step] { calls += {name, step}; }; };
+        const Ref<Node> team = Battle().m_Team_Ally->GetNode();
+        Battle().ZoomToCharacter(team, team, -1, note('<'), note('>'), 0.33f, {}, note('!'));
+    }
+    RunFrames(5);
+    Battle().OnPause();
+    RunFrames(300);
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_EQ(calls, "a<a!");
+
+    Root().m_PauseConfirmWindow->OnCancel();
+    RunSeconds(4);
+    EXPECT_EQ(calls, "a<a!a>b<b!b>");
+    EXPECT_EQ(Time::Scale(), Session().BASE_TIME_SCALE);
+}
+
+TEST_F(BattleControlsTest, ThePauseWindowOutlastsTheSplash) {
+    Start(eGameType::MainPVP);
+    Root().ShowPauseSplash();
+    Root().ShowPauseSplash();
+    Root().HidePauseSplash();
+    EXPECT_EQ(Time::Scale(), 1.8f);
+
+    Battle().OnPause();
+    Root().ShowPauseSplash();
+    Root().HidePauseSplash();
+    EXPECT_EQ(Time::Scale(), 0);
+    EXPECT_TRUE(Battle().IsPause());
+}
+
+TEST_F(BattleControlsTest, TheWatchdogFinishesAStalledTurnInManualPlay) {
+    Start(eGameType::MainPVP);
+    for (const auto& team : {Battle().m_Team_Ally, Battle().m_Team_Enemy}) {
+        team->SetCompleteEvent([](CharacterTeamManager&) {});
+    }
+    Random::Game().Script({0, 0, 0});
+    OpenBox();
+    Box().Close();
+    RunSeconds(4);
+    EXPECT_FALSE(IsIdle());
+    RunUntil(IsIdle);
+}
+
+TEST_F(BattleControlsTest, TheTestKeyIsForDevelopersOnly) {
+    Start(eGameType::MainPVP);
+    for (const bool developer : {false, true}) {
+        Session().LOCAL_SETTING->KESTRANE_MODE = developer ? "TURN_ON" : "OFF";
+        Input::Inject::KeyDown(Key::M);
+        Input::Inject::KeyUp(Key::M);
+        Random::Game().Script({0.9, 0, 0, 0.9, 0, 0, 0.9, 0, 0});
+        OpenBox();
+        Box().Close();
+        RunSeconds(2);
+        EXPECT_EQ(IsIdle(), !developer);
+    }
+}
+
+TEST_F(BattleControlsTest, AnItemWithoutRoomIsLostAndOneInFlightCannotBeUsed) {
+    using enum eTobbleItemType;
+    Start(eGameType::Dungeon);
+    const auto& slots = Box().m_ItemSlotList;
+    for (const int taken : {0, 2}) slots[taken]->SetItem(Shield, eTobbleCommandType::Item_Ally, true);
+    Random::Game().Script({0.99, 0, 0.5 / 2999, 0.99, 0, 1.5 / 2999, 0.99, 0, 2.5 / 2999});
+    OpenBox();
+    Box().Close();
+    slots[1]->UseItem();
+    RunUntil(IsIdle);
+    EXPECT_EQ(slots[1]->ITEM_TYPE, Fury);
+
+    slots[1]->UseItem();
+    EXPECT_EQ(slots[1]->ITEM_TYPE, None);
+}
+
+TEST_F(BattleControlsTest, TheGaugeFiresOnlyWhenFullAndThenEmpties) {
+    Start(eGameType::Dungeon);
+    TobbleSkillButton& gauge = *Battle().m_TobbleSkillButton_Ally;
+    gauge.AddPoint(999, false);
+    gauge.OnFireSkill();
+    EXPECT_FALSE(Battle().IsZooming());
+
+    gauge.AddPoint(500, false);
+    gauge.OnFireSkill();
+    EXPECT_EQ(gauge.m_fSkillPoint, 0);
+    RunUntil([] { return Battle().GetSummonDragonCount() == 1; });
+}
+
+TEST_F(BattleControlsTest, AutoPlayCyclesThroughFullAutoAndEndsContinuePlay) {
+    Session().PLAYER_INFO->pl_tobble_skin = "1";
+    Session().m_ContinuePlayType = eContinuePlaySettingWindow::Loop;
+    Start(eGameType::Dungeon);
+    EXPECT_TRUE(Battle().m_bAuto && Session().m_bFullAuto);
+
+    Battle().OnAuto();
+    EXPECT_TRUE(Battle().m_bAuto && !Session().m_bFullAuto);
+    Battle().OnAuto();
+    EXPECT_FALSE(Battle().m_bAuto);
+    EXPECT_EQ(Session().m_ContinuePlayType, eContinuePlaySettingWindow::None);
+
+    Battle().OnToggleContinuePlay();
+    EXPECT_TRUE(Battle().m_bAuto);
+    EXPECT_EQ(Session().m_ContinuePlayType, eContinuePlaySettingWindow::Loop);
+}
+
+TEST_F(BattleControlsTest, TheCountdownConfirmsItsChoiceAfterSixSeconds) {
+    ContinuePlaySettingWindow& window = *Root().m_ContinuePlaySettingWindow;
+    window.ShowContinuePlaySettingWindow(eContinuePlaySettingWindow::Loop);
+    RunSeconds(5.8f);
+    EXPECT_TRUE(window.IsVisible());
+    RunSeconds(0.4f);
+    EXPECT_FALSE(window.IsVisible());
+    EXPECT_EQ(window.m_Type, eContinuePlaySettingWindow::Loop);
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/box/TobbleBoxSlot.h"
+#include "engine/crypto/AES256Cipher.h"
+#include "shell/message/MessageBox.h"
+#include "tests/battle/flow/BattleFlowTest.h"
+
+namespace {
+
+using testing::ElementsAre;
+using enum eTobbleCommandType;
+
+struct BattleResultsTest : BattleFlowTest {
+    template <class Field>
+    static std::vector<Field> Doors(Field TobbleCommand::*field) {
+        std::vector<Field> shown;
+        for (const auto& slot : Box().m_SlotList) shown.push_back((*slot->m_hTobbleCommand).*field);
+        return shown;
+    }
+
+    void WaitFor(const WindowSlotBase& window) {
+        RunUntil([&] { return window.IsVisible(); });
+    }
+};
+
+TEST_F(BattleResultsTest, EquipmentWithoutARecordIsLeftOutAndTheVictoryIsReportedOnce) {
+    Start(eGameType::Dungeon);
+    FellEveryWave();
+    AnswerSuccess(R"({"ADD_ITEM_LIST":[{"type":"1"},{"type":"3","value":"2","count":"300"}]})");
+    Box().Open();
+    Box().Open();
+    RunUntil([] { return Box().m_SlotList[0]->IsOpen(); });
+    OpenBox();
+
+    EXPECT_THAT(Doors(&TobbleCommand::COMMAND_TYPE), ElementsAre(Reward, None, None));
+    EXPECT_THAT(Doors(&TobbleCommand::COUNT), ElementsAre(300, 0, 0));
+    EXPECT_EQ(m_Server.Requests().size(), 1u);
+}
+
+TEST_F(BattleResultsTest, AnArenaChestEndsAtItsRealGrade) {
+    Start(eGameType::MainPVP);
+    FellEveryWave();
+    AnswerSuccess(R"({"ARENA_REWARD_INFO":{"ar_sid":"1","ar_gametype":"2","ar_slot":"1","ar_grade":"4","ar_date":"0"},
+                      "ap_gametype":"2","ap_point":"30","ap_league":"1","ap_point_add":"30"})");
+    OpenBox();
+
+    EXPECT_EQ(LastForm()["m_strMode"], "NONE");
+    EXPECT_THAT(Doors(&TobbleCommand::VALUE), ElementsAre(4, 4, 4));
+    Box().Close();
+    EXPECT_TRUE(Root().m_GameResultWindow.IsVisible());
+}
+
+TEST_F(BattleResultsTest, AColosseumVictoryWithoutRewardsGoesStraightToItsWindow) {
+    AnswerSuccess(R"({"MY_RANK":"7"})");
+    Start(eGameType::ColosseumPVP);
+    FellEveryWave();
+    WaitFor(Root().m_GameResultWindow);
+    EXPECT_EQ(LastForm()["m_strMode"], "VICTORY");
+}
+
+TEST_F(BattleResultsTest, AClanWarVictoryNamesTheFallenAndWaitsForThePlayer) {
+    AnswerSuccess(R"({"STAR_GAIN":"2","STAR_RESULT":"2"})");
+    Start(eGameType::CLAN_WAR_ATTACK);
+    Battle().SetFriendlyMode();
+    FellEveryWave();
+    RunUntil([] { return !Battle().m_bAuto; });
+
+    EXPECT_EQ(LastForm()["m_strEnemyList"], "201,202");
+    EXPECT_EQ(LastForm()["m_strMode"], "FRIEND");
+    EXPECT_THAT(Doors(&TobbleCommand::COMMAND_TYPE), ElementsAre(Star_Enable, Star_Enable, Star_Disable));
+}
+
+TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonLevelIsAnnounced) {
+    Start(eGameType::SPECIAL_DUNGEON1);
+    FellEveryWave();
+    EXPECT_EQ(Battle().m_nDungeonProgress, 4);
+    AnswerSuccess(R"({"SPECIAL_DUNGEON_LEVEL":{"sd_level_type":"1","sd_level_level":"2","sd_level_progress":"0"}})");
+    OpenBox();
+    Box().Close();
+    Root().m_GameResultWindow.Root().GetComponent<CWindow>()->OnCloseWindow();
+    EXPECT_TRUE(Root().m_MessageBox.IsVisible());
+}
+
+TEST_F(BattleResultsTest, EachBossIsReportedUnderTheLastRunIdAndARefusedDefeatStillEnds) {
+    Start(eGameType::BOSS_DUNGEON_HADES);
+    Session().GetHeroData(TestDecks::kFirstAlly)->GAMERESULT_DAMAGE = 12345.6f;
+    AnswerSuccess(R"({"BOSSWAR_INFO":{"bw_id":"second","bw_damage":"12"}})");
+    Battle().m_Team_Enemy->ClearTest();
+    RunUntil([] { return Battle().m_nDungeonProgress == 3 && Battle().m_Team_Ally->m_TeamStatus == eTeamStatus::Idle; });
+    EXPECT_EQ(LastForm()["m_nProgress"], "1");
+    EXPECT_EQ(LastForm()["m_nDamage"], "12");
+
+    const Unit boss = Battle().m_Team_Enemy->GetCharacterDataByIndex(0);
+    boss->PLAYING_DATA.m_fHP = boss->BASE_DATA.MaxHP() * 0.003f;
+    AnswerFailure("IDS_ERROR_BUSY");
+    Battle().m_Team_Ally->ClearTest();
+    for (const Unit& unit : Battle().m_Team_Ally->GetCharacterListAll()) unit->PLAYING_DATA.m_fSP = 40.9f;
+    WaitFor(Root().m_MessageBox);
+    EXPECT_EQ(LastForm()["m_strMode"], "second");
+    EXPECT_EQ(LastForm()["m_nDamage"], "1");
+    EXPECT_EQ(AES256Cipher::AES_decrypt(LastForm()["m_strHeroStatus"], Session().m_strAesKey),
+              R"({"HERO_INFO":[{"hr_sid":"101","hr_hp":"-1","hr_sp":"40","hr_tp":"-1"},)"
+              R"({"hr_sid":"102","hr_hp":"-1","hr_sp":"40","hr_tp":"-1"}],"boss_hp":"1"})");
+
+    Root().m_MessageBox->OnCloseWindow();
+    WaitFor(Root().m_GameDefeatWindow);
+}
+
+}  // namespace
