@@ -360,6 +360,7 @@ void TobbleBox::WatchForStall() {
 
     m_nIdleCnt = 0;
     Log::Warning("delay check!");
-    if (m_Battle->m_bAuto || m_TobbleBoxStatus == eTobbleBoxStatus::Process) return StartWorkQueue();
-    EnableOpenButton(true);
+    // A roll that can never finish is given up too.
+    if (m_TobbleBoxStatus != eTobbleBoxStatus::Process) StopTurn();
+    StartWorkQueue();
 }
