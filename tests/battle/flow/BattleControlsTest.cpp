@@ -106,6 +106,7 @@ TEST_F(BattleControlsTest, TheGaugeFiresOnlyWhenFullAndThenEmpties) {
 
 TEST_F(BattleControlsTest, AutoPlayCyclesThroughFullAutoAndEndsContinuePlay) {
     Session().PLAYER_INFO->pl_tobble_skin = "1";
+    Session().PLAYER_SETTING_INFO = Read<CPlayerSetting>(R"({"ps_shop_package5_recv":"1"})");
     Session().m_ContinuePlayType = eContinuePlaySettingWindow::Loop;
     Start(eGameType::Dungeon);
     EXPECT_TRUE(Battle().m_bAuto && Session().m_bFullAuto);

@@ -12,7 +12,7 @@ using enum eTobbleCommandType;
 
 struct BattleResultsTest : BattleFlowTest {
     template <class Field>
-    static std::vector<Field> Doors(Field TobbleCommand::*field) {
+    static std::vector<Field> Doors(Field TobbleCommand::* field) {
         std::vector<Field> shown;
         for (const auto& slot : Box().m_SlotList) shown.push_back((*slot->m_hTobbleCommand).*field);
         return shown;
@@ -86,7 +86,8 @@ TEST_F(BattleResultsTest, EachBossIsReportedUnderTheLastRunIdAndARefusedDefeatSt
     Session().GetHeroData(TestDecks::kFirstAlly)->GAMERESULT_DAMAGE = 12345.6f;
     AnswerSuccess(R"({"BOSSWAR_INFO":{"bw_id":"second","bw_damage":"12"}})");
     Battle().m_Team_Enemy->ClearTest();
-    RunUntil([] { return Battle().m_nDungeonProgress == 3 && Battle().m_Team_Ally->m_TeamStatus == eTeamStatus::Idle; });
+    RunUntil(
+        [] { return Battle().m_nDungeonProgress == 3 && Battle().m_Team_Ally->m_TeamStatus == eTeamStatus::Idle; });
     EXPECT_EQ(LastForm()["m_nProgress"], "1");
     EXPECT_EQ(LastForm()["m_nDamage"], "12");
 

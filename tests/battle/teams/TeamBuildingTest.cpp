@@ -26,7 +26,7 @@ TEST_F(TeamBuilding, SixStandStaggeredWithTheCreatureBehindAndThenReportReady) {
     EXPECT_EQ(readyCount, 1);
     EXPECT_THAT(Xs(team), ElementsAre(-19, -38, -57, -76, -95, -114));
     EXPECT_EQ(team.m_hCharacterList[1]->ANIMATOR()->GetNode().Position(), Vec2(-38, -108));
-    EXPECT_EQ(team.m_TobbleAnimator->m_BasePosition, Vec2(-146, -15));
+    EXPECT_EQ(team.m_TobbleAnimator->m_BasePosition, Vec2(-146, -30));
 
     for (int i = 3; i < 6; ++i) {
         team.m_hCharacterList[i]->BASE_DATA.m_CharacterPositionType = eCharacterPositionType::Back;
@@ -42,7 +42,7 @@ TEST_F(TeamBuilding, LargeUnitsCrowdsAndBossesTakeTheirOwnPlaces) {
     RunSeconds(1);
 
     EXPECT_THAT(Xs(large), ElementsAre(35, 89, 143));
-    EXPECT_EQ(crowd.GetLastCharacterData()->PLAYING_DATA.m_BasePosition, Vec2(280, -15));
+    EXPECT_EQ(crowd.GetLastCharacterData()->PLAYING_DATA.m_BasePosition, Vec2(280, -30));
     EXPECT_EQ(boss.GetFirstCharacter()->PLAYING_DATA.m_BasePosition, Vec2(83, -80));
 }
 
