@@ -2,6 +2,7 @@
 
 #include "battle/flow/box/TobbleBox.h"
 
+#include "battle/flow/Trace.h"
 #include "battle/flow/box/TobbleBoxSlot.h"
 #include "battle/flow/creature/TobbleAnimator.h"
 #include "battle/flow/items/IngameItemSlot.h"
@@ -12,7 +13,6 @@
 #include "battle/units/record/CharacterData.h"
 #include "data/SessionData.h"
 #include "data/rules/BattleRules.h"
-#include "data/services/CrashServices.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/core/Log.h"
 #include "engine/input/Input.h"
@@ -35,10 +35,6 @@ constexpr float kStallTime = 8;
 constexpr float kFasterSideBonus = 1.3f;
 /// Go is pointed out to a player whose next stage is this one.
 constexpr int kGuidedStage = 2;
-
-void Trace(const char* mark) {
-    CrashServices::Get().SetLastLog(mark);
-}
 
 }  // namespace
 

@@ -1,12 +1,12 @@
 // After a victory the box reports it, and shows the rewards behind its doors.
 
+#include "battle/flow/Trace.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/box/TobbleBoxSlot.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
 #include "battle/flow/window/EndPoint.h"
 #include "battle/flow/window/PlayDungeon.h"
 #include "data/SessionData.h"
-#include "data/services/CrashServices.h"
 #include "protocol/requests/ArenaRequests.h"
 #include "protocol/requests/ClanRequests.h"
 #include "protocol/requests/SpecialDungeonRequests.h"
@@ -62,10 +62,6 @@ void FillInRewards(CSpecialGameResultInfoResultData& result, int stars) {
         reward->count = consumable->im_add;
         result.hAddItemList.push_back(reward);
     }
-}
-
-void TraceArena(int step) {
-    CrashServices::Get().SetLastLog("OpenProcess_ArenaResult" + ToText(step));
 }
 
 }  // namespace
@@ -167,26 +163,26 @@ Routine TobbleBox::OpenProcess_ClanWarResult(Shared<CClanWarResultInfoResult> re
 }
 
 Routine TobbleBox::OpenProcess_ArenaResult(Shared<CArenaRewardInfo> chest) {
-    TraceArena(0);
+    Trace("OpenProcess_ArenaResult0");
     MobileADManager::Instance().HideAdmobBanner();
-    TraceArena(1);
+    Trace("OpenProcess_ArenaResult1");
     const int grade = std::clamp(Util::ToInt(chest->ar_grade, 1), 1, Count(kChestTeasers));
-    TraceArena(2);
+    Trace("OpenProcess_ArenaResult2");
     Doors doors;
     for (int i = 0; i < kSlotCount; ++i) {
         doors[i] = RewardCommand(eItemCategory::ARENA_REWARDBOX, kChestTeasers[grade - 1][i], 1);
     }
-    TraceArena(3);
+    Trace("OpenProcess_ArenaResult3");
     co_await OpenResultDoors(doors);
 
-    TraceArena(4);
+    Trace("OpenProcess_ArenaResult4");
     for (int i = 0; i < kSlotCount; ++i) {
         ShowCommand(i, RewardCommand(eItemCategory::ARENA_REWARDBOX, grade, 1));
         m_SlotList[i]->UpgradeSlotItem(kChestUpgradeLevel);
     }
-    TraceArena(5);
+    Trace("OpenProcess_ArenaResult5");
     OnResultShown();
-    TraceArena(6);
+    Trace("OpenProcess_ArenaResult6");
 }
 
 Routine TobbleBox::OpenResultDoors(Doors doors) {

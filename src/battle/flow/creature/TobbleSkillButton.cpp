@@ -1,12 +1,12 @@
 #include "battle/flow/creature/TobbleSkillButton.h"
 
+#include "battle/flow/Trace.h"
 #include "battle/flow/creature/TobbleAnimator.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
 #include "battle/flow/window/PlayDungeon.h"
 #include "battle/units/Chance.h"
 #include "battle/units/dragon/DragonSkill.h"
 #include "data/Util.h"
-#include "data/services/CrashServices.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
@@ -26,12 +26,8 @@ constexpr float kDragonScale = 1.1f;
 /// The highest roll with which Kestrel cuts the dragon's breath apart.
 constexpr int kBlockRoll = 4500;
 
-void Trace(int step) {
-    CrashServices::Get().SetLastLog("OnFireSkill" + ToText(step));
-}
-
 void StartCalling(Ref<TobbleAnimator> creature) {
-    Trace(3);
+    Trace("OnFireSkill3");
     creature->SpinLong();
     creature->SetCompleteEvent([creature] {
         creature->SetCompleteEvent({});
@@ -41,7 +37,7 @@ void StartCalling(Ref<TobbleAnimator> creature) {
 }
 
 void Strike(Ref<CharacterTeamManager> team, Ref<CharacterTeamManager> target, DragonSkill& dragon) {
-    Trace(6);
+    Trace("OnFireSkill6");
     PlayDungeon& battle = PlayDungeon::Instance();
     battle.ShakeCamera(true);
     target->AttackDragonSkill(team, dragon.GetDragonSkillValue(team->IsDeckLimit(), team->IsOpponentTeam()));
@@ -49,7 +45,7 @@ void Strike(Ref<CharacterTeamManager> team, Ref<CharacterTeamManager> target, Dr
 }
 
 void CallDragon(Ref<CharacterTeamManager> team) {
-    Trace(5);
+    Trace("OnFireSkill5");
     if (!team || !team->GetTargetTeam()) return;
     const Ref<CharacterTeamManager> target = team->GetTargetTeam();
     const Vec2 facing{target->GetDirectionValue(), 1};
@@ -114,14 +110,14 @@ bool TobbleSkillButton::CanFire() const {
 }
 
 void TobbleSkillButton::OnFireSkill() {
-    Trace(1);
+    Trace("OnFireSkill1");
     if (!IsFull()) return;
     if (!CanFire()) return MainScene::Instance().ShowSimpleMessage(GetString("MSG_UNABLE_TOBBLE_SKILL"));
 
-    Trace(2);
+    Trace("OnFireSkill2");
     const Ref<TobbleAnimator> creature = m_Team->m_TobbleAnimator;
     const auto cry = [creature] {
-        Trace(4);
+        Trace("OnFireSkill4");
         if (creature) creature->PlaySkillSound();
     };
     PlayDungeon::Instance().ZoomToCharacter(

@@ -2,6 +2,7 @@
 
 #include "battle/flow/window/PlayDungeon.h"
 
+#include "battle/flow/Trace.h"
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/creature/TobbleSkillButton.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
@@ -12,7 +13,6 @@
 #include "battle/units/skills/SkillTooltip.h"
 #include "data/SessionData.h"
 #include "data/rules/BattleRules.h"
-#include "data/services/CrashServices.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/draw/Camera.h"
 #include "engine/draw/Screen.h"
@@ -40,10 +40,6 @@ namespace {
 constexpr float kSplashTime = 0.5f;
 constexpr Color kDoubleDamageColor = Color::FromRgb(0x74E843);
 constexpr Color kHeavyDamageColor = Color::FromRgb(0xFF6A5A);
-
-void Trace(const char* mark) {
-    CrashServices::Get().SetLastLog(mark);
-}
 
 std::string LeagueName(eGameType type, int64_t league) {
     switch (type) {

@@ -1,8 +1,8 @@
 // The skill zoom and the shake. Sizes are half the height in view, in world units.
 
+#include "battle/flow/Trace.h"
 #include "battle/flow/window/PlayDungeon.h"
 #include "data/SessionData.h"
-#include "data/services/CrashServices.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/draw/Camera.h"
 #include "shell/AudioPlayer.h"
@@ -27,10 +27,6 @@ struct Shake {
 constexpr Shake kSmallShake{6, 1.65f, 0.04f * kWorldUnit};
 constexpr Shake kBigShake{8, 2.3f, 0.06f * kWorldUnit};
 constexpr float kShakeReach = 0.005f * kWorldUnit;
-
-void Trace(const char* mark) {
-    CrashServices::Get().SetLastLog(mark);
-}
 
 bool IsZoomAllowed() {
     return SessionData::Instance().GetLocalSettingOption()->m_ZOOM != "OFF";
