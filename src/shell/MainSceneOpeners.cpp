@@ -10,6 +10,8 @@
 #include "shell/lobby/ContentOpeners.h"
 #include "shell/lobby/MainLobby.h"
 #include "startup/bridge/ExternalInterface.h"
+#include "startup/options/InviteFriendWindow.h"
+#include "startup/options/OptionWindow.h"
 
 namespace {
 
@@ -134,11 +136,12 @@ void MainScene::OnShowAchieveWindow() {
 }
 
 void MainScene::OnShowInvite() {
-    // TODO(startup): show and initialise m_InviteFriendWindow.
+    m_InviteFriendWindow->ShowWindow();
+    m_InviteFriendWindow->Init();
 }
 
 void MainScene::ShowOptionWindow() {
-    // TODO(startup): open m_OptionWindow with no close action.
+    m_OptionWindow->ShowOptionWindow({});
 }
 
 void MainScene::OnMiniGame() {

@@ -39,7 +39,7 @@ Journey::Journey(JourneyOptions options)
     Random::Game().Seed(m_hOptions.seed);
     Random::Cosmetic().Seed(m_hOptions.seed);
     Files::UseDataFolder(m_hDataFolder.Path());
-    Device::OverrideOpenUrl([](const std::string& url) { Log::Info("Would open {}", url); });
+    Device::OverrideOpenUrl([this](const std::string& url) { m_strOpenedUrl = url; });
     m_hStage = Stage::Make(*this);
 }
 

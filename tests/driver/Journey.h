@@ -4,6 +4,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -50,6 +51,9 @@ public:
     /// Seconds since the journey began.
     double Now() const { return m_fNow; }
 
+    /// The address that the game has handed to the browser since this was last asked, if any.
+    std::string TakeOpenedUrl() { return std::exchange(m_strOpenedUrl, {}); }
+
     void AllowError(std::string pattern);
     /// False where the script's quoted texts are not in the game's language.
     bool CanReadTexts() const { return m_hOptions.language == JourneyOptions::kScriptLanguage; }
@@ -69,6 +73,7 @@ private:
     std::unique_ptr<Stage> m_hStage;
     std::unique_ptr<Scene> m_hScene;
     std::string m_strPlace;
+    std::string m_strOpenedUrl;
     double m_fNow = 0;
     bool m_bPrepared = false;
     bool m_bStarted = false;

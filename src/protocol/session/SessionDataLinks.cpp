@@ -64,6 +64,7 @@ void SessionData::GoUpdatePage() const {
     Text url = CONFIG_DATA->MAINTENANCE_UPDATE_GOOGLE;
     if (store == "IOS") url = CONFIG_DATA->MAINTENANCE_UPDATE_APPLE;
     if (store == "ONE") url = CONFIG_DATA->MAINTENANCE_UPDATE_ONE;
+    if (url.IsEmpty()) url = Settings::Instance().WebPage("/gateway.dev?page=updatehelp");
     Log::Info("{}", url);
     Device::OpenUrl(url);
 }

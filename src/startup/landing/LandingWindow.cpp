@@ -15,6 +15,7 @@
 #include "startup/landing/MaintenanceWindow.h"
 #include "startup/landing/RestartGame.h"
 #include "startup/landing/TermsWindow.h"
+#include "startup/options/DeveloperCodes.h"
 #include "startup/story/IntroWindow.h"
 #include "startup/support/CrashReport.h"
 
@@ -26,11 +27,6 @@ constexpr int kTapsBeforeOptions = 20;
 /// "OFF" and the like mean that there is no maintenance.
 constexpr size_t kLongestIdleMode = 3;
 constexpr const char* kGoogleLogoutEvent = "GOOGLE_LOGOUT_HANDLER";
-
-bool IsDeveloperMode() {
-    const Shared<LocalSettings> settings = SessionData::Instance().LOCAL_SETTING;
-    return settings && settings->KESTRANE_MODE == "TURN_ON";
-}
 
 void OfferRetry(const std::string& message, Action retry) {
     MainScene::Instance().ShowMessageBox(message, eMessageBoxType::OK, "", [retry](auto) { retry(); });
@@ -63,7 +59,7 @@ void LandingWindow::ShowAllButton(bool bShow) {
     m_LoginButton_Google->SetActive(bShow);
     m_LoginButton_Facebook->SetActive(bShow);
     m_LoginButton_Guest->SetActive(bShow);
-    m_AdminArea->SetActive(bShow && IsDeveloperMode());
+    m_AdminArea->SetActive(bShow && DeveloperCodes::IsDeveloperMode());
     m_MessageLabel->SetActive(!bShow);
 }
 
@@ -79,7 +75,7 @@ void LandingWindow::LoadConfig(Action next) {
         CrashReport::m_strLastLog = "LC3";
         m_GuestArea->SetActive(Util::ToInt(config->SHOW_GUEST_BTN, 0) > 0);
         CrashReport::m_strLastLog = "LC4";
-        m_AdminArea->SetActive(IsDeveloperMode());
+        m_AdminArea->SetActive(DeveloperCodes::IsDeveloperMode());
         CrashReport::m_strLastLog = "LC5";
         SessionData::Instance().SetPaymentItemList(config->PAYMENT_ITEM_LIST);
         CrashReport::m_strLastLog = "LC6";

@@ -72,7 +72,8 @@ Routine MaintenanceWindow::UpdateMaintenanceTimeProcess() {
 
 void MaintenanceWindow::OnCommunity() {
     SessionData& session = SessionData::Instance();
-    session.OpenUrlWithSession(session.CONFIG_DATA->MAINTENANCE_URL);
+    const std::string& notice = session.CONFIG_DATA->MAINTENANCE_URL;
+    session.OpenUrlWithSession(notice.empty() ? Settings::Instance().WebPage("/gateway.dev?page=community") : notice);
 }
 
 void MaintenanceWindow::OnExit() {

@@ -17,9 +17,12 @@ constexpr const char* kSignInSteps[] = {"tap OnLoginGuest", "tap OnOK in Message
 
 }  // namespace
 
+GameStage::GameStage(Journey& journey) : m_hJourney(journey) {
+    Device::OverrideLanguage("en_US");
+}
+
 void GameStage::Prepare() {
     Game::InstallHooks();
-    Device::OverrideLanguage("en_US");
 
     const std::string& name = m_hJourney.Options().language;
     if (name == JourneyOptions::kScriptLanguage) return;

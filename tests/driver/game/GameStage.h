@@ -11,7 +11,7 @@
 /// The real game and, unless the command line names another, a real server of the journey's own.
 class GameStage : public Stage {
 public:
-    explicit GameStage(Journey& journey) : m_hJourney(journey) {}
+    explicit GameStage(Journey& journey);
 
     void Prepare() override;
     void Start() override;
