@@ -1,0 +1,179 @@
+#include <gmock/gmock.h>
+
+#include "engine/widgets/Label.h"
+#include "screens/heroes/deck/DeckRules.h"
+#include "screens/heroes/deck/HeroDeckControl.h"
+#include "screens/heroes/deck/HeroDeckWindow.h"
+#include "screens/heroes/roster/Disassembly.h"
+#include "screens/heroes/roster/HeroList.h"
+#include "screens/heroes/roster/ManageHeroWindow.h"
+#include "screens/heroes/widgets/HeroListItem.h"
+#include "shell/GetString.h"
+#include "shell/message/MessageBox.h"
+#include "tests/support/game/GameTest.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+struct HeroScreensTest : GameTest {
+    HeroScreensTest() { SignIn(R"({"PLAYER_INFO": {"pl_level": "30"}, "DECK_INFO": []})"); }
+
+    Shared<CHeroData> Own(int code, int level = 1) {
+        const auto hero = MakeShared<CHeroData>();
+        hero->hr_sid = ToText(++m_nLastSerial);
+        hero->hr_code = ToText(code);
+        hero->hr_level = ToText(level);
+        hero->hr_grade = "1";
+        hero->hr_rare = "3";
+        Session().HERO_INFO[m_nLastSerial] = hero;
+        hero->CalcCP(false, true);
+        return hero;
+    }
+
+    static HeroDeckControl& OpenDeck(eGameType type) {
+        Root().m_hHeroDeckWindow->ShowHeroDeckWindow(type, nullptr, true, "LABEL_HERO_DECK_SETTING");
+        return *Root().m_hHeroDeckWindow->m_HeroDeckControl;
+    }
+
+    static bool BoxSays(const char* id) {
+        const auto labels = Root().m_MessageBox.Root().GetComponentsInChildren<Label>();
+        return Root().m_MessageBox.IsVisible() &&
+               std::ranges::any_of(labels, [&](const auto& label) { return label->GetText() == GetString(id); });
+    }
+
+    int64_t m_nLastSerial = 100;
+};
+
+TEST_F(HeroScreensTest, OnlyTheWeakerUntrainedCopiesAreSpare) {
+    struct Copy {
+        float power;
+        int rarity = 3;
+        bool hidden = false;
+        int level = 1;
+        bool locked = false;
+    };
+    const std::pair<std::vector<Copy>, std::string> cases[] = {
+        {{{100}, {120}}, "x."},
+        {{{120}, {100}, {110}}, ".xx"},
+        {{{100}, {100}}, ".."},
+        {{{100, 3, false, 2}, {120}}, ".."},
+        {{{100, 3, false, 1, true}, {120}}, ".."},
+        {{{100, 6}, {120, 6}}, ".."},
+        {{{200, 6}, {100, 5, true}}, ".."},
+        {{{90, 4}, {100, 3, true}}, "xx"},
+        {{{120, 4}, {100, 3, true}}, ".x"},
+        {{{100, 3, true}, {120, 4}}, ".."},
+    };
+    for (const auto& [copies, expected] : cases) {
+        RecordList<CHeroData> heroes;
+        for (const Copy& copy : copies) {
+            CHeroData& hero = *heroes.emplace_back(Own(1, copy.level));
+            hero.BP_Cache = copy.power;
+            hero.hr_rare = ToText(copy.rarity);
+            hero.hr_hidden_poten = copy.hidden ? "1" : "0";
+            hero.hr_favorite = copy.locked ? "1" : "0";
+        }
+        for (const auto& hero : heroes) Disassembly::MarkIfSpare(*hero, heroes);
+        std::string marks;
+        for (const auto& hero : heroes) marks += hero->m_bSelect ? 'x' : '.';
+        EXPECT_EQ(marks, expected);
+    }
+}
+
+TEST_F(HeroScreensTest, LeavingMultiSelectUnmarksTheHeroesOfEveryTab) {
+    const auto monster = Own(1);
+    const auto leader = Own(1004);
+    Root().m_ManageHeroWindow->ShowManageHeroWindow(nullptr);
+    HeroList& list = *Root().m_ManageHeroWindow->m_HeroList;
+    monster->m_bSelect = leader->m_bSelect = true;
+    EXPECT_EQ(list.SetSelectMode(true), 2);
+
+    list.OnFilterLeaders();
+    list.OnReleaseSelectMode();
+    EXPECT_FALSE(monster->m_bSelect || leader->m_bSelect);
+}
+
+TEST_F(HeroScreensTest, TheAutomaticDeckTakesTheBestOfEachKindThatTheModeAdmits) {
+    Own(1, 5);
+    const auto monster = Own(1, 10);
+    const auto fallen = Own(2000, 20);
+    const auto barred = Own(1000, 40);
+    const auto partner = Own(78, 1);
+    fallen->hr_hp = "-1";
+    partner->hr_second = barred->hr_sid;
+
+    using enum eGameType;
+    EXPECT_THAT(DeckRules::AutoDeck(Dungeon, 0), ElementsAre(barred, fallen, monster));
+    EXPECT_THAT(DeckRules::AutoDeck(BOSS_DUNGEON_HADES, 0), ElementsAre(barred, monster));
+    EXPECT_THAT(DeckRules::AutoDeck(CLAN_WAR_ATTACK, 0), ElementsAre(fallen, monster));
+    EXPECT_THAT(DeckRules::AutoDeck(MinorPVP, 0), ElementsAre(monster, partner));
+    EXPECT_THAT(DeckRules::AutoDeck(HERO_TEAM_1004, 1004), ElementsAre(monster));
+    EXPECT_THAT(DeckRules::AutoDeck(SPECIAL_DUNGEON9, 0), ElementsAre());
+    Session().PLAYER_INFO->pl_level = "4";
+    EXPECT_THAT(DeckRules::AutoDeck(Dungeon, 0), ElementsAre(barred, fallen));
+}
+
+TEST_F(HeroScreensTest, ALopsidedDeckIsQuestionedFromLevelThirty) {
+    const auto champion = Own(1);
+    for (int code = 2; code <= 6; ++code) Own(code);
+    HeroDeckControl& deck = OpenDeck(eGameType::MainPVP);
+    deck.SetAutoDeckData(false);
+    EXPECT_EQ(deck.GetWarningMessage(), "");
+
+    champion->hr_level = "60";
+    champion->hr_grade = "9";
+    deck.RefreshData(true);
+    EXPECT_THAT(HeroDeckControl::WARNING_MESSAGE, testing::HasSubstr("200%"));
+    std::string outcome;
+    const auto ask = [&] { deck.CheckDeckBalance([&](auto) { outcome += "go "; }, [&] { outcome += "stay "; }); };
+    ask();
+    Root().m_MessageBox->OnCancel();
+    ask();
+    Root().m_MessageBox->OnOK();
+    ask();
+    EXPECT_EQ(outcome, "stay go go ");
+
+    Session().PLAYER_INFO->pl_level = "29";
+    deck.RefreshData(true);
+    EXPECT_EQ(deck.GetWarningMessage(), "");
+}
+
+TEST_F(HeroScreensTest, ADeckNeedsItsLeaderAndNoPairOfPartners) {
+    Own(1);
+    Root().m_hHeroDeckWindow->m_HeroDeckControl->SetLeaderPVPDeckMode(1004);
+    HeroDeckControl& deck = OpenDeck(eGameType::HERO_TEAM_1004);
+    deck.SetLeaderCode(1004);
+    deck.SetAutoDeckData(false);
+    EXPECT_FALSE(deck.IsReady());
+    EXPECT_TRUE(BoxSays("MSG_NOT_EXIST_LEADER"));
+    const auto leader = Own(1004);
+    deck.SetAutoDeckData(false);
+    EXPECT_TRUE(deck.IsReady());
+    for (const auto& cell : deck.m_HeroList) {
+        EXPECT_EQ(cell->GetItemData() == leader, cell->GetDefaultHeroCode() == 1004);
+    }
+
+    const auto partner = Own(76);
+    leader->hr_second = partner->hr_sid;
+    OpenDeck(eGameType::Dungeon).AddItem(leader);
+    deck.AddItem(partner);
+    EXPECT_FALSE(deck.IsReady());
+    EXPECT_TRUE(BoxSays("IDS_ERROR_DECK_SECOND"));
+}
+
+TEST_F(HeroScreensTest, AnAttackThatDidNotHappenIsForgotten) {
+    Own(1);
+    HeroDeckControl& deck = OpenDeck(eGameType::CLAN_WAR_ATTACK);
+    HeroDeckWindow& window = *Root().m_hHeroDeckWindow;
+    for (const char* message : {"MSG_NOT_EXIST_HERO", "MSG_EMPTY_HERO_DECK_CLAN"}) {
+        window.OnOK();
+        EXPECT_TRUE(BoxSays(message));
+        Root().m_MessageBox->OnCancel();
+        EXPECT_TRUE(window.IsVisible());
+        EXPECT_EQ(window.m_hWindowResult, eMessageBoxResultType::CLOSE);
+        deck.SetAutoDeckData(false);
+    }
+}
+
+}  // namespace
