@@ -15,7 +15,7 @@ REGISTER_COMPONENT(CharacterAnimator);
 
 void CharacterAnimator::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_Animator, m_MainBodyArea, m_ExtraEffectArea, m_ExtraEffectArea_Bottom, m_HeadObject, m_Marker,
-                m_MagicCircle, m_FullSPEffect, m_Shadow, m_SlotNumber, m_ProgressBar_HP, m_ProgressBar_SP,
+                m_MagicCircle, m_FullSPEffect, m_Shadow, m_BarArea, m_SlotNumber, m_ProgressBar_HP, m_ProgressBar_SP,
                 m_ProgressBar_TP, m_SkillController, m_SoulSkillController);
     BIND_ACTIONS(layout, OnShowCharacterTooltip);
 }
@@ -87,6 +87,7 @@ void CharacterAnimator::SetScale(float scale) {
     if (Is(HeroCodes::kRowan) && Base().Costume == kRowanSkillCostume) scale += 0.5f;
     m_Animator->GetNode().SetScale(scale);
     m_Shadow->SetScale(scale);
+    if (Base().IsBoss()) m_BarArea->SetScale({2 * scale, scale});
     m_HeadObject->SetPosition({0, scale * GetCharacterSize().y * 4.5f});
 }
 
@@ -136,6 +137,7 @@ void CharacterAnimator::InitTooltip() {
     for (const auto& [id, value] : stats) {
         launcher->m_strText += fmt::format("{} : {}\n", GetString(id), Util::ToNumber(ToInt64(value)));
     }
+    launcher->m_strText.pop_back();
     launcher->m_bAlignLeft = true;
 }
 

@@ -270,6 +270,7 @@ private:
     Ref<Node> m_MagicCircle;
     Ref<Node> m_FullSPEffect;
     Ref<Node> m_Shadow;
+    Ref<Node> m_BarArea;
     Ref<HeadSlotNumber> m_SlotNumber;
 
     VoiceClips m_Voice;

@@ -8,7 +8,8 @@ constexpr float kWalkSpeed = 180;
 constexpr float kRunSpeed = 360;
 /// The share of the way to its target that a unit covers in a second, were it not to slow down.
 constexpr float kChargeRate = 5;
-constexpr float kReach = 35;
+/// Near enough to strike, and far enough for the two figures not to hide each other.
+constexpr float kReach = 50;
 /// How far behind the middle of the field a thrown unit lands.
 constexpr float kThrownX = 163;
 constexpr int kBodySortOrder = 1005;
@@ -63,8 +64,8 @@ void CharacterAnimator::SetCombeackDirection(eTeamDir side) {
 
 Vec2 CharacterAnimator::GetTargetPosition(const Unit& target) const {
     if (!target || !target->ANIMATOR() || !target->PLAYING_DATA.m_Team || !GetTeam()) return {};
-    const float teamGap = target->PLAYING_DATA.m_Team->GetNode().Position().x - GetTeam()->GetNode().Position().x;
-    return target->PLAYING_DATA.m_BasePosition + Vec2(teamGap, 0);
+    const Vec2 teamGap = target->PLAYING_DATA.m_Team->GetNode().Position() - GetTeam()->GetNode().Position();
+    return target->PLAYING_DATA.m_BasePosition + teamGap;
 }
 
 Vec2 CharacterAnimator::GetTargetWorldPosition(const Unit& target) {
