@@ -24,7 +24,7 @@ rollcall_tests(game-tests NEEDS rollcall-server
     FOLDERS tests/app tests/shell tests/startup tests/battle tests/screens tests/minigames tests/host LINK support-game)
 
 rollcall_program(rollcall-drive FOLDERS tests/driver HEADERS Base LINK support-game)
-rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark)
+rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark NEEDS rollcall-server)
 
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
 foreach(journey ${journeys})

@@ -4,6 +4,7 @@
 #include "engine/json/Json.h"
 #include "protocol/Send.h"
 #include "protocol/requests/StoreRequests.h"
+#include "screens/heroes/HeroDetail.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
@@ -41,7 +42,8 @@ void ApplyGoods(const CChargeInfoResultData& goods) {
 }
 
 void ShowBoughtHero(const Shared<CHeroData>& hero) {
-    // TODO(heroes): ResetLayout, then m_CharacterInfoWindow on `hero` with no navigator list; ShowLobby when it closes.
+    MainScene::Instance().ResetLayout();
+    ShowHeroDetail(Util::ToLong(hero->hr_sid, 0), {}, MainLobby::Return);
 }
 
 void Celebrate(const CChargeInfoResultData& goods) {

@@ -1,0 +1,83 @@
+#include "startup/account/StoredLogin.h"
+#include "startup/landing/LandingWindow.h"
+#include "tests/startup/StartUpTest.h"
+
+namespace {
+
+class SignInTest : public StartUpTest {
+protected:
+    static LandingWindow& Landing() { return *Root().SCENE_LANDING; }
+
+    static void ProviderSays(const std::string& errorCode) {
+        LoginResult answer;
+        answer.RESULT = errorCode.empty() ? "SUCCESS" : "FAIL";
+        answer.m_strErrorCode = errorCode;
+        answer.m_strErrorDesc = "Refused";
+        answer.m_strTokenID = "secret-token";
+        AnswerFromHost(answer);
+        FinishHttpRequests();
+    }
+
+    /// The provider that the host was asked for, and "Y" for an automatic attempt.
+    std::string Asked() {
+        const auto requests = m_Host.Take<LoginInterface>();
+        return requests.empty() ? "" : requests.back().m_strLoginType + requests.back().m_strAutoLogin;
+    }
+};
+
+TEST_F(SignInTest, TheStoredTypeChoosesTheProvider) {
+    const struct {
+        const char *system, *stored, *asked;
+    } cases[] = {{"android", "", "1Y"}, {"android", "7", "1Y"}, {"android", "3", "3Y"}, {"android", "0", ""},
+                 {"android", "4", ""},  {"android", "5", ""},   {"ios", "", "2Y"}};
+    for (const auto& [system, stored, asked] : cases) {
+        Settings::Instance().m_strSystem = system;
+        StoredLogin::Get().m_LoginType = stored;
+        Landing().TryAutoLogin(true);
+        EXPECT_EQ(Asked(), asked) << system << " " << stored;
+    }
+}
+
+TEST_F(SignInTest, OnlyUnexpectedRefusalsAreShown) {
+    const struct {
+        const char* stored;
+        bool automatic;
+        const char* code;
+        bool shown;
+    } cases[] = {{"1", true, "8", false}, {"1", false, "12501", false}, {"1", false, "12502", false},
+                 {"1", false, "8", true}, {"3", false, "12501", false}, {"3", false, "12502", true}};
+    for (const auto& [stored, automatic, code, shown] : cases) {
+        StoredLogin::Get().m_LoginType = stored;
+        Landing().TryAutoLogin(automatic);
+        ProviderSays(code);
+        EXPECT_EQ(BoxShows(fmt::format("[{}]Refused", code)), shown) << stored << " " << code;
+        EXPECT_EQ(StoredLogin::Get().m_LoginType, stored == Text("1") ? "LOGOUT" : stored);
+        Root().m_MessageBox->HideWindow();
+    }
+}
+
+TEST_F(SignInTest, AnAutomaticAttemptThatTheServerRefusesIsRepeatedOnceByHand) {
+    AnswerFailure("IDS_ERROR_LOGIN_REFUSED");
+    Landing().TryAutoLogin(true);
+    ProviderSays("");
+    EXPECT_EQ(Asked(), "1N");
+    EXPECT_FALSE(BoxShows("No."));
+
+    ProviderSays("");
+    EXPECT_EQ(Asked(), "");
+    EXPECT_TRUE(BoxShows("No."));
+    EXPECT_FALSE(WasLogged("secret-token"));
+}
+
+TEST_F(SignInTest, GameCenterIsNotAskedAgainAfterRefusing) {
+    Landing().OnLoginGameCenter();
+    EXPECT_EQ(Asked(), "2N");
+    ProviderSays("12501");
+    EXPECT_FALSE(Root().IsLoadingSplash());
+
+    Landing().OnLoginGameCenter();
+    EXPECT_EQ(Asked(), "");
+    EXPECT_TRUE(BoxShows("Signing in did not work."));
+}
+
+}  // namespace
