@@ -36,6 +36,7 @@ void BattleFrame(benchmark::State& state) {
     AutoBattle battle;
     Canvas canvas;
     std::vector<double> frames;
+    size_t mostQuads = 0;
     uint64_t seed = 0;
     for (auto _ : state) {
         battle.StartRandomArena(++seed);
@@ -44,6 +45,7 @@ void BattleFrame(benchmark::State& state) {
             battle.Step();
             canvas.DrawScene();
             frames.push_back(SecondsSince(start) * 1000);
+            mostQuads = std::max(mostQuads, canvas.Quads().size());
         }
         battle.Finish();
     }
@@ -52,6 +54,7 @@ void BattleFrame(benchmark::State& state) {
     state.counters["mean_ms"] = std::reduce(frames.begin(), frames.end()) / static_cast<double>(frames.size());
     state.counters["p99_ms"] = frames[frames.size() * 99 / 100];
     state.counters["worst_ms"] = frames.back();
+    state.counters["most_quads"] = static_cast<double>(mostQuads);
 }
 BENCHMARK(BattleFrame)->Iterations(5)->Unit(benchmark::kMillisecond);
 

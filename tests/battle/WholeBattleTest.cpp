@@ -49,11 +49,12 @@ TEST(WholeBattle, LeadersWithPartnersAndTacticsFightToAnEnd) {
     std::vector<int> leaders;
     for (const auto& row : SessionData::Instance().GetLeaderList()) leaders.push_back(row->hr_code_i());
 
-    Random random(2);
-    for (const eGameType mode : {eGameType::MainPVP, eGameType::ColosseumPVP, eGameType::CLAN_WAR_ATTACK}) {
-        SCOPED_TRACE(static_cast<int>(mode));
+    constexpr std::array kModes{eGameType::MainPVP, eGameType::ColosseumPVP, eGameType::CLAN_WAR_ATTACK};
+    for (int seed = 0; seed < 12; ++seed) {
+        SCOPED_TRACE(seed);
+        Random random(seed);
         const auto decks = Deal(leaders, random);
-        battle.StartArena(decks[0], decks[1], random.Next(), mode);
+        battle.StartArena(decks[0], decks[1], seed, kModes[seed % kModes.size()]);
         ExpectCleanEnd(battle);
     }
 }
@@ -63,8 +64,9 @@ TEST(WholeBattle, TowersAndBossesFightToAnEnd) {
     const std::vector<int> allies{1004, 2000, 3000, 1002, 2001, 3001};
     battle.StartWave(allies, AutoBattle::Foes(), 1);
     ExpectCleanEnd(battle);
-    for (const eBossCharacter boss : {eBossCharacter::Hades, eBossCharacter::Poseidon}) {
-        battle.StartBoss(allies, boss, 1);
+    for (int seed = 0; seed < 6; ++seed) {
+        SCOPED_TRACE(seed);
+        battle.StartBoss(allies, seed % 2 == 0 ? eBossCharacter::Hades : eBossCharacter::Poseidon, seed);
         ExpectCleanEnd(battle);
     }
 }

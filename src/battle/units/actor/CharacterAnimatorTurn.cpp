@@ -34,6 +34,8 @@ void CharacterAnimator::StartAttack(int attackLevel) {
     m_nMissAttackCnt = 0;
     m_nAttackCountCurrentTurn = 0;
     m_bStartTurn = true;
+    // The last arrow of a soul attack, shot between turns, must not end this one.
+    StopRoutine(&CharacterAnimator::CompleteTurnDelayed);
     Trace("S1");
     m_SkillController->ResetRainShot();
     TickDurability();
@@ -122,7 +124,9 @@ bool CharacterAnimator::SwingsEarly() const {
 
 void CharacterAnimator::AttackAnimation() {
     m_Animator->Stop();
-    m_Animator->PlayOnce(Base().IsBoss() && Playing().IS_FULL_SP() ? "Skill_Side" : "Attack_Side");
+    // A boss that has been turned into a scarecrow has only the scarecrow's clips.
+    const bool bossSkill = Base().IsBoss() && Playing().IS_FULL_SP() && m_Animator->HasClip("Skill_Side");
+    m_Animator->PlayOnce(bossSkill ? "Skill_Side" : "Attack_Side");
 }
 
 void CharacterAnimator::OnFrameEvent(const std::string& text) {
