@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "battle/flow/results/GameDefeatWindow.h"
 #include "battle/flow/results/GameResultWindow.h"
 #include "engine/widgets/Label.h"
@@ -73,6 +74,21 @@ TEST_F(ResultWindows, ContinuePlayClosesTheWindowAfterTwoSeconds) {
     RunSeconds(1);
     EXPECT_FALSE(Victory().IsVisible());
     EXPECT_EQ(Victory().RESULT, eGameResultWindow_Result::Continue);
+}
+
+TEST_F(ResultWindows, ASpecialDungeonGoesOnUnlessItsCountdownIsCancelled) {
+    const auto reply = Read<CSpecialGameResultInfoData>(R"({"RESULT_DATA": {"ITEM_RESULT": {}}})");
+    Victory().ShowSpecialDungeonResultWindow(*reply);
+    Root().m_ContinuePlaySettingWindow->OnCancel();
+    RunSeconds(7);
+    EXPECT_TRUE(Victory().IsVisible());
+    Victory().OnReturn();
+
+    Victory().ShowSpecialDungeonResultWindow(*reply);
+    RunSeconds(7);
+    EXPECT_FALSE(Victory().IsVisible());
+    EXPECT_EQ(Victory().RESULT, eGameResultWindow_Result::Continue);
+    EXPECT_EQ(Session().m_ContinuePlayType, eContinuePlaySettingWindow::Continue);
 }
 
 TEST_F(ResultWindows, AnArenaVictoryShowsItsChestAndStoresItsPoints) {

@@ -288,11 +288,11 @@ private:
     Ref<Node> PlaceShield(std::string_view layout);
     Node& PlaceEffect(std::string_view layout, Vec2 position = {});
 
-    Ref<CharacterAnimator> PlaceRunner(const std::string& library);
-    Routine RunAcross(Ref<CharacterAnimator> runner, Action onMark);
+    Ref<SpriteAnimator> PlaceRunner(const std::string& library);
+    Routine RunAcross(Ref<SpriteAnimator> runner, Action onMark);
     void ShowRollans(bool show);
-    Routine ShowCharacterPassingProcess(Ref<CharacterAnimator> runner);
-    Routine ShowRollansDragonAttackProcess(Ref<CharacterAnimator> runner);
+    Routine ShowCharacterPassingProcess(Ref<SpriteAnimator> runner);
+    Routine ShowRollansDragonAttackProcess(Ref<SpriteAnimator> runner);
     Routine ShowSummonCharacterProcess(Ref<SpriteAnimator> figure);
 
     TeamEvent OnCompleteCreateTeam;

@@ -29,7 +29,7 @@ bool CanStepIn(const Unit& unit) {
     return unit->ANIMATOR() && !(fallen && unit->BASE_DATA.IsSecondHero());
 }
 
-/// Its stats and its kills are its summoner's, so it keeps the summoner's code until it has been set up.
+/// It borrows its summoner's stats and serial, and takes its own code only once it has them.
 Unit MakeDeathUnit(const CharacterData_Base& summoner, float hpRatio) {
     const Unit unit = MakeShared<CharacterData>();
     CharacterData_Base& base = unit->BASE_DATA;

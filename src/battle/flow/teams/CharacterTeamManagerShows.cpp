@@ -48,30 +48,26 @@ void CharacterTeamManager::ShowRollansEffect() {
     StartRoutine(&CharacterTeamManager::ShowRollansDragonAttackProcess, runner);
 }
 
-Ref<CharacterAnimator> CharacterTeamManager::PlaceRunner(const std::string& library) {
-    Node& node = PlaceEffect("Character/CharacterAnimator", {kRunStart * GetDirectionValue(), 0});
-    const auto runner = node.GetComponent<CharacterAnimator>();
-    runner->SetEnabled(false);
-    runner->SetDirection(m_hTeamDir);
-    runner->m_HeadObject->SetActive(false);
+Ref<SpriteAnimator> CharacterTeamManager::PlaceRunner(const std::string& library) {
+    Node& node = GetNode().AddChild("Runner");
+    node.SetX(kRunStart * GetDirectionValue());
 
-    SpriteAnimator& figure = *runner->m_Animator;
-    figure.SetAutoPlay(false);
-    figure.SetLibrary(library);
-    figure.SetActive(true);
-    figure.Play("Move_Side");
-    figure.SetSortOrder(kRunnerSortOrder);
+    auto& runner = node.AddComponent<SpriteAnimator>();
+    runner.SetLibrary(library);
+    runner.SetFlipX(!IsOpponent());
+    runner.SetSortOrder(kRunnerSortOrder);
+    runner.Play("Move_Side");
     return runner;
 }
 
-Routine CharacterTeamManager::ShowCharacterPassingProcess(Ref<CharacterAnimator> runner) {
+Routine CharacterTeamManager::ShowCharacterPassingProcess(Ref<SpriteAnimator> runner) {
     co_await RunAcross(runner, [this] { PlaceEffect("Effect/Particle/UpgradeBoxSlot", {0, kDeedHeight}); });
 }
 
-Routine CharacterTeamManager::ShowRollansDragonAttackProcess(Ref<CharacterAnimator> runner) {
+Routine CharacterTeamManager::ShowRollansDragonAttackProcess(Ref<SpriteAnimator> runner) {
     ShowRollans(false);
     co_await RunAcross(runner, [this, runner] {
-        runner->m_Animator->Play("Attack_Side");
+        runner->Play("Attack_Side");
         PlaceEffect("Effect/Particle/DragonBlood", {kRunMark * GetDirectionValue(), kDeedHeight});
     });
     ShowRollans(true);
@@ -84,7 +80,7 @@ void CharacterTeamManager::ShowRollans(bool show) {
     }
 }
 
-Routine CharacterTeamManager::RunAcross(Ref<CharacterAnimator> runner, Action onMark) {
+Routine CharacterTeamManager::RunAcross(Ref<SpriteAnimator> runner, Action onMark) {
     const float goal = kRunGoal * GetDirectionValue();
     for (int step = 0; step < kMostRunSteps; ++step) {
         Node& node = runner->GetNode();

@@ -182,7 +182,6 @@ public:
     Ref<Node> m_ExtraEffectArea_Bottom;
     /// Points out the unit whose turn comes next.
     Ref<Node> m_Marker;
-    Ref<Node> m_HeadObject;
     Ref<SkillController> m_SkillController;
     Ref<SkillController> m_SoulSkillController;
 
@@ -267,6 +266,7 @@ private:
     Ref<MiniProgressBar> m_ProgressBar_TP;
     Ref<MiniProgressBar> m_ProgressBar_HP;
     Ref<MiniProgressBar> m_ProgressBar_SP;
+    Ref<Node> m_HeadObject;
     Ref<Node> m_MagicCircle;
     Ref<Node> m_FullSPEffect;
     Ref<Node> m_Shadow;
