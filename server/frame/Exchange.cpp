@@ -20,6 +20,8 @@ bool IsAnsweredDuringMaintenance(std::string_view type) {
 }  // namespace
 
 void RequireSession(World& world, int64_t member, const std::string& authKey) {
+    // Whoever never signed in has no session that could have expired.
+    Require(member > 0);
     const Members::Session session = world.Accounts().CheckSession(member, authKey);
     Require(session != Members::Session::Ousted, Errors::kSignedInElsewhere);
     Require(session == Members::Session::Current, Errors::kSessionExpired);

@@ -3,12 +3,18 @@
 #include "data/SessionData.h"
 #include "data/Settings.h"
 #include "engine/layout/Binder.h"
+#include "engine/layout/Layouts.h"
 #include "engine/system/Device.h"
+#include "minigames/MiniGameSelectWindow.h"
+#include "minigames/archery/ArrowGameMain.h"
+#include "minigames/robots/RobotGameWindow.h"
+#include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "shell/help/MainHelpWindow.h"
 #include "shell/help/SleepWindow.h"
 #include "shell/lobby/ContentOpeners.h"
 #include "shell/lobby/MainLobby.h"
+#include "shell/lobby/TopMenu.h"
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
@@ -145,15 +151,30 @@ void MainScene::ShowOptionWindow() {
 }
 
 void MainScene::OnMiniGame() {
-    // TODO(minigames): open m_hMiniGameSelectWindow.
+    m_hMiniGameSelectWindow->ShowMiniGameSelectWindow();
 }
 
 void MainScene::OnRobot2048() {
-    // TODO(minigames): hide the lobby, then open m_hRobotGameWindow (close: main music, MainLobby::Return).
+    SCENE_LOBBY->HideWindow();
+    m_hRobotGameWindow->ShowRobotGameWindow([this](RobotGameWindow&) {
+        m_AudioPlayer->MainBackground();
+        MainLobby::Return();
+    });
 }
 
 void MainScene::OnZarnivel() {
-    // TODO(minigames): show m_PlaySplash, hide the lobby and the top bar, and start StartArrowGame.
+    m_PlaySplash->SetActive(true);
+    SCENE_LOBBY->HideWindow();
+    TopMenu::Instance().Show(false);
+    StartRoutine(&MainScene::StartArrowGame);
+}
+
+Routine MainScene::StartArrowGame() {
+    co_await Seconds(0.5f);
+    m_ArrowMainInstance = Layouts::Instantiate("Scene/ArrowMainGame", *m_GameView);
+    m_ArrowMainInstance->GetComponent<ArrowGameMain>()->ShowArrowGameMain();
+    co_await FixedStep();
+    m_PlaySplash->SetActive(false);
 }
 
 void MainScene::OnShowMainHelp() {
