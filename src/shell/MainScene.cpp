@@ -46,6 +46,8 @@ bool MainScene::Exists() {
 }
 
 void MainScene::LoadFirstScene() {
+    // The session may just have been reset, so no label or badge may poll it in what is left of this frame.
+    if (Exists()) Instance().SetActive(false);
     Scene::Instance().Load(SplashManager::kSceneName);
 }
 
