@@ -149,6 +149,15 @@ TEST_F(Status, BorrowedLooksWearOffAfterTwoCounts) {
     EXPECT_EQ(Actor(Ally()).m_Animator->Library(), ownLook);
 }
 
+TEST_F(Status, ABossTurnedScarecrowStillSpendsItsFullGauge) {
+    Line();
+    Ally()->BASE_DATA.Code = HeroCodes::kGravemaw;
+    Actor(Ally()).SetScarecrow(true);
+    State(Ally()).m_fSP = 100;
+    TakeTurn(Ally());
+    EXPECT_EQ(State(Ally()).m_fSP, 30);
+}
+
 TEST_F(Status, AUnitDiesBelowZeroAndComesBackWhenRevived) {
     Line();
     State(Foe()).m_fHP = 500;

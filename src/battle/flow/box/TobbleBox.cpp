@@ -351,7 +351,9 @@ void TobbleBox::WatchForStall() {
     const bool locked = !m_OpenBtn->m_Button->IsEnabled() && !m_GoBtn->m_Button->IsEnabled();
     const bool standing = GetAllyTeam()->m_TeamStatus == eTeamStatus::Idle && !GetAllyTeam()->m_bWaitBasePosition;
     const bool playing = m_TobbleBoxMode == eTobbleBoxMode::Ingame && m_bInitComplete && !m_Battle->m_bFailDungeonIng;
-    m_nIdleCnt = locked && standing && playing ? m_nIdleCnt + Time::Delta() : 0;
+    // A unit watches over its own turn, which chained rains of arrows can make very long.
+    const bool acting = GetAllyTeam()->IsAnyUnitInTurn();
+    m_nIdleCnt = locked && standing && playing && !acting ? m_nIdleCnt + Time::Delta() : 0;
     if (m_nIdleCnt <= kStallTime) return;
 
     m_nIdleCnt = 0;

@@ -137,6 +137,8 @@ public:
     bool IsLiveURRollans() const;
     bool IsSecondCharacterMode(const Shared<CharacterData>& unit) const;
     bool IsIdle() const;
+    /// On either side.
+    bool IsAnyUnitInTurn() const;
     /// The team is wiped out.
     bool IsClear() const;
     void CheckClear();

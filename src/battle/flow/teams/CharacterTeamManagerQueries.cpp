@@ -249,3 +249,8 @@ bool CharacterTeamManager::IsIdle() const {
         return unit->IsDead() || unit->PLAYING_DATA.m_Status == eCharacterStatus::Idle;
     });
 }
+
+bool CharacterTeamManager::IsAnyUnitInTurn() const {
+    return std::ranges::any_of(GetBothTeamsCharacters(),
+                               [](const Unit& unit) { return unit->ANIMATOR() && unit->ANIMATOR()->m_bStartTurn; });
+}
