@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "data/Util.h"
+#include "data/rules/ItemRules.h"
 #include "engine/core/Log.h"
-#include "engine/core/Math.h"
 #include "engine/json/Json.h"
 
 namespace {
@@ -14,12 +14,8 @@ bool IsSlot(int number) {
 }
 
 int ValueWithJewel(const CEnchantData::SlotFields& slot) {
-    const int value = Util::ToInt(slot.value, 0);
-    const int jewel = Util::ToInt(slot.jewelValue, 0);
-    if (jewel < 1) return value;
-    // The product must stay a float: widened, 1.3 times 70 would be cut to 90.
-    const float factor = static_cast<float>(jewel) / 1000 * static_cast<float>(Util::ToInt(slot.grade, 0)) + 1;
-    return ToInt32(factor * static_cast<float>(value));
+    return ItemRules::ValueWithJewel(Util::ToInt(slot.value, 0), Util::ToInt(slot.grade, 0),
+                                     Util::ToInt(slot.jewelValue, 0));
 }
 
 }  // namespace

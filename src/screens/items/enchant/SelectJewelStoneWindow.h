@@ -1,0 +1,10 @@
+#pragma once
+
+#include "data/rules/ItemCodeRules.h"
+#include "screens/items/enchant/StonePicker.h"
+
+/// Picks the jewel that the stone window sets into a slot.
+class SelectJewelStoneWindow : public StonePicker {
+public:
+    SelectJewelStoneWindow() : StonePicker(ItemCodeRules::kJewelBase) {}
+};
