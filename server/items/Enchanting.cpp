@@ -38,7 +38,8 @@ int RequireStone(const Text& field, int base) {
 
 // Moonstones buy at least three stars of the five.
 void RollSlot(const World& world, const CEnchantData::SlotFields& slot, bool advanced) {
-    const int stars = 1 + (advanced ? DrawByWeight(world, {0, 0, 50, 35, 15}) : DrawByWeight(world, {40, 30, 18, 9, 3}));
+    const int stars =
+        1 + (advanced ? DrawByWeight(world, {0, 0, 50, 35, 15}) : DrawByWeight(world, {40, 30, 18, 9, 3}));
     const int stat = world.Dice().Range(0, Count(kStatUnits));
     const int stoneLevel = AsInt(slot.stone) - ItemRules::kEnchantStoneBase;
     slot.type = ToText(stat + 1);

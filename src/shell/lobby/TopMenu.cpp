@@ -1,6 +1,7 @@
 #include "shell/lobby/TopMenu.h"
 
 #include "engine/layout/Binder.h"
+#include "screens/items/inventory/ManageItemWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
@@ -99,7 +100,7 @@ void TopMenu::OnSideMenu_ManageHero() {
 
 void TopMenu::OnSideMenu_ManageItem() {
     ClearScreen();
-    // TODO(items): open m_ManageItemWindow in Manage mode (close: LeaveInventory).
+    MainScene::Instance().m_ManageItemWindow->ShowManageItemWindow(&LeaveInventory, eItemObjectListMode::Manage);
 }
 
 void TopMenu::OnSideMenu_ManageConsumable() {

@@ -6,6 +6,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
 #include "screens/heroes/widgets/HeroListItem.h"
+#include "screens/items/inventory/ItemObjectListItem.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
 
@@ -19,7 +20,7 @@ constexpr float kScreenMargin = 8;
 }  // namespace
 
 void TooltipWindow::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_TextView, m_SimpleLabel, m_HeroView, m_HeroItem);
+    BIND_FIELDS(layout, m_TextView, m_SimpleLabel, m_ItemView, m_ItemObject, m_HeroView, m_HeroItem);
 }
 
 void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
@@ -40,7 +41,8 @@ Ref<Node> TooltipWindow::FillView(const TooltipLauncher& launcher) {
     switch (launcher.m_ItemCategory) {
         case eItemCategory::None:
         case eItemCategory::MONEY: return FillText(launcher);
-        // TODO(items): WEAPON and CONSUMABLE (count "0" if not owned): fill a card of TooltipWindow.xml and return it.
+        case eItemCategory::WEAPON: return FillItem(launcher);
+        // TODO(items): CONSUMABLE (count "0" if not owned): fill a card of TooltipWindow.xml and return it.
         case eItemCategory::HERO: return FillHero(launcher);
         // TODO(map): REWARDBOX and SPECIAL_REWARDBOX: the same with a RewardBoxTooltip.
         default: return {};
@@ -52,6 +54,14 @@ Ref<Node> TooltipWindow::FillText(const TooltipLauncher& launcher) {
     m_SimpleLabel->SetAlign(launcher.m_bAlignLeft ? TextAlign::Left : TextAlign::Center);
     m_SimpleLabel->SetText(ResolveString(launcher.m_strText));
     return m_TextView;
+}
+
+Ref<Node> TooltipWindow::FillItem(const TooltipLauncher& launcher) {
+    const auto item = SessionData::Instance().GetItemData(launcher.m_nSID);
+    if (!item) return {};
+    item->CalcCP(false, false);
+    m_ItemObject->SetItem(item);
+    return m_ItemView;
 }
 
 Ref<Node> TooltipWindow::FillHero(const TooltipLauncher& launcher) {

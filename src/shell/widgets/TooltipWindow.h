@@ -3,6 +3,7 @@
 #include "engine/scene/Component.h"
 
 class HeroListItem;
+class ItemObjectListItem;
 class Label;
 class TooltipLauncher;
 
@@ -18,11 +19,14 @@ private:
     /// Empty when there is nothing to show.
     Ref<Node> FillView(const TooltipLauncher& launcher);
     Ref<Node> FillText(const TooltipLauncher& launcher);
+    Ref<Node> FillItem(const TooltipLauncher& launcher);
     Ref<Node> FillHero(const TooltipLauncher& launcher);
     void PlaceAtPointer(Node& view);
 
     Ref<Node> m_TextView;
     Ref<Label> m_SimpleLabel;
+    Ref<Node> m_ItemView;
+    Ref<ItemObjectListItem> m_ItemObject;
     Ref<Node> m_HeroView;
     Ref<HeroListItem> m_HeroItem;
 };

@@ -176,7 +176,8 @@ void ItemInfoWindow::SetHeroStatData() {
         m_DetailIcon[line]->SetColor(ItemColors::OfAmount(value));
     }
     const DateTime found = TimeManager::LocalDateTimeFromUnixTimestamp(Util::ToLong(m_ItemData->im_create, 0));
-    m_HistoryLabel->SetText(GetString("LABEL_ITEM_HISTORY", found.Year, found.Month, found.Day, found.Hour, found.Minute));
+    m_HistoryLabel->SetText(
+        GetString("LABEL_ITEM_HISTORY", found.Year, found.Month, found.Day, found.Hour, found.Minute));
 }
 
 void ItemInfoWindow::AskThen(bool& ask, const std::string& question, Action send) {
@@ -189,9 +190,10 @@ void ItemInfoWindow::AskThen(bool& ask, const std::string& question, Action send
 }
 
 void ItemInfoWindow::OnInquiryItem() {
-    const MessageBox_ItemOption price{static_cast<int>(eItemType::Cash), ItemRules::kInquiryPrice, "#MSG_TITLE_INQUIRY"};
-    MainScene::Instance().ShowMessageBox("#MSG_CONFIRM_INQUIRY_ITEM", eMessageBoxType::OK_USE_ITEM, "#MSG_TITLE_INQUIRY",
-                                         IfOK([this] { InquiryInfo(); }), price);
+    const MessageBox_ItemOption price{static_cast<int>(eItemType::Cash), ItemRules::kInquiryPrice,
+                                      "#MSG_TITLE_INQUIRY"};
+    MainScene::Instance().ShowMessageBox("#MSG_CONFIRM_INQUIRY_ITEM", eMessageBoxType::OK_USE_ITEM,
+                                         "#MSG_TITLE_INQUIRY", IfOK([this] { InquiryInfo(); }), price);
 }
 
 void ItemInfoWindow::InquiryInfo() {

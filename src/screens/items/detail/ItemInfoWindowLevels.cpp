@@ -39,7 +39,8 @@ void ItemInfoWindow::UpdateLevels() {
     m_BreakLimitExtraArea->SetActive(limit >= ItemRules::kExtraLimit);
 
     m_LevelUpCoinLabel->SetText(Util::ToNumber(ItemRules::LevelUpPrice(*m_ItemData)));
-    m_LevelUpButtonLabel->SetText(fmt::format("{} ({}/{})", GetString("BTN_LEVELUP_ITEM"), limit, ItemRules::kLevelUps));
+    m_LevelUpButtonLabel->SetText(
+        fmt::format("{} ({}/{})", GetString("BTN_LEVELUP_ITEM"), limit, ItemRules::kLevelUps));
 
     m_LevelupItemStoneCountLabel->SetText(ToText(ItemRules::BreakLimitStones(*m_ItemData)));
     m_BreakLimitBtnLabel->SetText(fmt::format("{} ({}/{})", GetString("BTN_BREAK_LIMIT"), breaks, GetForgeValue()));

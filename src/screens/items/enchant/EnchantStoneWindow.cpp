@@ -134,11 +134,12 @@ void EnchantStoneWindow::EnchantJewelItemInfo(const char* mode) {
     request.m_nSlotID = ToText(slotNumber);
     request.m_nStoneCode = ToText(m_nCurrentEnchantStoneCode);
     request.m_strMode = mode;
-    Send(&Server::EnchantJewelItem, request, [this, enchants, slotNumber](const CEnchantJewelItemInfoResultData& reply) {
-        enchants->SetEnchantData_Jewel(slotNumber, reply.ec_slot_jewel_type, reply.ec_slot_jewel_value);
-        SessionData::Instance().UpdateItem(reply.ITEM_RESULT);
-        ShowChange(m_SingleJewelSprite->GetNode());
-    });
+    Send(&Server::EnchantJewelItem, request,
+         [this, enchants, slotNumber](const CEnchantJewelItemInfoResultData& reply) {
+             enchants->SetEnchantData_Jewel(slotNumber, reply.ec_slot_jewel_type, reply.ec_slot_jewel_value);
+             SessionData::Instance().UpdateItem(reply.ITEM_RESULT);
+             ShowChange(m_SingleJewelSprite->GetNode());
+         });
 }
 
 void EnchantStoneWindow::ShowChange(Node& place) {

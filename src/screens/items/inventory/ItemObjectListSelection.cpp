@@ -17,7 +17,8 @@ bool IsValuable(const Shared<CItemData>& item) {
 
 // A ring's costume is its design, and says nothing of its worth.
 bool IsPlain(const CItemData& item) {
-    const bool plainLook = item.ITEM_TYPE() == eEquipItemType::Ring || Util::ToInt(item.im_costume, 0) <= kLastPlainGrade;
+    const bool plainLook =
+        item.ITEM_TYPE() == eEquipItemType::Ring || Util::ToInt(item.im_costume, 0) <= kLastPlainGrade;
     return plainLook && item.im_enchant_i() <= 0 && item.im_evolution_i() <= 0;
 }
 
@@ -58,7 +59,8 @@ void ItemObjectList::OnDiassembleItem() {
     const bool valuable = std::ranges::any_of(items, IsValuable);
     MainScene::Instance().ShowMessageBox(valuable ? "#MSG_DIASSEMBLE_ITEM_ALERT" : "#MSG_DIASSEMBLE_ITEM_CONFIRM",
                                          valuable ? eMessageBoxType::OKCANCEL_CHK_CONFIRM : eMessageBoxType::OKCANCEL,
-                                         "", IfOK([items, finish] { ItemActions::DiassembleItemInfo(items, finish, {}); }));
+                                         "",
+                                         IfOK([items, finish] { ItemActions::DiassembleItemInfo(items, finish, {}); }));
 }
 
 void ItemObjectList::SelectEquipments(int maxRarity) {

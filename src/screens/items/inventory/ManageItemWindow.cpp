@@ -49,7 +49,8 @@ void ManageItemWindow::FillCard(ItemPreviewCard& card, Shared<CItemData> item, e
 }
 
 void ManageItemWindow::CompareCards() {
-    const Shared<CItemData> candidate = m_ItemPreviewCard2->IsActiveSelf() ? m_ItemPreviewCard2->GetItemData() : nullptr;
+    const Shared<CItemData> candidate =
+        m_ItemPreviewCard2->IsActiveSelf() ? m_ItemPreviewCard2->GetItemData() : nullptr;
     m_ItemPreviewCard1->CompareItem(candidate);
     m_ItemPreviewCard2->CompareItem(m_ItemPreviewCard1->GetItemData());
 }
