@@ -8,5 +8,6 @@
 
 struct CHeroData;
 
-/// Opens a hero's detail window, whose arrows walk `neighbours`. It is hidden again before `onClose` runs.
+/// Opens a hero's detail window, whose arrows walk `neighbours`, or all heroes if there are none.
+/// It is hidden again before `onClose` runs.
 void ShowHeroDetail(int64_t heroSid, const std::vector<Shared<CHeroData>>& neighbours, Action onClose);

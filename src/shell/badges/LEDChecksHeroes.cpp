@@ -1,6 +1,7 @@
 // The badge conditions of summoning, heroes, the hero book and the creature.
 
 #include "data/SessionData.h"
+#include "data/session/HeroUpgrades.h"
 #include "data/TimeManager.h"
 #include "data/services/AdServices.h"
 #include "shell/badges/LEDChecks.h"
@@ -93,11 +94,7 @@ bool CheckTobble_Upgrade() {
 
 bool CheckHero_LevelUp(int64_t heroSid) {
     const auto hero = Session().GetHeroData(heroSid);
-    if (!hero) return false;
-    const auto& player = Session().PLAYER_INFO;
-    const int level = hero->hr_level_i();
-    return level < player->pl_level_i() && player->STONE() >= level / 10 &&
-           player->COIN() >= SessionData::GetLevelUpPrice(level, hero->GetHeroCode());
+    return hero && HeroUpgrades::CanLevelUp(*hero);
 }
 
 bool CheckHero_Equip(int64_t heroSid) {
@@ -107,11 +104,7 @@ bool CheckHero_Equip(int64_t heroSid) {
 
 bool CheckHero_GradeUp(int64_t heroSid) {
     const auto hero = Session().GetHeroData(heroSid);
-    if (!hero) return false;
-    const int grade = hero->hr_grade_i();
-    const int stones = 2 * grade * grade * (hero->GetHeroCode()->IsLeader() ? 2 : 1);
-    return Session().GetHeroStoneCount(hero->hr_code_i()) >= SessionData::GetGradeUpStoneCount(grade) &&
-           grade < Util::ToInt(Session().CONFIG_DATA->MAX_HERO_GRADE, 0) && Session().PLAYER_INFO->STONE() >= stones;
+    return hero && HeroUpgrades::CanGradeUp(*hero);
 }
 
 }  // namespace LEDChecks

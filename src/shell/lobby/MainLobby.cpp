@@ -9,6 +9,7 @@
 #include "engine/widgets/Sprite.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
+#include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/ContentOpeners.h"
@@ -61,7 +62,7 @@ void MainLobby::ShowLobby(eContentsView view, eGameType type) {
         if (!MobileADManager::Instance().IsShowPopupAD()) AudioPlayer::Instance().MainBackground();
         if (MainScene::Instance().SCENE_PLAYDUNGEON.IsBuilt()) PlayDungeon::Instance().CloseDungeon();
     }
-    // TODO(heroes): the hero detail window, if built, forgets its old hero state.
+    if (auto& detail = MainScene::Instance().m_CharacterInfoWindow; detail.IsBuilt()) detail->ClearOldHeroState();
     TopMenu::Instance().Show(true);
     ClearBlock();
 

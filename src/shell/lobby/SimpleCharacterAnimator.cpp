@@ -4,6 +4,9 @@
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
+#include "screens/heroes/HeroDetail.h"
+#include "shell/MainScene.h"
+#include "shell/lobby/MainLobby.h"
 #include "shell/badges/LEDBox.h"
 
 REGISTER_COMPONENT(SimpleCharacterAnimator);
@@ -69,5 +72,7 @@ void SimpleCharacterAnimator::OnReleaseCharacter() {
 
 void SimpleCharacterAnimator::OnClickCharacter() {
     if (m_nHeroSID <= 0) return;
-    // TODO(heroes): hide the lobby; open m_CharacterInfoWindow on the hero, walking the story deck (close: kReturn).
+    MainScene::Instance().SCENE_LOBBY->HideWindow();
+    const auto deck = SessionData::Instance().GetHeroDeckList(eGameType::Dungeon, eHeroSort::POSITION, false, true);
+    ShowHeroDetail(m_nHeroSID, deck, MainLobby::Return);
 }

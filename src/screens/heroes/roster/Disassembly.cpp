@@ -31,25 +31,6 @@ void MarkIfFree(CHeroData& hero) {
     hero.m_bSelect = hero.Select(true);
 }
 
-/// Removes the hero, and whatever in the store still points at it.
-void Forget(const CHeroData& gone) {
-    SessionData& session = SessionData::Instance();
-    const auto release = [&](Text& serial) {
-        if (serial == gone.hr_sid) serial = "0";
-    };
-    session.HERO_INFO.erase(gone.hr_sid_i());
-    session.TATICS_INFO.erase(gone.hr_sid_i());
-    for (const auto& [serial, hero] : session.HERO_INFO) release(hero->hr_second);
-    for (const auto& [serial, item] : session.ITEM_OBEJCT_INFO) {
-        release(item->hr_sid);
-        release(item->im_belong);
-    }
-    for (const auto& deck : session.DECK_INFO) {
-        deck->ClearSID(gone.hr_sid_i());
-        release(deck->hd_leader);
-    }
-}
-
 void DiassembleHeroInfo(const RecordList<CHeroData>& heroes, const char* mode, Action onDone) {
     CDiassembleHeroInfo request;
     request.m_strHeroList = SerialList(heroes);
@@ -69,6 +50,24 @@ void DiassembleHeroInfo(const RecordList<CHeroData>& heroes, const char* mode, A
 }
 
 }  // namespace
+
+void Forget(const CHeroData& gone) {
+    SessionData& session = SessionData::Instance();
+    const auto release = [&](Text& serial) {
+        if (serial == gone.hr_sid) serial = "0";
+    };
+    session.HERO_INFO.erase(gone.hr_sid_i());
+    session.TATICS_INFO.erase(gone.hr_sid_i());
+    for (const auto& [serial, hero] : session.HERO_INFO) release(hero->hr_second);
+    for (const auto& [serial, item] : session.ITEM_OBEJCT_INFO) {
+        release(item->hr_sid);
+        release(item->im_belong);
+    }
+    for (const auto& deck : session.DECK_INFO) {
+        deck->ClearSID(gone.hr_sid_i());
+        release(deck->hd_leader);
+    }
+}
 
 void Request(const RecordList<CHeroData>& heroes, Action onDone) {
     DiassembleHeroInfo(heroes, "", std::move(onDone));

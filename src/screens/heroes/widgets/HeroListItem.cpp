@@ -1,6 +1,7 @@
 #include "screens/heroes/widgets/HeroListItem.h"
 
 #include "data/rules/HeroRules.h"
+#include "data/rules/UpgradeRules.h"
 #include "engine/layout/Binder.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -20,7 +21,6 @@ constexpr Color kWarningTint = Color::FromRgb(0xFF7466);
 constexpr Color kGoodValue = Color::FromRgb(0xC3F078);
 constexpr Gradient kGradeUpGradient{Color::FromRgb(0xFFF2A6), Color::FromRgb(0x74C843)};
 
-constexpr int kExchangeGrade = 7;
 constexpr int kFullHP = 100;
 constexpr int kStartingSP = 50;
 
@@ -38,7 +38,7 @@ bool NeedsForce(const CHeroData& hero) {
 /// A monster's stones can be traded for those of its leader.
 bool CanExchange(CHeroData& hero) {
     const HeroCode& row = *hero.GetHeroCode();
-    return row.hr_type_e() == eCharacterType::Monster && hero.hr_grade_i() >= kExchangeGrade &&
+    return row.hr_type_e() == eCharacterType::Monster && hero.hr_grade_i() >= UpgradeRules::SoulGrade(row) &&
            hero.m_nStoneCount >= Util::ToInt(row.hr_exchange, 0) && Util::ToInt(row.hr_leader, 0) > 0;
 }
 

@@ -38,6 +38,8 @@ public:
     void SetEmpty(int slot, bool limited, eGameType type);
     /// An open slot without a hero on show.
     void Clear();
+    /// A slot with a plus sign, a padlock or neither.
+    void ShowSlot(bool open, bool closed);
     /// Shows the boss war's bars, and returns the percentage of health.
     int ShowHPSP();
     /// The warning on a marked hero that can only be disassembled by force.
@@ -69,7 +71,6 @@ private:
     void ShowHero(eHeroSort sort);
     void ShowValue(eHeroSort sort);
     void ShowUpgradeAlert();
-    void ShowSlot(bool open, bool closed);
     void WatchHero(int64_t heroSid);
 
     // HeroListItemTouch.cpp

@@ -1,6 +1,7 @@
 // Taps, long presses and the two buttons of a hero's card.
 
 #include "data/SessionData.h"
+#include "data/enums/eInquiryType.h"
 #include "data/rules/HeroRules.h"
 #include "protocol/Send.h"
 #include "protocol/requests/ItemRequests.h"
@@ -13,7 +14,6 @@
 namespace {
 
 constexpr float kLongPressTime = 0.3f;
-constexpr const char* kInquireHero = "10";
 
 }  // namespace
 
@@ -92,7 +92,7 @@ void HeroListItem::OnInquiryHero() {
 void HeroListItem::DoInqiry() {
     CInquiryInfo request;
     request.m_nTargetSID = m_hHeroData->hr_sid;
-    request.m_nType = kInquireHero;
+    request.m_nType = ToText(eInquiryType::Hero);
     Send(&Server::Inquiry, request, [this](const CInquiryInfoResultData& reply) {
         SessionData& session = SessionData::Instance();
         session.UpdateItem(reply.ITEM_RESULT);

@@ -15,6 +15,14 @@ constexpr float kBaseFractions[] = {0.5f, 0.6f, 0.7f, 0.8f, 0.9f, 1.0f, 1.2f};
 constexpr float kFillRate = 5;
 constexpr float kCloseEnough = 0.002f;
 
+float BaseShare(int rarity) {
+    return kBaseFractions[HasIndex(kBaseFractions, rarity) ? rarity : 0];
+}
+
+float ValueShare(int potential) {
+    return Clamp01(potential / 100.0f);
+}
+
 }  // namespace
 
 void PotenProgress::Bind(Binder& layout) {
@@ -22,11 +30,14 @@ void PotenProgress::Bind(Binder& layout) {
 }
 
 void PotenProgress::SetPoten(int potential, int rarity) {
-    const float base = kBaseFractions[HasIndex(kBaseFractions, rarity) ? rarity : 0];
-    const float value = Clamp01(potential / 100.0f);
+    ShowAtOnce(potential, rarity);
+    if (IsActiveInScene()) StartRoutine(&PotenProgress::ShowPotenProcess, BaseShare(rarity), ValueShare(potential));
+}
+
+void PotenProgress::ShowAtOnce(int potential, int rarity) {
+    StopRoutine(&PotenProgress::ShowPotenProcess);
     m_PotenLabel->SetText(ToText(potential));
-    Fill(base, value);
-    if (IsActiveInScene()) RestartRoutine(&PotenProgress::ShowPotenProcess, base, value);
+    Fill(BaseShare(rarity), ValueShare(potential));
 }
 
 Routine PotenProgress::ShowPotenProcess(float basePoten, float potenValue) {

@@ -10,6 +10,7 @@ class PotenProgress : public Component {
 public:
     /// Fills both rings from nothing; at once while hidden.
     void SetPoten(int potential, int rarity);
+    void ShowAtOnce(int potential, int rarity);
 
     void Bind(Binder& layout) override;
 

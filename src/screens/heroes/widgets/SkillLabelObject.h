@@ -27,11 +27,12 @@ public:
     void Bind(Binder& layout) override;
 
     Shared<SkillCode> m_SkillCode;
+    /// The line under the name, which says when the skill unlocks.
+    Ref<Label> m_SkillDesc;
 
 private:
     Ref<Sprite> m_SkillIcon;
     Ref<Label> m_SkillName;
-    Ref<Label> m_SkillDesc;
     Ref<Sprite> m_Border;
     std::string m_strSkillText;
     OnClick m_Delegate;
