@@ -55,7 +55,8 @@ void PayForTactic(Player& player, const CHeroData& hero, int known, const Text& 
     const UpgradeRules::EitherCost cost = UpgradeRules::TacticCost(known);
     if (mode == "ORB_ADD") return player.Goods().ChargeHeroStones(hero.hr_code_i(), cost.m_nHeroStones);
     Require(mode == "CASH_ADD");
-    player.Goods().Charge(eItemType::Cash, EventRules::Discounted(cost.m_nCash, player.GetWorld().EventRatio("TATICS")));
+    player.Goods().Charge(eItemType::Cash,
+                          EventRules::Discounted(cost.m_nCash, player.GetWorld().EventRatio("TATICS")));
 }
 
 CTaticsInfoResultData ChangeTactics(Player& player, const CTaticsInfo& request) {

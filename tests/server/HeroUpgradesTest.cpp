@@ -24,7 +24,8 @@ struct HeroUpgradesTest : ServerTest {
         Edit([&](Player& player) {
             const Profile& profile = player.Info();
             const auto stones = player.StonesOf(player.Hero(AsLong(hero))->hr_code_i());
-            purse = {AsLong(profile.pl_coin), AsLong(profile.pl_cash), AsLong(profile.pl_stone), AsLong(stones->hs_count)};
+            purse = {AsLong(profile.pl_coin), AsLong(profile.pl_cash), AsLong(profile.pl_stone),
+                     AsLong(stones->hs_count)};
         });
         return purse;
     }
@@ -57,7 +58,9 @@ struct HeroUpgradesTest : ServerTest {
         Edit([&](Player& player) { (*player.Hero(AsLong(hero))).*member = ToText(value); });
     }
 
-    Shared<CHeroData> Hero(const Text& serial) { return FindBy<CHeroData>(State().HERO_INFO, &CHeroData::hr_sid, AsLong(serial)); }
+    Shared<CHeroData> Hero(const Text& serial) {
+        return FindBy<CHeroData>(State().HERO_INFO, &CHeroData::hr_sid, AsLong(serial));
+    }
 
     Text NewItem(eEquipItemType kind, const std::function<void(CItemData&)>& adjust = [](CItemData&) {}) {
         Text serial;
@@ -73,7 +76,9 @@ struct HeroUpgradesTest : ServerTest {
         return {{"m_strMode", mode}, {"m_nCostume", costume}, {"m_nKeepOption", keep}};
     }
 
-    static TestClient::Fields Equip(const Text& item, int type = 1) { return {{"m_nItemSID", item}, {"m_nType", type}}; }
+    static TestClient::Fields Equip(const Text& item, int type = 1) {
+        return {{"m_nItemSID", item}, {"m_nType", type}};
+    }
 
     const Records<CHeroData> m_Heroes = State().HERO_INFO;
     const Text m_Rowan = m_Heroes.at(0)->hr_sid;
@@ -181,8 +186,9 @@ TEST_F(HeroUpgradesTest, OnlyABareUnlockedCopyOfNoLowerRarityIsAbsorbed) {
     Set(m_Rowan, &CHeroData::hr_costume, 4);
     m_Client.Ok<CAbsorbHeroInfo>({{"m_nHeroSID", m_Rowan}, {"m_nTargetSID", m_BetterCopy}});
     const auto rowan = Hero(m_Rowan);
-    EXPECT_THAT((std::array{rowan->hr_rare, rowan->hr_poten, rowan->hr_hidden_poten, rowan->hr_costume, rowan->hr_level}),
-                testing::ElementsAre("6", "80", "0", "4", "38"));
+    EXPECT_THAT(
+        (std::array{rowan->hr_rare, rowan->hr_poten, rowan->hr_hidden_poten, rowan->hr_costume, rowan->hr_level}),
+        testing::ElementsAre("6", "80", "0", "4", "38"));
     EXPECT_FALSE(Hero(m_BetterCopy));
 }
 
@@ -223,7 +229,9 @@ TEST_F(HeroUpgradesTest, FiveDifferentTacticsAreLearnedAtRisingPrices) {
 }
 
 TEST_F(HeroUpgradesTest, CostumesArePricedByLookLockAndSale) {
-    const auto option = [&](int slot) { return std::pair<Text, Text>(UpgradeRules::CostumeOption(*Hero(m_Rowan), slot)); };
+    const auto option = [&](int slot) {
+        return std::pair<Text, Text>(UpgradeRules::CostumeOption(*Hero(m_Rowan), slot));
+    };
     EXPECT_EQ(RefusedFor<CChangeCostumeInfo>(m_Rowan, Costume("LOCK", 0, 1)), kInvalid);
     EXPECT_EQ(RefusedFor<CChangeCostumeInfo>(m_Rowan, Costume("STONE", 8)), kInvalid);
     EXPECT_EQ(RefusedFor<CChangeCostumeInfo>(m_Berrybop, Costume("STONE", 1)), kInvalid);
@@ -261,13 +269,16 @@ TEST_F(HeroUpgradesTest, EquipmentSwapsAndMustFitItsWearer) {
     EXPECT_EQ(wear(NewItem(PellowItem1), "1").UNEQUIP_ITEM->im_sid, bugle);
 
     const Text bound = NewItem(Ring, [&](CItemData& item) { item.im_belong = m_Wren; });
-    for (const Text& unfit : {NewItem(Bow), bugle, bound, NewItem(Sword, [](CItemData& item) { item.im_costume = "1000"; })}) {
+    for (const Text& unfit :
+         {NewItem(Bow), bugle, bound, NewItem(Sword, [](CItemData& item) { item.im_costume = "1000"; })}) {
         EXPECT_EQ(RefusedFor<CEquipItemInfo>(m_Rowan, Equip(unfit)), "IDS_ERROR_ITEM_UNFIT");
     }
     EXPECT_EQ(RefusedFor<CEquipItemInfo>("0", Equip(sword)), "IDS_ERROR_ITEM_UNFIT");
 
     const std::string items = NewItem(Helmet).Str() + "," + bound.Str();
-    const auto list = [&](const std::string& heroes) { return TestClient::Fields{{"m_strItemList", items}, {"m_strHeroList", heroes}}; };
+    const auto list = [&](const std::string& heroes) {
+        return TestClient::Fields{{"m_strItemList", items}, {"m_strHeroList", heroes}};
+    };
     EXPECT_EQ(Refused<CEquipItemListInfo>(list(m_Wren)), kInvalid);
     EXPECT_EQ(Refused<CEquipItemListInfo>(list(m_Rowan.Str() + "," + m_Rowan.Str())), "IDS_ERROR_ITEM_UNFIT");
     EXPECT_EQ(m_Client.Ok<CEquipItemListInfo>(list(m_Rowan.Str() + "," + m_Wren.Str())).EQUIP_INFO.size(), 2u);

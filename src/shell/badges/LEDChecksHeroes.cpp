@@ -1,9 +1,9 @@
 // The badge conditions of summoning, heroes, the hero book and the creature.
 
 #include "data/SessionData.h"
-#include "data/session/HeroUpgrades.h"
 #include "data/TimeManager.h"
 #include "data/services/AdServices.h"
+#include "data/session/HeroUpgrades.h"
 #include "shell/badges/LEDChecks.h"
 
 namespace LEDChecks {

@@ -6,8 +6,8 @@
 #include "engine/layout/Binder.h"
 #include "screens/heroes/HeroDetail.h"
 #include "shell/MainScene.h"
-#include "shell/lobby/MainLobby.h"
 #include "shell/badges/LEDBox.h"
+#include "shell/lobby/MainLobby.h"
 
 REGISTER_COMPONENT(SimpleCharacterAnimator);
 

@@ -98,7 +98,8 @@ void CharacterInfoWindow::CheckChangedStat() {
     const CombatStats& stats = *m_HeroData;
     session.ResetStatAnimation();
     if (m_nOldHeroSID == m_nHeroSID) {
-        for (const auto& [name, stat] : kFloatingStats) session.CreateStatAnimation(name, stats.*stat - m_OldStats.*stat);
+        for (const auto& [name, stat] : kFloatingStats)
+            session.CreateStatAnimation(name, stats.*stat - m_OldStats.*stat);
     }
     m_OldStats = stats;
     m_nOldHeroSID = m_nHeroSID;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/layout/Binder.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
 #include "protocol/requests/HeroRequests.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
@@ -12,7 +13,6 @@
 #include "shell/MainScene.h"
 #include "shell/help/HelpWindow.h"
 #include "shell/widgets/ScrollList.h"
-#include "engine/layout/Layouts.h"
 
 namespace {
 
@@ -39,7 +39,9 @@ void FillCell(HeroListItem& cell, const Shared<CHeroData>& hero, Action onTap = 
 
 void ApplyAbsorb(const CAbsorbHeroInfoResultData& reply) {
     SessionData& session = SessionData::Instance();
-    const auto named = [&](const auto& line) { return line ? session.GetHeroData(Util::ToLong(line->hr_sid, 0)) : nullptr; };
+    const auto named = [&](const auto& line) {
+        return line ? session.GetHeroData(Util::ToLong(line->hr_sid, 0)) : nullptr;
+    };
     session.UpdateItem(reply.ITEM_RESULT);
     if (const Shared<CHeroData> hero = named(reply.HERO_UPDATE)) {
         hero->hr_rare = reply.HERO_UPDATE->hr_rare;

@@ -69,7 +69,8 @@ void CharacterInfoWindow::OnItemClick(CharacterItem& slot) {
 }
 
 void CharacterInfoWindow::ShowItemList(int slot) {
-    // TODO(items): open m_ManageItemWindow (Select) for m_CharacterItemList[slot - 1], HideWindow; on close: hide it, Reappear.
+    // TODO(items): open m_ManageItemWindow (Select) for m_CharacterItemList[slot - 1], HideWindow; on close: hide it,
+    // Reappear.
 }
 
 void CharacterInfoWindow::ShowItemInfo(const CItemData& item) {

@@ -94,7 +94,8 @@ void CharacterInfoWindow::ShowPotenProcess() {
 }
 
 void CharacterInfoWindow::OnInquiryHero() {
-    const MessageBox_ItemOption price{static_cast<int>(eItemType::Cash), HeroRules::kInquiryPrice, "#MSG_TITLE_INQUIRY"};
+    const MessageBox_ItemOption price{static_cast<int>(eItemType::Cash), HeroRules::kInquiryPrice,
+                                      "#MSG_TITLE_INQUIRY"};
     MainScene::Instance().ShowMessageBox("#MSG_CONFIRM_INQUIRY_HERO", eMessageBoxType::OK_USE_ITEM,
                                          "#MSG_TITLE_INQUIRY", IfOK([this] { InquiryInfo(); }), price);
 }

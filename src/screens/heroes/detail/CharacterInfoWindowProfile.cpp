@@ -3,10 +3,10 @@
 #include <algorithm>
 
 #include "data/TimeManager.h"
+#include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "engine/animation/SpriteAnimator.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
@@ -31,7 +31,8 @@ constexpr StatLine kStats[] = {
     {"ABILITY_CRITICAL", &CombatStats::fCritical, "Icon_Critical_White"},
 };
 
-constexpr const char* kRarityPlates[] = {"ItemButton_03", "Slot_Green", "Slot_Blue", "Slot_Violet", "Slot_Gold", "Slot_Red"};
+constexpr const char* kRarityPlates[] = {"ItemButton_03", "Slot_Green", "Slot_Blue",
+                                         "Slot_Violet",   "Slot_Gold",  "Slot_Red"};
 
 struct Skill {
     int code;

@@ -104,7 +104,8 @@ void CharacterItem::ShowEmptySlot() {
 void CharacterItem::UpdateItemOption() {
     const bool showsName = DISPLAY_MODE == eItemObjectDisplayMode::Normal;
     const bool hasExtra = Util::ToInt(m_hItemData->im_option_value_extra, 0) > 0;
-    m_Level->SetText(showsName ? SessionData::Instance().GetItemName(m_hItemData, true) : ShortOptionName(m_hItemData, 0));
+    m_Level->SetText(showsName ? SessionData::Instance().GetItemName(m_hItemData, true)
+                               : ShortOptionName(m_hItemData, 0));
     m_Level->SetColor(showsName && m_hItemData->IsBound() ? Color::Green : Color::White);
     m_StarArea->SetActive(showsName && m_hItemData->im_enchant_i() > 0);
     m_ExtraOption->SetActive(!showsName && hasExtra);

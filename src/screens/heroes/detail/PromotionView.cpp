@@ -38,7 +38,8 @@ Routine PromotionView::ShowCharacterRolling() {
         m_Animator->SetActive(true);
         m_Animator->Play("Idle_Down");
         if (costume == costumes) {
-            Util::CreatePrefab("Effect/BuildingLevelUpEffect", GetNode(), m_Animator->GetNode().Position() + kFinaleOffset);
+            Util::CreatePrefab("Effect/BuildingLevelUpEffect", GetNode(),
+                               m_Animator->GetNode().Position() + kFinaleOffset);
         }
         Sparkle();
         co_await Seconds(costume == 1 ? kCostumeTime + kFirstCostumePause : kCostumeTime);

@@ -48,7 +48,8 @@ void URPotenWindow::OnEnchantPoten() {
     CURPotenUpInfo request;
     request.m_nHeroSID = m_hHeroData->hr_sid;
     Send(&Server::URPotenUp, request, [this, hero = m_hHeroData](const CURPotenUpInfoResultData& reply) {
-        if (const auto stones = SessionData::Instance().GetHeroStone(hero->hr_code_i())) stones->hs_urcnt = reply.hs_urcnt;
+        if (const auto stones = SessionData::Instance().GetHeroStone(hero->hr_code_i()))
+            stones->hs_urcnt = reply.hs_urcnt;
         hero->hr_extra_poten = reply.hr_extra_poten;
         m_hWindowResult = eMessageBoxResultType::OK;
         UpdateData();
