@@ -18,11 +18,6 @@ void AddEmptyBlocks(CPlayerInfoInfoResultData& state) {
     state.PURCHASE_INFO.MakePresent();
     state.CRAFT_SHOP_INFO = MakeShared<CCraftShopInfo>();
     state.VILLAGE_DATA = MakeShared<CVillageData>();
-    state.SPECIAL_DUNGEON_INFO = MakeShared<CSpecialDungeonInfo>();
-    state.SPECIAL_DUNGEON_INFO->sd_type1 = "1";
-    state.SPECIAL_DUNGEON_INFO->sd_type2 = "2";
-    state.SPECIAL_DUNGEON_INFO->sd_type3 = "3";
-    state.SPECIAL_DUNGEON_INFO->sd_type4 = "4";
 }
 
 CPlayerInfoInfoResultData SendPlayerInfo(Player& player, const CPlayerInfoInfo& request) {

@@ -18,6 +18,7 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
+#include "screens/progress/special/SpecialDungeonWindow.h"
 
 namespace {
 
@@ -106,7 +107,8 @@ void MainScene::OnShowGoldMine() {
 }
 
 void MainScene::OnShowSpecialDungeonWindow() {
-    // TODO(map): open m_SpecialDungeonWindow (close: MainLobby::kReturn) and hide the lobby.
+    m_SpecialDungeonWindow->ShowSpecialDungeonWindow(MainLobby::kReturn);
+    SCENE_LOBBY->HideWindow();
 }
 
 void MainScene::OnShowSpecialShopWindow() {

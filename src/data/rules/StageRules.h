@@ -19,6 +19,11 @@ constexpr int AreaOf(int stage) {
     return (stage - 1) / kStagesPerArea + 1;
 }
 
+/// From 1 to 6, which is the boss stage.
+constexpr int PlaceInArea(int stage) {
+    return (stage - 1) % kStagesPerArea + 1;
+}
+
 constexpr int StaminaCost(int difficulty) {
     return difficulty;
 }

@@ -1,5 +1,6 @@
 #include "shell/badges/LEDChecks.h"
 
+#include "data/rules/StageRules.h"
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 
@@ -13,7 +14,6 @@ constexpr int kArenaChestSlots = 4;
 constexpr int kFirstLeaderArena = 1000;
 constexpr int kFirstDailyQuest = 1000;
 constexpr int kScrollsPerCubeGrade = 100;
-constexpr int kStarsPerBox = 6;
 
 SessionData& Session() {
     return SessionData::Instance();
@@ -76,7 +76,7 @@ bool CheckSpecialDungeon_Enable() {
 bool CheckDungeon_Reward(int64_t areaId) {
     for (const auto& [id, area] : Session().DUNGEON_AREA_INFO) {
         if (areaId > 0 && id != areaId) continue;
-        for (int box = 1; box <= area->m_nRateSum / kStarsPerBox; ++box) {
+        for (int box = 1; box <= area->m_nRateSum / StageRules::kStarsPerBox; ++box) {
             if (!area->IsReceiveReward(box)) return true;
         }
     }

@@ -7,6 +7,8 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "screens/progress/map/SelectDungeonWindow.h"
+#include "screens/progress/special/SpecialDungeonDetailWindow.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
     using enum eContentsView;
@@ -65,11 +67,13 @@ void MainLobby::OnPlayDungeon() {
 }
 
 void MainLobby::ShowSelectDungeonWindow(eContentsView view) {
-    // TODO(map): open m_SelectDungeonWindow with the view, then HideWindow.
+    MainScene::Instance().m_SelectDungeonWindow->ShowSelectDungeonWindow(view);
+    HideWindow();
 }
 
 void MainLobby::ShowSpecialDungeonDetailWindow(eGameType type, eContentsView view) {
-    // TODO(map): open m_SpecialDungeonDetailWindow (close: show m_SpecialDungeonWindow again) and hide the latter.
+    MainScene::Instance().m_SpecialDungeonDetailWindow->ShowSpecialDungeonDetailWindow(type, view);
+    HideWindow();
 }
 
 void MainLobby::ShowBossStartWindow(eContentsView view) {

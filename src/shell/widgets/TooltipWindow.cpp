@@ -9,6 +9,7 @@
 #include "screens/items/inventory/ItemObjectListItem.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
+#include "screens/progress/rewards/RewardBoxTooltip.h"
 
 REGISTER_COMPONENT(TooltipWindow);
 
@@ -21,6 +22,7 @@ constexpr float kScreenMargin = 8;
 
 void TooltipWindow::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_TextView, m_SimpleLabel, m_ItemView, m_ItemObject, m_HeroView, m_HeroItem);
+    BIND_FIELDS(layout, m_RewardBoxTooltip);
 }
 
 void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
@@ -44,7 +46,8 @@ Ref<Node> TooltipWindow::FillView(const TooltipLauncher& launcher) {
         case eItemCategory::WEAPON: return FillItem(launcher);
         // TODO(items): CONSUMABLE (count "0" if not owned): fill a card of TooltipWindow.xml and return it.
         case eItemCategory::HERO: return FillHero(launcher);
-        // TODO(map): REWARDBOX and SPECIAL_REWARDBOX: the same with a RewardBoxTooltip.
+        case eItemCategory::REWARDBOX:
+        case eItemCategory::SPECIAL_REWARDBOX: return FillRewardBox(launcher);
         default: return {};
     }
 }
@@ -69,6 +72,18 @@ Ref<Node> TooltipWindow::FillHero(const TooltipLauncher& launcher) {
     if (!hero) return {};
     m_HeroItem->SetHero(hero);
     return m_HeroView;
+}
+
+Ref<Node> TooltipWindow::FillRewardBox(const TooltipLauncher& launcher) {
+    const int subject = static_cast<int>(launcher.m_nSID);
+    const int level = static_cast<int>(launcher.m_nCustom1);
+    const int place = static_cast<int>(launcher.m_nCustom2);
+    if (launcher.m_ItemCategory == eItemCategory::REWARDBOX) {
+        m_RewardBoxTooltip->SetItem(subject, level, place);
+    } else {
+        m_RewardBoxTooltip->SetSpecialDungeonItem(eGameType{subject}, level, place);
+    }
+    return &m_RewardBoxTooltip->GetNode();
 }
 
 // Above the finger, or below it where the screen ends.

@@ -5,6 +5,7 @@
 class HeroListItem;
 class ItemObjectListItem;
 class Label;
+class RewardBoxTooltip;
 class TooltipLauncher;
 
 /// The one tooltip of the scene: a text, or the card of a hero, an item or a reward box, beside the finger.
@@ -21,12 +22,14 @@ private:
     Ref<Node> FillText(const TooltipLauncher& launcher);
     Ref<Node> FillItem(const TooltipLauncher& launcher);
     Ref<Node> FillHero(const TooltipLauncher& launcher);
+    Ref<Node> FillRewardBox(const TooltipLauncher& launcher);
     void PlaceAtPointer(Node& view);
 
     Ref<Node> m_TextView;
     Ref<Label> m_SimpleLabel;
     Ref<Node> m_ItemView;
     Ref<ItemObjectListItem> m_ItemObject;
+    Ref<RewardBoxTooltip> m_RewardBoxTooltip;
     Ref<Node> m_HeroView;
     Ref<HeroListItem> m_HeroItem;
 };

@@ -9,6 +9,8 @@
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
 #include "shell/widgets/EnabledTint.h"
+#include "screens/progress/stage/SpeedClearWindow.h"
+#include "shell/MainScene.h"
 
 REGISTER_COMPONENT(ContinuePlaySettingWindow);
 
@@ -100,7 +102,7 @@ void ContinuePlaySettingWindow::OnContinue() {
 
 void ContinuePlaySettingWindow::OnSpeed() {
     CloseWith(None);
-    // TODO(map): open m_SpeedClearWindow.
+    MainScene::Instance().m_SpeedClearWindow->ShowSpeedClearWindow();
 }
 
 void ContinuePlaySettingWindow::OnCloseWindow() {

@@ -32,6 +32,7 @@
 #include "shell/widgets/DotProgress.h"
 #include "shell/widgets/TooltipLauncher.h"
 #include "startup/ads/MobileADManager.h"
+#include "screens/progress/stage/StageColor.h"
 
 REGISTER_COMPONENT(PlayDungeon);
 
@@ -191,7 +192,7 @@ void PlayDungeon::SetDungeonSettting(int stage, int level) {
     m_arrDungeonMonster = session.GetDungeonMonsterCode(stage);
     m_StageLevel->SetSprite("Level" + ToText(level));
     m_StageName->SetText(fmt::format("{}-{}", m_DungeonCode->dn_area, m_DungeonCode->dn_no));
-    // TODO(map): a stage whose dn_level is not 0 has its name in StageColor::GetColor(level).
+    if (Util::ToInt(m_DungeonCode->dn_level, 0) != 0) m_StageName->SetColor(StageColor::GetColor(level));
     if (const auto area = session.GetDungeonAreaCode(Util::ToInt(m_DungeonCode->dn_area, -1))) {
         SetStageBackTexture(area->dn_place);
     }
