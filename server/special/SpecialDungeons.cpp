@@ -3,10 +3,10 @@
 
 #include <array>
 
+#include "data/records/player/CPlayerInfoInfoResultData.h"
 #include "data/rules/SpecialDungeonRules.h"
 #include "data/tables/rows/DungeonLimitCode.h"
 #include "data/tables/rows/HeroCode.h"
-#include "data/records/player/CPlayerInfoInfoResultData.h"
 #include "protocol/requests/SpecialDungeonRequests.h"
 #include "server/frame/Handler.h"
 #include "server/frame/Hooks.h"

@@ -8,6 +8,7 @@
 #include "minigames/MiniGameSelectWindow.h"
 #include "minigames/archery/ArrowGameMain.h"
 #include "minigames/robots/RobotGameWindow.h"
+#include "screens/progress/special/SpecialDungeonWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "shell/help/MainHelpWindow.h"
@@ -18,7 +19,6 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
-#include "screens/progress/special/SpecialDungeonWindow.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 #include "data/rules/SpecialDungeonRules.h"
 
 #include "data/Util.h"
-#include "data/tables/rows/HeroCode.h"
 #include "data/enums/eItemType.h"
+#include "data/tables/rows/HeroCode.h"
 #include "engine/core/Math.h"
 
 namespace {

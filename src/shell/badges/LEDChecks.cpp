@@ -1,8 +1,8 @@
 #include "shell/badges/LEDChecks.h"
 
-#include "data/rules/StageRules.h"
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
+#include "data/rules/StageRules.h"
 
 namespace LEDChecks {
 

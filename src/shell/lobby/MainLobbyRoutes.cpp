@@ -4,11 +4,11 @@
 #include "data/TimeManager.h"
 #include "protocol/requests/StoreRequests.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
+#include "screens/progress/map/SelectDungeonWindow.h"
+#include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
-#include "screens/progress/map/SelectDungeonWindow.h"
-#include "screens/progress/special/SpecialDungeonDetailWindow.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
     using enum eContentsView;

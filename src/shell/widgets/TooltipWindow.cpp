@@ -7,9 +7,9 @@
 #include "engine/widgets/Label.h"
 #include "screens/heroes/widgets/HeroListItem.h"
 #include "screens/items/inventory/ItemObjectListItem.h"
+#include "screens/progress/rewards/RewardBoxTooltip.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
-#include "screens/progress/rewards/RewardBoxTooltip.h"
 
 REGISTER_COMPONENT(TooltipWindow);
 

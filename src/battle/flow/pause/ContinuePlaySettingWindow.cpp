@@ -7,10 +7,10 @@
 #include "engine/ui/Tween.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
-#include "shell/GetString.h"
-#include "shell/widgets/EnabledTint.h"
 #include "screens/progress/stage/SpeedClearWindow.h"
+#include "shell/GetString.h"
 #include "shell/MainScene.h"
+#include "shell/widgets/EnabledTint.h"
 
 REGISTER_COMPONENT(ContinuePlaySettingWindow);
 

@@ -24,6 +24,7 @@
 #include "protocol/requests/ArenaRequests.h"
 #include "protocol/requests/ClanRequests.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
+#include "screens/progress/stage/StageColor.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
@@ -32,7 +33,6 @@
 #include "shell/widgets/DotProgress.h"
 #include "shell/widgets/TooltipLauncher.h"
 #include "startup/ads/MobileADManager.h"
-#include "screens/progress/stage/StageColor.h"
 
 REGISTER_COMPONENT(PlayDungeon);
 

@@ -18,7 +18,8 @@ void RewardProgress::SetProgress(int nProgress) {
     const int won = std::clamp(nProgress, 0, kLevelsPerRound);
     m_ProgressBar->SetFillAmount(static_cast<float>(won - 1) / (kLevelsPerRound - 1));
 
-    const auto record = SessionData::Instance().GetSpecialDungeonLevelData(SpecialDungeonRules::NumberOf(m_hDungeonType));
+    const auto record =
+        SessionData::Instance().GetSpecialDungeonLevelData(SpecialDungeonRules::NumberOf(m_hDungeonType));
     const int firstLevel = Util::ToInt(record->sd_level_level, 1) - won;
     for (int i = 0; i < kLevelsPerRound; ++i) {
         StageRewardBox& box = *m_RewardBoxList.at(i);

@@ -29,7 +29,8 @@ void StageProgress::SetProgress(int nProgress) {
     const int level = Util::ToInt(area->dn_area_reward_level, 1);
     const Color color = StageColor::GetColor(level);
     m_ProgressBar->SetColor(color);
-    m_ProgressBar->SetFillAmount(static_cast<float>(nProgress) / (StageRules::kBoxesPerArea * StageRules::kStarsPerBox));
+    m_ProgressBar->SetFillAmount(static_cast<float>(nProgress) /
+                                 (StageRules::kBoxesPerArea * StageRules::kStarsPerBox));
     m_ProgressLabel->SetText(ToText(nProgress));
 
     const int earned = nProgress / StageRules::kStarsPerBox;

@@ -69,7 +69,8 @@ void StageRewardBox::ReceiveStageBonusInfo() {
     CReceiveStageBonusInfo request;
     request.m_nDungeonArea = ToText(m_nDungeonArea);
     request.m_nSlot = ToText(m_BoxType);
-    Send(&Server::ReceiveStageBonus, request, [this](const CReceiveStageBonusInfoResultData& reply) { OnReceived(reply); })
+    Send(&Server::ReceiveStageBonus, request,
+         [this](const CReceiveStageBonusInfoResultData& reply) { OnReceived(reply); })
         .OnFailure(OnRefused)
         .While(*this);
 }

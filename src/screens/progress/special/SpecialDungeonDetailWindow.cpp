@@ -112,6 +112,6 @@ void SpecialDungeonDetailWindow::StartBattle(const CStartSpecialDungeonInfoResul
 
     const auto record = session.GetSpecialDungeonLevelData(DungeonNumber());
     const int level = Util::ToInt(record->sd_level_level, 1);
-    MainScene::Instance().SCENE_PLAYDUNGEON->Init(eGameType{m_nDungeonID}, Util::ToInt(record->sd_level_progress, 0), level,
-                                                  MakeEnemies(reply.HERO_LIST, level));
+    MainScene::Instance().SCENE_PLAYDUNGEON->Init(eGameType{m_nDungeonID}, Util::ToInt(record->sd_level_progress, 0),
+                                                  level, MakeEnemies(reply.HERO_LIST, level));
 }

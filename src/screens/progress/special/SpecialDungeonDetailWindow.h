@@ -13,7 +13,9 @@ class SpecialDungeonDetailWindow : public BaseStartGameWindow {
 public:
     /// `SpecialDungeonAndNextDungeon` starts the battle at once.
     void ShowSpecialDungeonDetailWindow(eGameType hType, eContentsView hContentsType);
-    void ShowBaseWindow(int id) override { ShowSpecialDungeonDetailWindow(eGameType{id}, eContentsView::SpecialDungeon); }
+    void ShowBaseWindow(int id) override {
+        ShowSpecialDungeonDetailWindow(eGameType{id}, eContentsView::SpecialDungeon);
+    }
     void OnCloseWindow() override;
 
     void OnStartGame();

@@ -35,5 +35,6 @@ void SpecialDungeonWindow::GiveUp(int dungeon, Action onDone) {
         const int gameType = static_cast<int>(SpecialDungeonRules::ModeOf(dungeon));
         SessionData::Instance().GiveupSpecialGame(gameType, [=](const auto&) { onDone(); });
     };
-    MainScene::Instance().ShowMessageBox("#MSG_GIVEUP_SPECIAL_DUNGEON", eMessageBoxType::OKCANCEL_CHK_CONFIRM, {}, IfOK(send));
+    MainScene::Instance().ShowMessageBox("#MSG_GIVEUP_SPECIAL_DUNGEON", eMessageBoxType::OKCANCEL_CHK_CONFIRM, {},
+                                         IfOK(send));
 }

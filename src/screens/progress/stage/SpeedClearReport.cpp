@@ -28,7 +28,8 @@ std::string Heading(int run, const CGameResultInfoResultData& result) {
 
 std::vector<std::string> SpeedClearReport(const CGameResultInfoResultData& result) {
     RecordList<CItemData> equipment;
-    if (result.ITEM_RESULT) equipment.assign(result.ITEM_RESULT->WeaponRet.begin(), result.ITEM_RESULT->WeaponRet.end());
+    if (result.ITEM_RESULT)
+        equipment.assign(result.ITEM_RESULT->WeaponRet.begin(), result.ITEM_RESULT->WeaponRet.end());
     auto nextItem = equipment.begin();
 
     std::vector<std::string> runs;

@@ -77,7 +77,8 @@ void StageDetailWindow::UpdateStageData() {
     if (!stage) return;
 
     const auto reward = [&](const Text& base, const char* effect) {
-        return Util::ToUnit(StageRules::Reward(Util::ToLong(base, 0), m_nCurrentAreaLevel, session.GetEventRatio(effect)));
+        return Util::ToUnit(
+            StageRules::Reward(Util::ToLong(base, 0), m_nCurrentAreaLevel, session.GetEventRatio(effect)));
     };
     m_CoinReward->SetText(reward(stage->dn_gold, "DCOIN"));
     m_ExpReward->SetText(reward(stage->dn_exp, "DEXP"));

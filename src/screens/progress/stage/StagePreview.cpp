@@ -43,7 +43,8 @@ void StagePreview::ShowStage(int stage) {
         const auto row = HasIndex(wave, i) ? session.GetHeroCode(wave[i]->hr_code()) : Shared<HeroCode>();
         figure.GetNode().Parent()->SetActive(static_cast<bool>(row));
         if (!row) continue;
-        figure.SetLibrary(SessionData::GetCharacterPrefabPath(row->hr_type_e(), wave[i]->hr_code(), wave[i]->hr_costume()));
+        figure.SetLibrary(
+            SessionData::GetCharacterPrefabPath(row->hr_type_e(), wave[i]->hr_code(), wave[i]->hr_costume()));
         figure.PlayFrom("Idle_Side", Random::Cosmetic().Value());
     }
 }
