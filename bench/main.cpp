@@ -1,3 +1,9 @@
 #include <benchmark/benchmark.h>
 
-BENCHMARK_MAIN();
+#include "engine/core/Log.h"
+
+int main(int argc, char** argv) {
+    Log::SetPrintedLevel(Log::Level::Warning);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+}

@@ -13,7 +13,8 @@ add_compile_options(-Wno-deprecated-declarations)
 # Power and damage must round the same way on every machine, hence no fused multiply-add.
 add_compile_options(-ffp-contract=off -fwrapv -Wall -Wextra -Werror -Wno-unused-parameter
     -Wno-missing-field-initializers "SHELL:-Xclang -fno-pch-timestamp")
-add_link_options(-fuse-ld=mold)
+# With segments that share a page, mold 1.10 now and then writes a program that the loader refuses.
+add_link_options(-fuse-ld=mold LINKER:-z,separate-loadable-segments)
 include_directories(src .)
 
 find_program(CCACHE ccache)
