@@ -1,8 +1,8 @@
 // A hero's level, grade, soul and potential.
 
 #include "data/enums/eInquiryType.h"
-#include "data/rules/EquipRules.h"
 #include "data/rules/HeroRules.h"
+#include "data/rules/ItemRules.h"
 #include "data/rules/UpgradeRules.h"
 #include "protocol/requests/HeroRequests.h"
 #include "protocol/requests/ItemRequests.h"
@@ -73,7 +73,7 @@ CInquiryInfoResultData Inquire(Player& player, const CInquiryInfo& request) {
     Text& hidden = isHero ? player.Hero(serial)->hr_hidden_poten : player.Item(serial)->im_hidden_poten;
     Require(hidden == "1", "IDS_ERROR_STALE_REQUEST");
 
-    player.Goods().Charge(eItemType::Cash, isHero ? HeroRules::kInquiryPrice : EquipRules::kInquiryPrice);
+    player.Goods().Charge(eItemType::Cash, isHero ? HeroRules::kInquiryPrice : ItemRules::kInquiryPrice);
     hidden = "0";
     return {.ITEM_RESULT = player.Goods().Result(), .SID = ToText(serial), .TYPE = ToText(type)};
 }

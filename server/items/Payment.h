@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rules/EventRules.h"
 #include "data/rules/ItemRules.h"
 #include "server/frame/Refusal.h"
 #include "server/player/Player.h"
@@ -19,7 +20,7 @@ inline void Pay(Player& player, const ItemRules::Cost& cost) {
 
 inline void Pay(Player& player, const ItemRules::Choice& price, bool inCash, float eventRatio = 1) {
     if (!inCash) return Pay(player, price.goods);
-    player.Goods().Charge(eItemType::Cash, ItemRules::Discounted(price.cash, eventRatio));
+    player.Goods().Charge(eItemType::Cash, EventRules::Discounted(price.cash, eventRatio));
 }
 
 }  // namespace server

@@ -12,8 +12,6 @@ struct HeroCode;
 namespace EquipRules {
 
 constexpr int kHeroSlots = 8;
-/// Moonstones to reveal an item's hidden potential.
-constexpr int kInquiryPrice = 25;
 
 /// What each of a hero's slots takes; the first is the weapon of its class.
 std::array<eEquipItemType, kHeroSlots> SlotsOf(const HeroCode& row);

@@ -13,7 +13,6 @@ namespace ItemRules {
 namespace {
 
 constexpr int kTopRarity = 6;
-constexpr float kWeakestDiscount = 0.9f;
 
 bool IsPrecious(const CItemData& item) {
     return item.IsSpecial() || item.im_rare_i() >= kTopRarity;
@@ -142,10 +141,6 @@ Choice JewelPrice(const CItemData& item, int jewelCode) {
     const int level = jewelCode - ItemCodeRules::kJewelBase;
     const int cash = 20 * level * level;
     return item.IsPellowItem() ? Choice{{jewelCode, 12}, 3 * cash} : Choice{{jewelCode, 1}, cash};
-}
-
-int Discounted(int cash, float eventRatio) {
-    return eventRatio < kWeakestDiscount ? ToInt32(eventRatio * static_cast<float>(cash)) : cash;
 }
 
 int ValueWithJewel(int value, int grade, int jewelValue) {

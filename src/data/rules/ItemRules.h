@@ -77,8 +77,6 @@ Choice JewelPrice(const CItemData& item, int jewelCode);
 /// The effects of the events that lower those two prices in moonstones.
 constexpr const char* kRerollEvent = "ENCHANT";
 constexpr const char* kJewelEvent = "JEWEL";
-/// An event counts only when it takes off more than a tenth.
-int Discounted(int cash, float eventRatio);
 /// A jewel adds `jewelValue` thousandths for each grade of its slot.
 int ValueWithJewel(int value, int grade, int jewelValue);
 

@@ -88,9 +88,16 @@ void CharacterInfoWindow::UpdateCharacterInfo(int64_t heroSid) {
     UpdateTaticsMode();
 }
 
-void CharacterInfoWindow::Reappear() {
-    ShowWindow();
-    Redraw();
+Action CharacterInfoWindow::StepAside() {
+    HideWindow();
+    // The other window may open this page meanwhile, for another hero and with another way back.
+    return [this, heroSid = m_nHeroSID, heroes = m_HeroNavigatorList, place = m_nNaviPos, onClose = m_CloseDelegate] {
+        m_HeroNavigatorList = heroes;
+        m_nNaviPos = place;
+        m_CloseDelegate = onClose;
+        ShowWindow();
+        UpdateCharacterInfo(heroSid);
+    };
 }
 
 void CharacterInfoWindow::CheckChangedStat() {

@@ -50,8 +50,8 @@ private:
     static constexpr int kSkillLines = 4;
 
     void Redraw() { UpdateCharacterInfo(m_nHeroSID); }
-    /// Comes back from a window that this one made way for.
-    void Reappear();
+    /// Hides the page for another window, and returns what brings it back.
+    Action StepAside();
     void CheckChangedStat();
     void OnNextHero() { Navigate(1); }
     void OnPrevHero() { Navigate(-1); }

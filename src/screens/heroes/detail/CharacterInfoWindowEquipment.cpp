@@ -9,6 +9,8 @@
 #include "protocol/requests/ItemRequests.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "screens/heroes/detail/CharacterItem.h"
+#include "screens/items/detail/ItemInfoWindow.h"
+#include "screens/items/inventory/ManageItemWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
@@ -69,12 +71,17 @@ void CharacterInfoWindow::OnItemClick(CharacterItem& slot) {
 }
 
 void CharacterInfoWindow::ShowItemList(int slot) {
-    // TODO(items): open m_ManageItemWindow (Select) for m_CharacterItemList[slot - 1], HideWindow; on close: hide it,
-    // Reappear.
+    const auto onClose = [comeBack = StepAside()](ManageItemWindow& inventory) {
+        inventory.HideWindow();
+        comeBack();
+    };
+    const CharacterItem& chosen = *m_CharacterItemList.at(slot - 1);
+    MainScene::Instance().m_ManageItemWindow->ShowManageItemWindow(onClose, eItemObjectListMode::Select, m_HeroData,
+                                                                   chosen.GetItemData(), m_nHeroSID, chosen.m_ItemType);
 }
 
 void CharacterInfoWindow::ShowItemInfo(const CItemData& item) {
-    // TODO(items): open m_ItemInfoWindow on the item, HideWindow; on close: Reappear.
+    MainScene::Instance().m_ItemInfoWindow->ShowItemInfoWindow(item.im_sid_i(), StepAside());
 }
 
 std::vector<Shared<CItemData>> CharacterInfoWindow::GetAutoEquipableItem() const {

@@ -148,5 +148,5 @@ void CharacterInfoWindow::OnSkillTouch(SkillLabelObject& skill) {
 }
 
 void CharacterInfoWindow::OnShowLeaderArena() {
-    // TODO(versus): HideWindow; open m_ArenaStartWindow for the row's hr_leader; on IS_MOVE_BACK hide it, ShowWindow.
+    // TODO(versus): StepAside() for m_ArenaStartWindow on the row's hr_leader; on IS_MOVE_BACK hide it and come back.
 }

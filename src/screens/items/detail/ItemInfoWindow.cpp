@@ -1,6 +1,7 @@
 #include "screens/items/detail/ItemInfoWindow.h"
 
 #include "data/TimeManager.h"
+#include "data/enums/eInquiryType.h"
 #include "data/rules/ItemRules.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
@@ -22,7 +23,6 @@ REGISTER_COMPONENT(ItemInfoWindow);
 namespace {
 
 constexpr int kFirstShiningRarity = 5;
-constexpr const char* kInquireItem = "20";
 
 struct Stat {
     const char* nameId;
@@ -199,7 +199,7 @@ void ItemInfoWindow::OnInquiryItem() {
 void ItemInfoWindow::InquiryInfo() {
     CInquiryInfo request;
     request.m_nTargetSID = ToText(m_nItemSID);
-    request.m_nType = kInquireItem;
+    request.m_nType = ToText(eInquiryType::Item);
     Send(&Server::Inquiry, request, [this](const CInquiryInfoResultData& reply) {
         SessionData& session = SessionData::Instance();
         session.UpdateItem(reply.ITEM_RESULT);

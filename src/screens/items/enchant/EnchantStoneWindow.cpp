@@ -1,6 +1,7 @@
 #include "screens/items/enchant/EnchantStoneWindow.h"
 
 #include "data/SessionData.h"
+#include "data/rules/EventRules.h"
 #include "data/rules/ItemRules.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
@@ -26,7 +27,7 @@ constexpr const char* kRerollForCash = "4";
 
 /// During an event the usual price follows, struck through.
 std::string CashText(int cash, const char* event) {
-    const int price = ItemRules::Discounted(cash, SessionData::Instance().GetEventRatio(event));
+    const int price = EventRules::Discounted(cash, SessionData::Instance().GetEventRatio(event));
     return price == cash ? "x" + ToText(cash) : fmt::format("{} [sup][ff0000][s]{}[-][-]", price, cash);
 }
 

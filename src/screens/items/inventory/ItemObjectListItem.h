@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/eItemObjectDisplayMode.h"
 #include "engine/core/Shared.h"
 #include "shell/widgets/SelectableCell.h"
 
@@ -8,8 +9,6 @@ class Label;
 class Sprite;
 class StarArea;
 struct CItemData;
-
-enum class eItemObjectDisplayMode { Normal = 0, StatList = 1 };
 
 /// The card of one piece of equipment, in the inventory or wherever else one is shown.
 class ItemObjectListItem : public SelectableCell {
