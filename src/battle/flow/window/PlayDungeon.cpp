@@ -158,6 +158,7 @@ void PlayDungeon::PrepareView() {
     m_DamageLabel->SetActive(boss);
     m_DungeonProgressCtrl->SetActive(!boss);
     m_StageName->SetColor(Color::White);
+    m_StageLevel->SetColor(Color::White);
 
     Trace("Step3");
     DamageProcessor::DAMAGE_RATIO = 1;
@@ -192,7 +193,10 @@ void PlayDungeon::SetDungeonSettting(int stage, int level) {
     m_arrDungeonMonster = session.GetDungeonMonsterCode(stage);
     m_StageLevel->SetSprite("Level" + ToText(level));
     m_StageName->SetText(fmt::format("{}-{}", m_DungeonCode->dn_area, m_DungeonCode->dn_no));
-    if (Util::ToInt(m_DungeonCode->dn_level, 0) != 0) m_StageName->SetColor(StageColor::GetColor(level));
+    if (Util::ToInt(session.GetDungeonData(stage)->dn_level, 0) != 0) {
+        m_StageName->SetColor(StageColor::GetColor(level));
+        m_StageLevel->SetColor(StageColor::GetColor(level));
+    }
     if (const auto area = session.GetDungeonAreaCode(Util::ToInt(m_DungeonCode->dn_area, -1))) {
         SetStageBackTexture(area->dn_place);
     }
