@@ -1,0 +1,113 @@
+#include <gmock/gmock.h>
+
+#include "battle/flow/pause/ContinuePlaySettingWindow.h"
+#include "protocol/requests/StoryRequests.h"
+#include "screens/progress/map/SelectDungeonWindow.h"
+#include "screens/progress/rewards/RewardResultWindow.h"
+#include "screens/progress/stage/SpeedClearReport.h"
+#include "screens/progress/stage/StageDetailWindow.h"
+#include "shell/message/MessageBox.h"
+#include "shell/widgets/ItemRewardBox.h"
+#include "tests/support/game/GameTest.h"
+
+using enum eContinuePlaySettingWindow;
+using testing::HasSubstr;
+
+namespace {
+
+struct StoryMapTest : GameTest {
+    StoryMapTest() {
+        SignIn(R"({"PLAYER_INFO": {"pl_dungeon": "14"}, "DECK_INFO": []})");
+        Session().CONFIG_DATA = Read<CConfigInfoResult_Data>(R"({"MAX_DUNGEON": "30"})");
+    }
+
+    static void Record(int stage, int grade, int stars) {
+        Session().GetDungeonData(stage)->dn_level = ToText(grade);
+        Session().GetDungeonData(stage)->dn_rate = ToText(stars);
+    }
+
+    static int OpenStage() { return Root().m_StageDetailWindow.IsVisible() ? Root().m_StageDetailWindow->m_nDungeonID : 0; }
+};
+
+TEST_F(StoryMapTest, AGradeNeedsThreeStarsOnEveryEarlierStage) {
+    for (int stage = 1; stage <= 6; ++stage) Record(stage, 2, stage == 6 ? 2 : 3);
+    Session().GetDungeonAreaData(1)->dn_area_level = "3";
+    Session().GetDungeonAreaData(2)->dn_area_level = "3";
+    EXPECT_EQ(StageDetailWindow::GetDungeonLevel(1), 3);
+    EXPECT_EQ(StageDetailWindow::GetDungeonLevel(6), 2);
+    EXPECT_EQ(StageDetailWindow::GetDungeonLevel(7), 1);
+}
+
+TEST_F(StoryMapTest, LeadsOnAfterABattle) {
+    using enum eContentsView;
+    constexpr auto kOff = eContinuePlaySettingWindow::None;
+    const struct {
+        eContentsView view;
+        eContinuePlaySettingWindow type;
+        bool untilThreeStars;
+        int stars;
+        int stage;
+        eContinuePlaySettingWindow typeAfter;
+    } cases[] = {
+        {SelectDungeon, Loop, false, 3, 0, kOff},
+        {RetryDungeon, Continue, false, 1, 5, kOff},
+        {RetryDungeon, Continue, true, 1, 5, Loop},
+        {SelectDungeonAndNextDungeon, kOff, false, 3, 6, kOff},
+        {SelectDungeonAndNextDungeon, Loop, false, 3, 5, Loop},
+        {SelectDungeonAndNextDungeon, Loop, true, 3, 6, Continue},
+        {SelectDungeonAndNextDungeon, Continue, false, 1, 6, Continue},
+        {SelectDungeonAndNextDungeon, Continue, true, 2, 5, Loop},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(&row - cases);
+        Root().m_StageDetailWindow->HideWindow();
+        Root().m_ContinuePlaySettingWindow->HideWindow();
+        Session().m_nCurrentDungeonID = 5;
+        Session().m_ContinuePlayType = row.type;
+        Session().m_bThreeStarCheck_Loop = row.untilThreeStars;
+        Session().m_nLastStarRate = row.stars;
+        Root().m_SelectDungeonWindow->ShowSelectDungeonWindow(row.view);
+        EXPECT_EQ(OpenStage(), row.stage);
+        EXPECT_EQ(Session().m_ContinuePlayType, row.typeAfter);
+    }
+}
+
+TEST_F(StoryMapTest, AnAutomaticRunEndsWhereTheRoadDoes) {
+    Session().CONFIG_DATA->MAX_DUNGEON = "12";
+    Session().m_ContinuePlayType = Continue;
+    Root().m_SelectDungeonWindow->ShowDungeonDetail(13);
+    EXPECT_EQ(OpenStage(), 0);
+    EXPECT_EQ(Session().m_ContinuePlayType, None);
+}
+
+TEST_F(StoryMapTest, AnAutomaticRunEndsWhenTheDeckIsNotReady) {
+    Root().m_SelectDungeonWindow->ShowDungeonDetail(3);
+    Root().m_StageDetailWindow->OnContinuePlaySetting();
+    Root().m_ContinuePlaySettingWindow->OnContinue();
+    EXPECT_TRUE(Root().m_MessageBox.IsVisible());
+    EXPECT_EQ(Session().m_ContinuePlayType, None);
+}
+
+TEST_F(StoryMapTest, TheRewardWindowForgetsAnEarlierLongerList) {
+    RewardResultWindow& window = *Root().m_RewardResultWindow;
+    const auto cellsShownFor = [&](int rewards) {
+        window.Init();
+        for (int i = 0; i < rewards; ++i) window.AddReward(CommonItemInfo().SetMoney(2, 100));
+        window.ShowRewardResultWindow();
+        return std::ranges::count_if(window.GetNode().GetComponentsInChildren<ItemRewardBox>(),
+                                     [](const auto& cell) { return cell->IsActiveInScene(); });
+    };
+    EXPECT_EQ(cellsShownFor(20), 12);
+    EXPECT_EQ(cellsShownFor(2), 2);
+}
+
+TEST_F(StoryMapTest, ASpeedClearLeavesOutEquipmentThatTheReplyLacks) {
+    const auto runs = SpeedClearReport(*Read<CGameResultInfoResultData>(R"({"dn_exp": "7", "dn_gold": "9",
+        "ITEM_RESULT": {},
+        "ADD_ITEM_LIST_SET": [[{"type": "1", "value": "5", "count": "1"}], [{"type": "3", "value": "2", "count": "40"}]]})"));
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0], "[FFFF00][Run 1][-] 7 Experience / 9 Gold\n\n");
+    EXPECT_THAT(runs[1], HasSubstr("Gold X40"));
+}
+
+}  // namespace
