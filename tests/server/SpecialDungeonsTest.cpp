@@ -18,7 +18,8 @@ struct SpecialDungeonsTest : ServerTest {
         Edit([&](Player& player) {
             for (const auto& hero : player.Heroes()) {
                 const auto row = player.Tables().GetHeroCode(AsInt(hero->hr_code));
-                if (SpecialDungeonRules::Admits(SpecialDungeonRules::ModeOf(dungeon), *row) == admitted) serial = hero->hr_sid;
+                if (SpecialDungeonRules::Admits(SpecialDungeonRules::ModeOf(dungeon), *row) == admitted)
+                    serial = hero->hr_sid;
             }
         });
         return {{"m_nDungeonType", dungeon}, {"m_strHeroList", serial}, {"m_nCP", 1}};

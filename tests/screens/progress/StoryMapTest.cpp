@@ -26,7 +26,9 @@ struct StoryMapTest : GameTest {
         Session().GetDungeonData(stage)->dn_rate = ToText(stars);
     }
 
-    static int OpenStage() { return Root().m_StageDetailWindow.IsVisible() ? Root().m_StageDetailWindow->m_nDungeonID : 0; }
+    static int OpenStage() {
+        return Root().m_StageDetailWindow.IsVisible() ? Root().m_StageDetailWindow->m_nDungeonID : 0;
+    }
 };
 
 TEST_F(StoryMapTest, AGradeNeedsThreeStarsOnEveryEarlierStage) {
