@@ -4,6 +4,7 @@
 
 #include "protocol/requests/HeroRequests.h"
 #include "server/frame/Handler.h"
+#include "server/heroes/HeroBook.h"
 #include "server/heroes/Trainee.h"
 
 namespace server {
@@ -26,6 +27,8 @@ CAbsorbHeroInfoResultData AbsorbHero(Player& player, const CAbsorbHeroInfo& requ
     Require(!WearsEquipment(player, *copy), "MSG_ABSORB_ITEM_ERR");
     Require(AsInt(copy->hr_favorite) == 0, "IDS_ERROR_ABSORB_LOCKED");
 
+    NoteInBook(player, *hero);
+    NoteInBook(player, *copy);
     UpgradeRules::Absorb(*hero, *copy);
     player.RemoveHero(copy->hr_sid_i());
 

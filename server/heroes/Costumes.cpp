@@ -6,6 +6,7 @@
 #include "protocol/requests/HeroRequests.h"
 #include "server/frame/Handler.h"
 #include "server/heroes/Trainee.h"
+#include "server/heroes/HeroBook.h"
 #include "server/player/Loot.h"
 
 namespace server {
@@ -60,13 +61,6 @@ void Pay(Player& player, const CHeroData& hero, int asked, const Text& mode) {
     player.Goods().Charge(UpgradeRules::kCostumeTicket, 1);
 }
 
-void NoteInBook(Player& player, const CHeroData& hero) {
-    const int page = std::min(hero.hr_costume_i(), kTopCostume);
-    if (page < 1) return;
-    Text& collected = player.StonesOf(hero.hr_code_i())->hs_costume;
-    collected = ToText(AsInt(collected) | 1 << (page - 1));
-}
-
 /// Tells whether the hero has kept its options.
 bool BuyCostume(Player& player, const Trainee& hero, const CChangeCostumeInfo& request) {
     const int asked = RequireInt(request.m_nCostume, 0, hero.Row().IsLeader() ? kAnotherHiddenCostume : 0);
@@ -83,6 +77,7 @@ bool BuyCostume(Player& player, const Trainee& hero, const CChangeCostumeInfo& r
 
 CChangeCostumeInfoResultData ChangeCostume(Player& player, const CChangeCostumeInfo& request) {
     const Trainee hero(player, request.m_nHeroSID);
+    NoteInBook(player, *hero);
     bool keptOptions = true;
     if (request.m_strMode == "LOCK") {
         Require(HasOptions(*hero));

@@ -6,6 +6,7 @@
 #include "protocol/requests/ItemRequests.h"
 #include "server/frame/Fields.h"
 #include "server/frame/Handler.h"
+#include "server/heroes/HeroBook.h"
 #include "server/player/Deeds.h"
 
 namespace server {
@@ -60,6 +61,7 @@ CDiassembleHeroInfoResultData DisassembleHeroes(Player& player, const CDiassembl
     for (const int64_t serial : serials) {
         const auto hero = player.Hero(serial);
         if (!forced) RequireFree(player, *hero);
+        NoteInBook(player, *hero);
         PayFor(player, *hero);
         player.RemoveHero(serial);
     }

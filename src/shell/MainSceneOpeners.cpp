@@ -18,6 +18,8 @@
 #include "shell/lobby/TopMenu.h"
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
+#include "screens/heroes/summon/SummonHeroWindow.h"
+#include "shell/lobby/MainLobby.h"
 #include "startup/options/OptionWindow.h"
 
 namespace {
@@ -52,7 +54,8 @@ bool ContentOpeners::OffersSurvey() {
 }
 
 void MainScene::OnShowSummonHeroWindow() {
-    // TODO(heroes): open m_SummonHeroWindow (close: MainLobby::kReturn) and hide the lobby.
+    m_SummonHeroWindow->ShowSummonHeroWindow(MainLobby::kReturn);
+    SCENE_LOBBY->HideWindow();
 }
 
 void MainScene::OnShowArena() {

@@ -8,6 +8,8 @@
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/heroes/book/HeroBookWindow.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
@@ -54,11 +56,16 @@ void MainLobby::OnManageHero() {
 }
 
 void MainLobby::OnShowHeroBook() {
-    // TODO(heroes): open m_HeroBookWindow in Book mode (close: ShowWindow and UpdateNotice), then HideWindow.
+    MainScene::Instance().m_HeroBookWindow->ShowHeroBookWindow([this](HeroBookWindow&) {
+        ShowWindow();
+        UpdateNotice();
+    });
+    HideWindow();
 }
 
 void MainLobby::ShowTobbleWindow() {
-    // TODO(heroes): HideWindow, then open m_ManageTobbleWindow (close: kReturn).
+    HideWindow();
+    MainScene::Instance().m_ManageTobbleWindow->ShowTobbleWindow(kReturn);
 }
 
 void MainLobby::OnPlayDungeon() {

@@ -8,6 +8,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "startup/bridge/ExternalInterface.h"
 
 namespace Purchases {
@@ -24,7 +25,8 @@ void ApplySpecialPackage(const Text& product) {
     if (product == kSkinPackage) {
         session.PLAYER_INFO->pl_tobble_skin = "1";
         MainScene::Instance().SCENE_LOBBY->ResetTobbleAnimator();
-        // TODO(heroes): clear m_bLoadTobbleAnimator of m_ManageTobbleWindow, if it is built.
+        auto& creaturePage = MainScene::Instance().m_ManageTobbleWindow;
+        if (creaturePage.IsBuilt()) creaturePage->ResetTobbleAnimator();
     } else if (product == kCarrotStoragePackage) {
         session.PLAYER_INFO->pl_carrotstorage = "1";
         session.CheckServerDataInfo(0);

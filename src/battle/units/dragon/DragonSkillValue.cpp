@@ -6,8 +6,6 @@
 namespace {
 
 constexpr int kMainCreatureSkill = 100;
-constexpr int kIceLevel = 10;
-constexpr int kSunLevel = 20;
 
 }  // namespace
 

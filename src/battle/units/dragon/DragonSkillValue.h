@@ -5,6 +5,8 @@ struct DragonSkillValue {
     static constexpr int kWhelp = 1000;
     static constexpr int kIceDragon = 1001;
     static constexpr int kSunDragon = 1002;
+    static constexpr int kIceLevel = 10;
+    static constexpr int kSunLevel = 20;
 
     /// Percentages: the damage, the chance to freeze, and the health of a revived hero.
     int m_nValue1 = 0;

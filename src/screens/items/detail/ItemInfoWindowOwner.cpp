@@ -11,6 +11,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 void ItemInfoWindow::BindOwner(Binder& layout) {
@@ -69,7 +70,8 @@ void ItemInfoWindow::OnItemUnEquip() {
     const auto leave = [this] {
         m_ItemData = SessionData::Instance().GetItemData(m_nItemSID);
         OnCloseWindow();
-        // TODO(heroes): for the creature's item, UpdateItem of the creature window if it is built.
+        auto& creaturePage = MainScene::Instance().m_ManageTobbleWindow;
+        if (creaturePage.IsBuilt()) creaturePage->UpdateItem();
     };
     ItemActions::SendEquipItemInfo(m_nItemSID, m_ItemData->hr_sid_i(), eItemPreviewCardMode::UnEqup, WhileAlive(leave));
 }
