@@ -5,8 +5,8 @@
 #include "data/tables/rows/ItemOptionCode.h"
 #include "protocol/requests/HeroRequests.h"
 #include "server/frame/Handler.h"
-#include "server/heroes/Trainee.h"
 #include "server/heroes/HeroBook.h"
+#include "server/heroes/Trainee.h"
 #include "server/player/Loot.h"
 
 namespace server {

@@ -53,8 +53,9 @@ WebResponse DrawOdds(World& world, const Form&) {
     const char* const kCubes =
         "A full cube holds nine ordinary summons and one leader of the cube's rarity, each leader as likely as the "
         "next. After the last cube, the second comes round again.";
-    return HtmlPage("Summon odds", Section("Rarity", kRarities, RarityRows()) + Section("Cubes", kCubes, CubeRows()) +
-                                       Section("Heroes", "Who answers does not depend on the rarity.", HeroRows(world)));
+    return HtmlPage("Summon odds",
+                    Section("Rarity", kRarities, RarityRows()) + Section("Cubes", kCubes, CubeRows()) +
+                        Section("Heroes", "Who answers does not depend on the rarity.", HeroRows(world)));
 }
 
 const Page kOdds("/gateway.dev", "heroratio", &DrawOdds);

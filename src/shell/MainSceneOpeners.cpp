@@ -8,6 +8,7 @@
 #include "minigames/MiniGameSelectWindow.h"
 #include "minigames/archery/ArrowGameMain.h"
 #include "minigames/robots/RobotGameWindow.h"
+#include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
@@ -18,8 +19,6 @@
 #include "shell/lobby/TopMenu.h"
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
-#include "screens/heroes/summon/SummonHeroWindow.h"
-#include "shell/lobby/MainLobby.h"
 #include "startup/options/OptionWindow.h"
 
 namespace {

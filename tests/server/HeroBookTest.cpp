@@ -32,7 +32,8 @@ TEST_F(HeroBookTest, EachCollectedEntryPaysOnce) {
         EXPECT_EQ(Claim(code, costume), "") << code;
         EXPECT_EQ(Claim(code, costume), Errors::kAlreadyReceived) << code;
     }
-    for (const auto& [code, costume] : {std::pair{3, 0}, {1004, 1}}) EXPECT_EQ(Claim(code, costume), Errors::kNotEarned);
+    for (const auto& [code, costume] : {std::pair{3, 0}, {1004, 1}})
+        EXPECT_EQ(Claim(code, costume), Errors::kNotEarned);
     for (const auto& [code, costume] : {std::pair{2, 2}, {1004, 0}, {1004, 9}, {4001, 0}, {777, 0}}) {
         EXPECT_EQ(Claim(code, costume), Errors::kInvalidData) << code;
     }

@@ -42,7 +42,8 @@ TEST_F(SummonTest, ChargesTheEventPriceAndARefusalChangesNothing) {
 
 TEST_F(SummonTest, FiveAreFreeAndTenMoreFollowAdsEachDay) {
     int64_t untilMidnight = 0;
-    Edit([&](Player& player) { untilMidnight = player.GetWorld().Midnight() + GameDay::kSecondsPerDay - player.Now(); });
+    Edit(
+        [&](Player& player) { untilMidnight = player.GetWorld().Midnight() + GameDay::kSecondsPerDay - player.Now(); });
     m_Server.Advance(untilMidnight);
     for (int used = 0; used < 15; ++used) {
         if (used >= 5) EXPECT_EQ(Refusal(1, "FREE"), "IDS_ERROR_NO_FREE_SUMMON");
@@ -61,7 +62,8 @@ TEST_F(SummonTest, AFullCubeComesFirstAndEndsWithALeaderOfItsRarity) {
         int goal;
         const char *rarity, *next;
     };
-    for (const Stage stage : {Stage{100, "5", "1"}, {100, "3", "2"}, {100, "4", "3"}, {200, "5", "4"}, {300, "6", "1"}}) {
+    for (const Stage stage :
+         {Stage{100, "5", "1"}, {100, "3", "2"}, {100, "4", "3"}, {200, "5", "4"}, {300, "6", "1"}}) {
         Edit([&](Player& player) { player.Info().pl_summon_cnt = ToText(stage.goal - 1); });
         EXPECT_EQ(Refusal(10, "BONUS"), Errors::kNotEarned);
         Edit([&](Player& player) { player.Info().pl_summon_cnt = ToText(stage.goal + 7); });

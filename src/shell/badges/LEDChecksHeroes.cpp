@@ -2,10 +2,10 @@
 
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
-#include "data/services/AdServices.h"
-#include "data/session/HeroUpgrades.h"
 #include "data/rules/CreatureRules.h"
 #include "data/rules/SummonRules.h"
+#include "data/services/AdServices.h"
+#include "data/session/HeroUpgrades.h"
 #include "screens/heroes/book/HeroBookEntries.h"
 #include "shell/badges/LEDChecks.h"
 
@@ -59,8 +59,8 @@ bool CheckTobble_Upgrade() {
         if (code == CreatureRules::kMasterySkill && !HasMasteredItemSkills()) continue;
         const int level = player->GetTobbleSkillLevel(code);
         if (level < CreatureRules::MaxLevel(code) && player->COIN() >= CreatureRules::CoinPrice(*skill, level)) {
- return true;
-}
+            return true;
+        }
     }
     return false;
 }

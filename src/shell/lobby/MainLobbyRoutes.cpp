@@ -3,13 +3,13 @@
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "protocol/requests/StoreRequests.h"
+#include "screens/heroes/book/HeroBookWindow.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/heroes/book/HeroBookWindow.h"
-#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {

@@ -5,10 +5,10 @@
 #include "protocol/Send.h"
 #include "protocol/requests/StoreRequests.h"
 #include "screens/heroes/HeroDetail.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "startup/bridge/ExternalInterface.h"
 
 namespace Purchases {

@@ -37,8 +37,8 @@ const Verb kPresent("present", [](Journey&, Step& step) {
         return scene.m_HeroBookWindow->ShowHeroBookWindow(&AnnounceChoice, eHeroBookMode::SelectNormal);
     }
     if (what != "pack" && what != "ur-pack") throw JourneyFailure("cannot present " + what);
-    scene.m_SelectPurchaseHeroWindow->SelectSelectPurchaseHeroWindow([](int code) { Announce("Chose " + ToText(code)); },
-                                                                     what == "ur-pack");
+    scene.m_SelectPurchaseHeroWindow->SelectSelectPurchaseHeroWindow(
+        [](int code) { Announce("Chose " + ToText(code)); }, what == "ur-pack");
 });
 
 }  // namespace

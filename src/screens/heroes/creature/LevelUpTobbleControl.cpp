@@ -47,7 +47,7 @@ void LevelUpTobbleControl::SetSkillData(Action onRaised, bool) {
         m_DescLabel->SetText(GetString("LABEL_2ND_BADGE_DESC", session.PLAYER_INFO->pl_name));
         m_Icon->SetSprite("Icon_2nd");
     } else {
-        const std::string closed = " [CCCCCC](" + GetString("LABEL_CLOSED_SKILL") + ")[-]";
+        const std::string closed = " [CCCCCC]" + GetString("LABEL_CLOSED_SKILL") + "[-]";
         m_TitleLabel->SetText(skill->rs_name() + (Level() < 1 ? closed : " Lv" + ToText(Level())));
         m_DescLabel->SetText(Util::Format(skill->rs_desc(), skill->ValueAt(Level())));
         m_Icon->SetSprite("Icon_TobbleSkill" + ToText(m_nSkillCode));

@@ -1,18 +1,18 @@
 #include "screens/heroes/creature/ManageTobbleWindow.h"
 
 #include "battle/flow/creature/TobbleAnimator.h"
+#include "data/rules/ShopRules.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
 #include "protocol/requests/AccountRequests.h"
 #include "screens/heroes/creature/LevelUpDragonControl.h"
 #include "screens/heroes/creature/TobbleWindowScroller.h"
 #include "screens/heroes/detail/CharacterItem.h"
+#include "screens/items/ItemActions.h"
 #include "screens/items/detail/ItemInfoWindow.h"
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
-#include "screens/items/ItemActions.h"
-#include "data/rules/ShopRules.h"
 #include "shell/lobby/MainLobby.h"
 
 REGISTER_COMPONENT(ManageTobbleWindow);
@@ -78,7 +78,8 @@ void ManageTobbleWindow::OnRightCostume() {
 
 void ManageTobbleWindow::UpdateCostume() {
     SessionData& session = SessionData::Instance();
-    if (!ShopRules::OwnsPackage(Util::ToInt(session.PLAYER_SETTING_INFO->ps_shop_package5_recv, -1))) return OfferSkin();
+    if (!ShopRules::OwnsPackage(Util::ToInt(session.PLAYER_SETTING_INFO->ps_shop_package5_recv, -1)))
+        return OfferSkin();
 
     session.PLAYER_INFO->pl_tobble_skin = ToText(m_nCostumeIndx);
     SetPlayerInfoInfo(ToText(m_nCostumeIndx));
@@ -128,8 +129,8 @@ void ManageTobbleWindow::UpdateItem() {
 
 void ManageTobbleWindow::OnClickSlot(CharacterItem& slot) {
     if (slot.m_ClickMode != eCharacterItemClickMode::LongPress || !slot.GetItemData()) {
- return ShowItemList(slot.m_nSlotID);
-}
+        return ShowItemList(slot.m_nSlotID);
+    }
     MainScene::Instance().m_ItemInfoWindow->ShowItemInfoWindow(Util::ToLong(slot.GetItemData()->im_sid, 0),
                                                                [this] { ShowAndUpdateItemInfo(); });
     HideWindow();

@@ -1,6 +1,7 @@
 #include "screens/heroes/summon/SummonHeroWindow.h"
 
 #include "battle/flow/creature/TobbleAnimator.h"
+#include "data/Settings.h"
 #include "data/TimeManager.h"
 #include "data/rules/SummonRules.h"
 #include "engine/animation/SpriteAnimator.h"
@@ -13,7 +14,6 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "startup/ads/MobileADManager.h"
-#include "data/Settings.h"
 #include "startup/bridge/ExternalInterface.h"
 
 REGISTER_COMPONENT(SummonHeroWindow);
@@ -42,8 +42,8 @@ void RemindOfNextFreeSummon() {
 
 void SummonHeroWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_SummonBox, m_SummonCube, m_HeroItemList, m_LastHeroEffect, m_ChargeEffect, m_Host, m_HostAnimator, m_Champion,
-                m_ChampionAnimator, m_ChampionName);
+    BIND_FIELDS(layout, m_SummonBox, m_SummonCube, m_HeroItemList, m_LastHeroEffect, m_ChargeEffect, m_Host,
+                m_HostAnimator, m_Champion, m_ChampionAnimator, m_ChampionName);
     BIND_FIELDS(layout, m_SummonOneButton, m_SummonFreeButton, m_SummonAdsButton, m_FreeTimeLabel, m_Summon1PriceLabel,
                 m_Summon10PriceLabel, m_RatioInfoBtn, m_MoonStoneArea, m_TicketCardArea, m_TicketCountLabel);
     BIND_ACTIONS(layout, OnSummonOne, OnSummonTen, OnSummonTicket, OnSummonFree, OnSummonAds, OnOpenSummonCube,
@@ -131,9 +131,7 @@ void SummonHeroWindow::OnSummonFree() {
 void SummonHeroWindow::OnSummonAds() {
     // Nobody should sit through a video only to be told to open the cube.
     if (m_SummonCube->IsCubeComplete()) return StartSummon(1, kModeAds);
-    MobileADManager::Instance().ShowRewardAds([window = Ref(*this)] {
-        if (window) window->StartSummon(1, kModeAds);
-    });
+    MobileADManager::Instance().ShowRewardAds(WhileAlive([this] { StartSummon(1, kModeAds); }));
 }
 
 void SummonHeroWindow::OnOpenSummonCube() {

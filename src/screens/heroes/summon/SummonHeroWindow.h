@@ -54,7 +54,7 @@ private:
     void OpenDoor(int door, const Shared<CHeroData>& hero);
     void ShowStandingHero(int card, const Shared<CHeroData>& hero, bool isNew);
     Routine DealCard(int card, int door);
-    void ShowChampion(const CHeroData& hero);
+    void ShowChampion(CHeroData& hero);
     void OnClickCard(const HeroItem_Simple& card);
     void HideEffects();
 

@@ -49,7 +49,7 @@ Routine SummonHeroWindow::SummonProcess(int count) {
         if (index == kLastCard) {
             AudioPlayer::Instance().SummonHero_Preview();
             m_LastHeroEffect->SetActive(true);
- m_ChargeEffect->SetActive(true);
+            m_ChargeEffect->SetActive(true);
             co_await Seconds(0.3f);
             m_SummonBox->Open(door, hero, kCreakingSpeed);
             co_await Seconds(1);
@@ -99,7 +99,7 @@ Routine SummonHeroWindow::DealCard(int card, int door) {
     node.SetPosition({});
 }
 
-void SummonHeroWindow::ShowChampion(const CHeroData& hero) {
+void SummonHeroWindow::ShowChampion(CHeroData& hero) {
     const auto row = hero.GetHeroCode();
     m_Host->SetActive(false);
     m_Champion->SetActive(true);
@@ -124,6 +124,6 @@ void SummonHeroWindow::OnClickCard(const HeroItem_Simple& card) {
 
 void SummonHeroWindow::HideEffects() {
     m_LastHeroEffect->SetActive(false);
- m_ChargeEffect->SetActive(false);
+    m_ChargeEffect->SetActive(false);
     for (const auto& card : m_HeroItemList) card->HideEffect();
 }

@@ -6,12 +6,12 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ItemRequests.h"
 #include "screens/heroes/HeroDetail.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/items/ItemActions.h"
 #include "screens/items/detail/ItemInfoWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 void ItemInfoWindow::BindOwner(Binder& layout) {
