@@ -13,6 +13,8 @@ public:
     static inline bool LONG_PRESS_VALUE = false;
 
     virtual bool IsSelect() const = 0;
+    /// A long press then only runs its callback, and marks nothing.
+    void EnableLongPress() { m_bEnableLongPressWithSelectMode = true; }
 
     void Bind(Binder& layout) override;
 
@@ -22,6 +24,7 @@ public:
     Action OnLongPressDelegate;
     Action OnReleaseDelegate;
     bool m_bDraging = false;
+    bool m_bSelectable = true;
 
 protected:
     virtual void Mark(bool selected) = 0;
@@ -33,5 +36,6 @@ private:
     void OnReleaseItem();
     Routine PressCheckProcess();
 
+    bool m_bEnableLongPressWithSelectMode = false;
     bool m_bLongPress = false;
 };

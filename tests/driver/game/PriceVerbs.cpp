@@ -1,4 +1,4 @@
-// The verbs that hold the price on the screen against what the server takes.
+// The verbs that hold a number on the screen against what the server takes, or against what it was before.
 
 #include "data/Util.h"
 #include "engine/json/Json.h"
@@ -14,6 +14,7 @@ struct Quote {
 };
 
 std::vector<Quote> quotes;
+int64_t noted = 0;
 
 /// A currency is a field of the profile, such as pl_coin, or a consumable's code.
 int64_t Balance(Journey& journey, const std::string& currency) {
@@ -36,12 +37,16 @@ std::optional<int64_t> FirstNumber(const Target& target) {
     return std::nullopt;
 }
 
-const Verb kPrice("price", [](Journey& journey, Step& step) {
-    const std::string currency = step.Name();
-    const Target target(step);
+int64_t AwaitNumber(Journey& journey, Step& step, const Target& target) {
     journey.WaitUntilClear(step.Patience(Journey::kPatience),
                            [&] { return FirstNumber(target) ? "" : target.Describe() + " shows no number"; });
-    quotes.push_back({currency, *FirstNumber(target), Balance(journey, currency)});
+    return *FirstNumber(target);
+}
+
+const Verb kPrice("price", [](Journey& journey, Step& step) {
+    const std::string currency = step.Name();
+    const int64_t price = AwaitNumber(journey, step, Target(step));
+    quotes.push_back({currency, price, Balance(journey, currency)});
 });
 
 const Verb kPaid("paid", [](Journey& journey, Step& step) {
@@ -54,5 +59,18 @@ const Verb kPaid("paid", [](Journey& journey, Step& step) {
         }
     }
 });
+
+void ExpectChange(Journey& journey, Step& step, int direction) {
+    const Target target(step);
+    const int64_t now = AwaitNumber(journey, step, target);
+    if ((now - noted) * direction <= 0) {
+        throw JourneyFailure(fmt::format("{} went from {} to {}", target.Describe(), noted, now));
+    }
+    noted = now;
+}
+
+const Verb kNote("note", [](Journey& journey, Step& step) { noted = AwaitNumber(journey, step, Target(step)); });
+const Verb kRose("rose", [](Journey& journey, Step& step) { ExpectChange(journey, step, 1); });
+const Verb kFell("fell", [](Journey& journey, Step& step) { ExpectChange(journey, step, -1); });
 
 }  // namespace

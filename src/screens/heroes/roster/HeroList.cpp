@@ -3,7 +3,6 @@
 #include "data/SessionData.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
-#include "engine/widgets/Label.h"
 #include "screens/heroes/HeroDetail.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/heroes/widgets/HeroListItem.h"
@@ -14,11 +13,10 @@
 REGISTER_COMPONENT(HeroList);
 
 void HeroList::Bind(Binder& layout) {
-    ScrollList::Bind(layout);
+    SelectableList::Bind(layout);
     BIND_FIELDS(layout, m_Window, m_TabButton_All, m_TabButton_Leader, m_TabButton_Monster, m_EmptyLabel,
-                m_SelectModeAlert, m_SelectModeHint, m_SelectModeButtons, m_SelectModeLabel, m_LockIcon, m_UnLockIcon,
-                m_LockLabel, m_DiassemableLED);
-    BIND_ACTIONS(layout, OnFilterAll, OnFilterLeaders, OnFilterMonsters, OnReleaseSelectMode, OnLockItem,
+                m_DiassemableLED);
+    BIND_ACTIONS(layout, OnFilterAll, OnFilterLeaders, OnFilterMonsters, OnLockItem,
                  OnDiassembleHero, OnSelectDiassembleHero);
 }
 
@@ -28,16 +26,6 @@ void HeroList::Init(OnPick onPick, eHeroItemMode mode, HeroFilter filter) {
     HeroListItem::SELECT_MODE = mode;
     OnReleaseSelectMode();
     OnFilterAll();
-}
-
-void HeroList::Update() {
-    HeroListItem::LONG_PRESS_MODE ? StopMoving() : PreUpdate();
-}
-
-// The roster can be hidden without being closed, and the cards of other windows must not go on marking.
-void HeroList::OnDisable() {
-    HeroListItem::IS_SELECT_MODE = false;
-    HeroListItem::LONG_PRESS_MODE = false;
 }
 
 void HeroList::ShowTab(eCharacterType tab) {
@@ -84,21 +72,9 @@ void HeroList::SetListData(eCharacterType tab) {
 }
 
 void HeroList::SetItemData(HeroListItem& cell, int index) {
-    const auto onPress = [this](HeroListItem&) { OnItemPress(); };
-    const auto onLongPress = [this](HeroListItem&) { SetSelectMode(true); };
-    const auto onRelease = [this](HeroListItem& released) { OnItemRelease(released); };
-    cell.SetHero(m_ListData[index], onPress, onLongPress, onRelease, true, m_hHeroSortType);
+    cell.SetHero(m_ListData[index], {}, {}, {}, true, m_hHeroSortType);
+    Watch(cell, HeroListItem::SELECT_MODE != eHeroItemMode::Select, [this, &cell] { OnTap(cell); });
     if (SessionData::IsBossDungeonType(m_Filter.m_hGameType)) cell.ShowHPSP();
-}
-
-void HeroList::OnItemPress() {
-    if (HeroListItem::SELECT_MODE != eHeroItemMode::Select && !IsSelectMode()) ShowLongPressLabel();
-}
-
-void HeroList::OnItemRelease(HeroListItem& cell) {
-    if (!IsSelectMode()) m_SelectModeAlert->SetActive(false);
-    if (!cell.m_bDraging) OnTap(cell);
-    UpdateAlertLabel();
 }
 
 void HeroList::OnTap(HeroListItem& cell) {

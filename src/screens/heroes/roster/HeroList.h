@@ -7,16 +7,15 @@
 #include "data/enums/eHeroSort.h"
 #include "screens/heroes/roster/HeroFilter.h"
 #include "screens/heroes/widgets/eHeroItemMode.h"
-#include "shell/widgets/ScrollList.h"
+#include "shell/widgets/SelectableList.h"
 
 class HeroListItem;
 class HeroTabButton;
-class Label;
 class LEDBox;
 class ManageHeroWindow;
 
 /// The roster's grid of heroes, with its tabs and the bar of multi-select.
-class HeroList : public ScrollList {
+class HeroList : public SelectableList {
 public:
     using OnPick = std::function<void(HeroList&)>;
 
@@ -36,10 +35,6 @@ public:
     void CancelReleaseEvent() { m_bCancelEvent = true; }
 
     // HeroListSelection.cpp
-    /// Returns how many listed heroes are marked; with none, multi-select ends at once.
-    int SetSelectMode(bool on);
-    static bool IsSelectMode();
-    void OnReleaseSelectMode();
     void OnLockItem();
     void OnDiassembleHero();
     /// Catches up with a disassembly.
@@ -53,18 +48,15 @@ public:
     std::vector<Shared<CHeroData>> m_ListData;
 
 private:
-    void Update() override;
-    void OnDisable() override;
     void ShowTab(eCharacterType tab);
     void SetItemData(HeroListItem& cell, int index);
-    void OnItemPress();
-    void OnItemRelease(HeroListItem& cell);
     void OnTap(HeroListItem& cell);
 
     // HeroListSelection.cpp
     std::vector<Shared<CHeroData>> MarkedHeroes() const;
-    void ShowLongPressLabel();
-    int UpdateAlertLabel();
+    int CountMarked() const override;
+    void UnmarkAll() override;
+    bool IsFirstMarkedLocked() const override;
     bool IsFastDiassemble() const;
     void StartDiassembleHero();
     void SelectSpares(bool fromSummon);
@@ -76,13 +68,6 @@ private:
     Ref<HeroTabButton> m_TabButton_Leader;
     Ref<HeroTabButton> m_TabButton_Monster;
     Ref<Node> m_EmptyLabel;
-    Ref<Node> m_SelectModeAlert;
-    Ref<Node> m_SelectModeHint;
-    Ref<Node> m_SelectModeButtons;
-    Ref<Label> m_SelectModeLabel;
-    Ref<Node> m_LockIcon;
-    Ref<Node> m_UnLockIcon;
-    Ref<Label> m_LockLabel;
     Ref<LEDBox> m_DiassemableLED;
 
     HeroFilter m_Filter;
@@ -91,7 +76,5 @@ private:
     eCharacterType m_hCharacterType = eCharacterType::None;
     eHeroSort m_hHeroSortType = eHeroSort::CP;
     bool m_bCancelEvent = false;
-    /// The lock button locks; otherwise it unlocks.
-    bool m_bLockButtonState = true;
     bool m_bDiassembleFromSummon = false;
 };

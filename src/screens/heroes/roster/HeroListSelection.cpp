@@ -1,6 +1,5 @@
 // Multi-select in the roster, and what can be done with the marked heroes.
 
-#include "engine/widgets/Label.h"
 #include "protocol/Send.h"
 #include "protocol/requests/ItemRequests.h"
 #include "screens/heroes/SerialList.h"
@@ -36,49 +35,22 @@ const char* Objection(const CHeroData& hero) {
 
 }  // namespace
 
-bool HeroList::IsSelectMode() {
-    return HeroListItem::IS_SELECT_MODE;
-}
-
-int HeroList::SetSelectMode(bool on) {
-    HeroListItem::IS_SELECT_MODE = on;
-    m_SelectModeAlert->SetActive(on);
-    return UpdateAlertLabel();
-}
-
-void HeroList::OnReleaseSelectMode() {
-    SetSelectMode(false);
-    for (const auto& [serial, hero] : SessionData::Instance().HERO_INFO) hero->m_bSelect = false;
-    AddRageValue(true);
-}
-
 RecordList<CHeroData> HeroList::MarkedHeroes() const {
     RecordList<CHeroData> marked = m_ListData;
     std::erase_if(marked, [](const auto& hero) { return !hero->m_bSelect; });
     return marked;
 }
 
-void HeroList::ShowLongPressLabel() {
-    m_SelectModeAlert->SetActive(true);
-    m_SelectModeHint->SetActive(true);
-    m_SelectModeButtons->SetActive(false);
+int HeroList::CountMarked() const {
+    return Count(MarkedHeroes());
 }
 
-int HeroList::UpdateAlertLabel() {
-    if (!IsSelectMode()) return 0;
-    const RecordList<CHeroData> marked = MarkedHeroes();
-    if (marked.empty()) {
-        OnReleaseSelectMode();
-        return 0;
-    }
-    m_bLockButtonState = !IsLocked(*marked.front());
-    m_SelectModeHint->SetActive(false);
-    m_SelectModeButtons->SetActive(true);
-    m_SelectModeLabel->SetText(GetString("IDS_SELECT_MODE", Count(marked)));
-    m_LockIcon->SetActive(m_bLockButtonState);
-    m_UnLockIcon->SetActive(!m_bLockButtonState);
-    m_LockLabel->SetText(GetString(m_bLockButtonState ? "LABEL_LOCK" : "LABEL_UNLOCK"));
-    return Count(marked);
+void HeroList::UnmarkAll() {
+    for (const auto& [serial, hero] : SessionData::Instance().HERO_INFO) hero->m_bSelect = false;
+}
+
+bool HeroList::IsFirstMarkedLocked() const {
+    return IsLocked(*MarkedHeroes().front());
 }
 
 void HeroList::OnLockItem() {

@@ -45,12 +45,13 @@ bool CanExchange(CHeroData& hero) {
 }  // namespace
 
 void HeroListItem::Bind(Binder& layout) {
+    SelectableCell::Bind(layout);
     BIND_FIELDS(layout, m_ContentsArea, m_Portrait, m_Range, m_StarArea, m_Background, m_LockIcon, m_LeaderIcon,
                 m_FloatArea, m_GradeUpAlert, m_hIconTweenPosition, m_ProgressArea, m_HPProgress, m_SPProgress,
-                m_ButtonBack, m_AddIcon, m_CloseIcon, m_CloseLevel, m_DefaultHeroSprite, m_bSelectable);
+                m_ButtonBack, m_AddIcon, m_CloseIcon, m_CloseLevel, m_DefaultHeroSprite);
     BIND_OPTIONAL(layout, m_NameLabel, m_CP, m_LevelLabel, m_UseCountLabel, m_UseCountArea, m_InquiryButton,
                   m_DiassembleBtn, m_LED);
-    BIND_ACTIONS(layout, OnPressCharacter, OnDragStartCharacter, OnReleaseCharacter, OnDragOver, OnInquiryHero,
+    BIND_ACTIONS(layout, OnInquiryHero,
                  OnForcedDiassemble);
 }
 
@@ -60,9 +61,12 @@ void HeroListItem::SetHero(const Shared<CHeroData>& hero, Callback onPress, Call
     m_ProgressArea->SetActive(false);
     if (hero && hero == m_hHeroData && !refresh) return;
 
-    OnPressDelegate = std::move(onPress);
-    OnLongPressDelegate = std::move(onLongPress);
-    OnReleaseDelegate = std::move(onRelease);
+    const auto withThisCard = [this](const Callback& callback) {
+        return callback ? Action([this, callback] { callback(*this); }) : nullptr;
+    };
+    OnPressDelegate = withThisCard(onPress);
+    OnLongPressDelegate = hero ? withThisCard(onLongPress) : nullptr;
+    OnReleaseDelegate = withThisCard(onRelease);
     m_hHeroData = hero;
     if (hero) ShowHero(sort);
 }

@@ -7,7 +7,7 @@
 #include "data/enums/eHeroSort.h"
 #include "engine/core/Shared.h"
 #include "screens/heroes/widgets/eHeroItemMode.h"
-#include "shell/widgets/BaseListItem.h"
+#include "shell/widgets/SelectableCell.h"
 
 class HeroPortrait;
 class Label;
@@ -20,16 +20,11 @@ struct CHeroData;
 struct HeroCode;
 
 /// A hero's card in the roster, a deck or any other slot, which may also stand empty.
-class HeroListItem : public BaseListItem {
+class HeroListItem : public SelectableCell {
 public:
     using Callback = std::function<void(HeroListItem&)>;
 
-    /// Multi-select is on.
-    static inline bool IS_SELECT_MODE = false;
     static inline eHeroItemMode SELECT_MODE = eHeroItemMode::None;
-    /// A long press is giving the mark `LONG_PRESS_VALUE` to every cell that the finger passes.
-    static inline bool LONG_PRESS_MODE = false;
-    static inline bool LONG_PRESS_VALUE = false;
 
     /// `onPress` runs when a drag starts. No hero leaves the card's look as it is; `sort` chooses the number on it.
     void SetHero(const Shared<CHeroData>& hero, Callback onPress = {}, Callback onLongPress = {},
@@ -53,19 +48,15 @@ public:
     /// The hero who belongs in this slot of a leader's team.
     void SetDefaultHeroCode(int code) { m_nDefaultHeroCode = code; }
     int GetDefaultHeroCode() const { return m_nDefaultHeroCode; }
-    /// A long press then calls its callback, and marks nothing.
-    void EnableLongPress() { m_bEnableLongPressWithSelectMode = true; }
 
     const Shared<CHeroData>& GetItemData() const { return m_hHeroData; }
     float GetCP() const;
-    bool IsSelect() const;
+    bool IsSelect() const override;
     void ReleaseSelectMode() { Mark(false); }
 
     void Bind(Binder& layout) override;
 
     bool m_bClose = true;
-    bool m_bDraging = false;
-    bool m_bSelectable = true;
 
 private:
     void ShowHero(eHeroSort sort);
@@ -74,14 +65,7 @@ private:
     void WatchHero(int64_t heroSid);
 
     // HeroListItemTouch.cpp
-    void OnPressCharacter();
-    void OnDragStartCharacter();
-    void OnReleaseCharacter();
-    void OnDragOver();
-    void SelectItem();
-    void Mark(bool selected);
-    void StartPainting();
-    Routine PressCheckProcess();
+    void Mark(bool selected) override;
     void OnInquiryHero();
     void DoInqiry();
     void OnForcedDiassemble();
@@ -119,9 +103,4 @@ private:
 
     Shared<CHeroData> m_hHeroData;
     int m_nDefaultHeroCode = 0;
-    Callback OnPressDelegate;
-    Callback OnLongPressDelegate;
-    Callback OnReleaseDelegate;
-    bool m_bEnableLongPressWithSelectMode = false;
-    bool m_bLongPress = false;
 };

@@ -1,4 +1,4 @@
-// Taps, long presses and the two buttons of a hero's card.
+// The mark and the two buttons of a hero's card.
 
 #include "data/SessionData.h"
 #include "data/enums/eInquiryType.h"
@@ -10,64 +10,6 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/message/MessageBox.h"
-
-namespace {
-
-constexpr float kLongPressTime = 0.3f;
-
-}  // namespace
-
-void HeroListItem::OnPressCharacter() {
-    if (m_bSelectable && m_hHeroData) RestartRoutine(&HeroListItem::PressCheckProcess);
-}
-
-Routine HeroListItem::PressCheckProcess() {
-    co_await RealSeconds(kLongPressTime);
-    if (m_bEnableLongPressWithSelectMode && OnLongPressDelegate) {
-        m_bLongPress = true;
-        Invoke(OnLongPressDelegate, *this);
-    } else if (IsSelect() || IS_SELECT_MODE) {
-        SelectItem();
-        StartPainting();
-    } else if (SELECT_MODE != eHeroItemMode::Select && OnLongPressDelegate) {
-        Mark(true);
-        StartPainting();
-        Invoke(OnLongPressDelegate, *this);
-    }
-}
-
-void HeroListItem::StartPainting() {
-    m_bLongPress = true;
-    LONG_PRESS_MODE = true;
-    LONG_PRESS_VALUE = IsSelect();
-}
-
-void HeroListItem::OnDragStartCharacter() {
-    Invoke(OnPressDelegate, *this);
-    m_bDraging = true;
-    StopRoutine(&HeroListItem::PressCheckProcess);
-}
-
-void HeroListItem::OnDragOver() {
-    if (LONG_PRESS_MODE && IS_SELECT_MODE) Mark(LONG_PRESS_VALUE);
-}
-
-void HeroListItem::OnReleaseCharacter() {
-    StopRoutine(&HeroListItem::PressCheckProcess);
-    // The finger also lifts from a card whose window has gone meanwhile, and that is no tap.
-    const bool longPressTaken = m_bLongPress && m_bEnableLongPressWithSelectMode;
-    if (!longPressTaken && (m_bDraging || IsActiveInScene())) {
-        SelectItem();
-        Invoke(OnReleaseDelegate, *this);
-    }
-    m_bLongPress = false;
-    m_bDraging = false;
-    LONG_PRESS_MODE = false;
-}
-
-void HeroListItem::SelectItem() {
-    if (m_bSelectable && IS_SELECT_MODE && !m_bLongPress && !m_bDraging) Mark(!IsSelect());
-}
 
 void HeroListItem::Mark(bool selected) {
     if (!m_hHeroData) return;

@@ -7,9 +7,9 @@
 #include "protocol/requests/ItemRequests.h"
 #include "screens/items/detail/ItemInfoWindow.h"
 #include "screens/items/detail/SendUnderHammer.h"
-#include "screens/items/widgets/ItemColors.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
+#include "shell/labels/PriceLabel.h"
 
 namespace {
 
@@ -50,11 +50,6 @@ std::string SpecialEffect(const CItemData& item, const ItemCode& row) {
         if (optionRow) return fmt::format("{} +{}%", optionRow->im_option_name(), percent);
     }
     return item.IsSpecial() ? GetString("LABEL_ITEM_EVOLUTION_SP", item.im_rare_i() * StepBonus(item) + 5) : "";
-}
-
-void ShowPrice(Label& label, int64_t price, int64_t owned) {
-    label.SetText(ToText(price));
-    label.SetColor(ItemColors::OfPrice(price, owned));
 }
 
 }  // namespace
@@ -99,8 +94,8 @@ void ItemInfoWindow::ShowEvolutionPrices(const ItemCode& row) {
     const SessionData& session = SessionData::Instance();
     const ItemRules::Choice price = ItemRules::EvolutionPrice(*m_ItemData, row);
     const int owned = session.GetConsumableItemCount(price.goods.code);
-    ShowPrice(*m_ItemEvolutionPrice_Item, price.goods.count, owned);
-    ShowPrice(*m_ItemEvolutionPrice_Cash, price.cash, session.PLAYER_INFO->CASH());
+    PriceLabel::Show(*m_ItemEvolutionPrice_Item, price.goods.count, owned);
+    PriceLabel::Show(*m_ItemEvolutionPrice_Cash, price.cash, session.PLAYER_INFO->CASH());
     m_ItemEvolutionItemSprite->SetSprite(session.GetItemIcon(price.goods.code));
     m_ItemEvolutionItemSprite_Rest->SetSprite(session.GetItemIcon(price.goods.code));
     m_ItemEvolutionItemLabel_Rest->SetText(Util::ToNumber(owned));
@@ -111,7 +106,7 @@ void ItemInfoWindow::ShowShieldExtra(const ItemCode& row) {
     const ItemRules::Cost stones = ItemRules::EvolutionPrice(*m_ItemData, row).goods;
     m_ShieldExtraTitle->SetText(GetString("LABEL_SHIELD_EXTRA_TITLE", extra));
     m_ShieldExtraDesc->SetText(GetString("LABEL_SHIELD_EXTRA_DESC", 2 * extra));
-    ShowPrice(*m_ShieldExtraItem, stones.count, SessionData::Instance().GetConsumableItemCount(stones.code));
+    PriceLabel::Show(*m_ShieldExtraItem, stones.count, SessionData::Instance().GetConsumableItemCount(stones.code));
     m_ShieldExtraButton->SetActive(extra < ItemRules::kMaxShieldExtra);
     m_ShieldExtraMax->SetActive(extra >= ItemRules::kMaxShieldExtra);
 }

@@ -11,10 +11,6 @@ constexpr Color kGood = Color::FromRgb(0x8CF05A);
 constexpr Color kBad = Color::FromRgb(0xFF6E64);
 constexpr Color kFaded = Color::FromRgb(0x9098B4);
 
-constexpr Color OfPrice(int64_t price, int64_t owned) {
-    return owned < price ? kBad : Color::White;
-}
-
 constexpr Color OfAmount(int64_t amount) {
     return amount < 1 ? kFaded : Color::White;
 }

@@ -1,0 +1,141 @@
+#include <gmock/gmock.h>
+
+#include "battle/units/record/CharacterData.h"
+#include "screens/items/ItemActions.h"
+#include "tests/support/game/TestDecks.h"
+#include "protocol/requests/ItemRequests.h"
+#include "screens/items/detail/ItemInfoWindow.h"
+#include "screens/items/inventory/DiassembleItemProgressWindow.h"
+#include "screens/items/inventory/ItemObjectList.h"
+#include "screens/items/inventory/ManageItemWindow.h"
+#include "screens/items/widgets/DiassembleEnchantItem.h"
+#include "tests/support/game/GameTest.h"
+
+using testing::ElementsAre;
+using testing::UnorderedElementsAre;
+using enum eEquipItemType;
+
+namespace {
+
+struct EquipmentScreensTest : GameTest {
+    /// A plain spare piece, but for the one member that is set.
+    Shared<CItemData> Own(eEquipItemType type, Text CItemData::* member = &CItemData::im_rare, int value = 1) {
+        const auto item = MakeShared<CItemData>();
+        item->im_sid = ToText(++m_nLastSerial);
+        item->im_code = ToText(type);
+        item->im_rare = item->im_level = item->im_costume = "1";
+        (*item).*member = ToText(value);
+        return Session().ITEM_OBEJCT_INFO[m_nLastSerial] = item;
+    }
+
+    static ItemObjectList& OpenInventory() {
+        Root().m_ManageItemWindow->ShowManageItemWindow({}, eItemObjectListMode::Manage);
+        return *Root().m_ManageItemWindow->m_ItemList;
+    }
+
+    static RecordList<CItemData> Marked() {
+        RecordList<CItemData> marked;
+        for (const auto& [serial, item] : Session().ITEM_OBEJCT_INFO) {
+            if (item->m_bSelect) marked.push_back(item);
+        }
+        return marked;
+    }
+
+    int64_t m_nLastSerial = 100;
+};
+
+}  // namespace
+
+TEST_F(EquipmentScreensTest, QuickSelectTakesOnlyPlainSparesAndForgetsEarlierMarks) {
+    const auto plain = Own(Armor, &CItemData::im_rare, 2);
+    const auto ring = Own(Ring, &CItemData::im_costume, 9);
+    const auto worn = Own(PellowItem1, &CItemData::hr_sid, 1);
+    Own(Armor, &CItemData::im_rare, 3);
+    Own(Pendant, &CItemData::im_costume, 6);
+    for (const auto member : {&CItemData::im_enchant, &CItemData::im_evolution, &CItemData::im_favorite,
+                              &CItemData::im_belong}) {
+        Own(Armor, member, 1);
+    }
+
+    ItemObjectList& list = OpenInventory();
+    worn->m_bSelect = true;
+    list.SelectEquipments(2);
+    EXPECT_THAT(Marked(), ElementsAre(plain, ring));
+
+    // Listed under another tab only.
+    worn->m_bSelect = true;
+    list.OnReleaseSelectMode();
+    EXPECT_TRUE(Marked().empty());
+
+    list.SelectEquipments(0);
+    EXPECT_FALSE(list.IsSelectMode());
+}
+
+TEST_F(EquipmentScreensTest, ASlotIsOfferedWhatFitsItAndItsHero) {
+    const auto plain = Own(Sword);
+    const auto own = Own(Sword, &CItemData::im_costume, 1004);
+    Own(Sword, &CItemData::im_costume, 1000);
+    Own(Sword, &CItemData::hr_sid, 7);
+    Own(Bow);
+    const auto hero = MakeShared<CHeroData>();
+    hero->hr_code = "1004";
+
+    Root().m_ManageItemWindow->ShowManageItemWindow({}, eItemObjectListMode::Select, hero, nullptr, 5, Sword);
+    EXPECT_THAT(Root().m_ManageItemWindow->m_ItemList->m_ListData, UnorderedElementsAre(plain, own));
+}
+
+TEST_F(EquipmentScreensTest, WornEquipmentGoesIntoBattleWhateverTheInventoryWasSortedBy) {
+    TestDecks::Enlist({{.code = 1004}}, eGameType::Dungeon, false);
+    const auto healthInBattle = [] {
+        ItemActions::RecalculateHeroes();
+        const auto unit = MakeShared<CharacterData>();
+        unit->InitWithHeroData(Session().GetHeroData(TestDecks::kFirstAlly), 1, 1, 1);
+        return unit->BASE_DATA.MaxHP();
+    };
+    const auto armor = Own(Armor, &CItemData::im_evolution, 5);
+    const int64_t bare = healthInBattle();
+    armor->set_hr_sid_i(TestDecks::kFirstAlly);
+    const int64_t armored = healthInBattle();
+    EXPECT_GT(armored, bare);
+
+    // This order works out each piece as if it had never been improved.
+    ItemObjectList& list = OpenInventory();
+    list.SetSortType(eItemSort::BP);
+    list.Refresh(true);
+    EXPECT_EQ(healthInBattle(), armored);
+}
+
+TEST_F(EquipmentScreensTest, AnEnchantReplyWithoutAProperSlotStillTakesItsPrice) {
+    const auto item = Own(Armor);
+    Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+
+    int cash = 0;
+    for (const char* result : {"null", R"({"ec_slot_num": "0"})", R"({"ec_slot_num": "7", "ec_slot_type": "1"})"}) {
+        Root().m_ItemInfoWindow->ApplyEnchant(*Read<CEnchantItemInfoResultData>(
+            fmt::format(R"({{"ENCHANT_RESULT": {}, "ITEM_RESULT": {{"CashRet": "{}"}}}})", result, ++cash)));
+        EXPECT_EQ(item->im_enchant, "0");
+        EXPECT_EQ(Session().PLAYER_INFO->CASH(), cash);
+    }
+}
+
+TEST_F(EquipmentScreensTest, TheRevealCanBeClosedOnceItEndsWithOrWithoutStones) {
+    DiassembleItemProgressWindow& window = *Root().m_DiassmbleItemProgressWindow;
+    window.ShowDiassmbleProgressWindow(CItemObject().ConsumableRet, {});
+    window.OnCloseWindow();
+    EXPECT_FALSE(window.IsVisible());
+
+    RecordList<CConsumableItemData> stacks;
+    for (int amount = 1; amount <= 10; ++amount) {
+        stacks.push_back(Read<CConsumableItemData>(fmt::format(R"({{"im_code": "11001", "im_add": "{}"}})", amount)));
+    }
+    window.ShowDiassmbleProgressWindow(stacks, {});
+    window.OnCloseWindow();
+    EXPECT_TRUE(window.IsVisible());
+
+    RunSeconds(6);
+    const auto slots = window.GetNode().GetComponentsInChildren<DiassembleEnchantItem>();
+    EXPECT_EQ(slots.front()->GetItemCount(), 3);
+    EXPECT_EQ(slots.back()->GetItemCount(), 10);
+    window.OnCloseWindow();
+    EXPECT_FALSE(window.IsVisible());
+}
