@@ -21,15 +21,6 @@ std::string JoinSerials(const Items& items) {
 
 }  // namespace
 
-void RecalculateHeroes() {
-    SessionData& session = SessionData::Instance();
-    session.UpdateAllEquipItem(false);
-    for (const auto& [serial, hero] : session.HERO_INFO) {
-        hero->CalcCP(true, false);
-        hero->CalcCP(false, false);
-    }
-}
-
 void SendEquipItemInfo(int64_t itemSid, int64_t heroSid, eItemPreviewCardMode mode, Action onDone) {
     CEquipItemInfo request;
     request.m_nItemSID = ToText(itemSid);
@@ -39,7 +30,7 @@ void SendEquipItemInfo(int64_t itemSid, int64_t heroSid, eItemPreviewCardMode mo
         SessionData& session = SessionData::Instance();
         session.SetItemData(reply.UNEQUIP_ITEM);
         session.SetItemData(reply.EQUIP_ITEM);
-        RecalculateHeroes();
+        session.CalcAllCP();
         session.MakeBestItemList();
         AudioPlayer::Instance().Equip();
         Invoke(onDone);

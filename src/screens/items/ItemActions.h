@@ -14,9 +14,6 @@ namespace ItemActions {
 
 using Items = std::vector<Shared<CItemData>>;
 
-/// After a change to anything that is worn; the creature's item counts for every hero.
-void RecalculateHeroes();
-
 void SendEquipItemInfo(int64_t itemSid, int64_t heroSid, eItemPreviewCardMode mode, Action onDone);
 /// Sends those that are not in that state yet.
 void LockStateInfo(Items items, bool lock, Action onDone);

@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/units/record/CharacterData.h"
-#include "screens/items/ItemActions.h"
+#include "screens/items/inventory/ItemObjectListItem.h"
+#include "shell/widgets/TooltipLauncher.h"
+#include "shell/widgets/TooltipWindow.h"
 #include "tests/support/game/TestDecks.h"
 #include "protocol/requests/ItemRequests.h"
 #include "screens/items/detail/ItemInfoWindow.h"
@@ -87,7 +89,7 @@ TEST_F(EquipmentScreensTest, ASlotIsOfferedWhatFitsItAndItsHero) {
 TEST_F(EquipmentScreensTest, WornEquipmentGoesIntoBattleWhateverTheInventoryWasSortedBy) {
     TestDecks::Enlist({{.code = 1004}}, eGameType::Dungeon, false);
     const auto healthInBattle = [] {
-        ItemActions::RecalculateHeroes();
+        Session().CalcAllCP();
         const auto unit = MakeShared<CharacterData>();
         unit->InitWithHeroData(Session().GetHeroData(TestDecks::kFirstAlly), 1, 1, 1);
         return unit->BASE_DATA.MaxHP();
@@ -103,6 +105,20 @@ TEST_F(EquipmentScreensTest, WornEquipmentGoesIntoBattleWhateverTheInventoryWasS
     list.SetSortType(eItemSort::BP);
     list.Refresh(true);
     EXPECT_EQ(healthInBattle(), armored);
+}
+
+TEST_F(EquipmentScreensTest, TheTooltipShowsTheCardOfAnOwnedPieceOnly) {
+    const auto item = Own(Armor);
+    TooltipLauncher& launcher = m_hScene.Root().AddChild().AddComponent<TooltipLauncher>();
+    launcher.m_ItemCategory = eItemCategory::WEAPON;
+    const auto card = Root().m_Tooltip.Root().GetComponentInChildren<ItemObjectListItem>();
+
+    Root().m_Tooltip->ShowToolTip(launcher);
+    EXPECT_FALSE(card->IsActiveInScene());
+    launcher.m_nSID = item->im_sid_i();
+    Root().m_Tooltip->ShowToolTip(launcher);
+    EXPECT_TRUE(card->IsActiveInScene());
+    EXPECT_EQ(card->GetItemData(), item);
 }
 
 TEST_F(EquipmentScreensTest, AnEnchantReplyWithoutAProperSlotStillTakesItsPrice) {

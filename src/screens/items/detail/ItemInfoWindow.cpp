@@ -10,7 +10,6 @@
 #include "protocol/requests/ItemRequests.h"
 #include "screens/heroes/widgets/PotenProgress.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
-#include "screens/items/ItemActions.h"
 #include "screens/items/enchant/EnchantSlot.h"
 #include "screens/items/widgets/ItemColors.h"
 #include "screens/items/widgets/ItemIcon.h"
@@ -118,7 +117,7 @@ void ItemInfoWindow::UpdateItem() {
 }
 
 void ItemInfoWindow::ShowUpgrade() {
-    if (ItemRules::IsWorn(*m_ItemData)) ItemActions::RecalculateHeroes();
+    if (ItemRules::IsWorn(*m_ItemData)) SessionData::Instance().CalcAllCP();
     UpdateItem();
 }
 
