@@ -1,17 +1,17 @@
 #include <gmock/gmock.h>
 
 #include "battle/units/record/CharacterData.h"
-#include "screens/items/inventory/ItemObjectListItem.h"
-#include "shell/widgets/TooltipLauncher.h"
-#include "shell/widgets/TooltipWindow.h"
-#include "tests/support/game/TestDecks.h"
 #include "protocol/requests/ItemRequests.h"
 #include "screens/items/detail/ItemInfoWindow.h"
 #include "screens/items/inventory/DiassembleItemProgressWindow.h"
 #include "screens/items/inventory/ItemObjectList.h"
+#include "screens/items/inventory/ItemObjectListItem.h"
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "screens/items/widgets/DiassembleEnchantItem.h"
+#include "shell/widgets/TooltipLauncher.h"
+#include "shell/widgets/TooltipWindow.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TestDecks.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
@@ -54,8 +54,8 @@ TEST_F(EquipmentScreensTest, QuickSelectTakesOnlyPlainSparesAndForgetsEarlierMar
     const auto worn = Own(PellowItem1, &CItemData::hr_sid, 1);
     Own(Armor, &CItemData::im_rare, 3);
     Own(Pendant, &CItemData::im_costume, 6);
-    for (const auto member : {&CItemData::im_enchant, &CItemData::im_evolution, &CItemData::im_favorite,
-                              &CItemData::im_belong}) {
+    for (const auto member :
+         {&CItemData::im_enchant, &CItemData::im_evolution, &CItemData::im_favorite, &CItemData::im_belong}) {
         Own(Armor, member, 1);
     }
 

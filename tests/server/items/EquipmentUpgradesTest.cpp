@@ -17,7 +17,8 @@ struct EquipmentUpgradesTest : ServerTest {
     std::string Give(eEquipItemType type, int rarity, Text CItemData::* member = &CItemData::im_limit, int value = 0) {
         std::string serial;
         Edit([&](Player& player) {
-            const ItemDesign design{.m_nCode = static_cast<int>(type), .m_nRarity = rarity, .m_nLevel = 10, .m_nCostume = 3};
+            const ItemDesign design{
+                .m_nCode = static_cast<int>(type), .m_nRarity = rarity, .m_nLevel = 10, .m_nCostume = 3};
             CItemData& item = *player.Goods().GiveItem(RollItemFor(player, design));
             item.*member = ToText(value);
             serial = item.im_sid;

@@ -16,8 +16,8 @@ void HeroList::Bind(Binder& layout) {
     SelectableList::Bind(layout);
     BIND_FIELDS(layout, m_Window, m_TabButton_All, m_TabButton_Leader, m_TabButton_Monster, m_EmptyLabel,
                 m_DiassemableLED);
-    BIND_ACTIONS(layout, OnFilterAll, OnFilterLeaders, OnFilterMonsters, OnLockItem,
-                 OnDiassembleHero, OnSelectDiassembleHero);
+    BIND_ACTIONS(layout, OnFilterAll, OnFilterLeaders, OnFilterMonsters, OnLockItem, OnDiassembleHero,
+                 OnSelectDiassembleHero);
 }
 
 void HeroList::Init(OnPick onPick, eHeroItemMode mode, HeroFilter filter) {

@@ -51,8 +51,7 @@ void HeroListItem::Bind(Binder& layout) {
                 m_ButtonBack, m_AddIcon, m_CloseIcon, m_CloseLevel, m_DefaultHeroSprite);
     BIND_OPTIONAL(layout, m_NameLabel, m_CP, m_LevelLabel, m_UseCountLabel, m_UseCountArea, m_InquiryButton,
                   m_DiassembleBtn, m_LED);
-    BIND_ACTIONS(layout, OnInquiryHero,
-                 OnForcedDiassemble);
+    BIND_ACTIONS(layout, OnInquiryHero, OnForcedDiassemble);
 }
 
 void HeroListItem::SetHero(const Shared<CHeroData>& hero, Callback onPress, Callback onLongPress, Callback onRelease,
