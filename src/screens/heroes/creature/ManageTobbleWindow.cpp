@@ -8,7 +8,6 @@
 #include "screens/heroes/creature/LevelUpDragonControl.h"
 #include "screens/heroes/creature/TobbleWindowScroller.h"
 #include "screens/heroes/detail/CharacterItem.h"
-#include "screens/items/ItemActions.h"
 #include "screens/items/detail/ItemInfoWindow.h"
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "shell/GetString.h"
@@ -147,7 +146,7 @@ void ManageTobbleWindow::ShowItemList(int slotId) {
 void ManageTobbleWindow::ShowAndUpdateItemInfo() {
     MainScene& scene = MainScene::Instance();
     if (scene.m_ManageItemWindow.IsVisible()) scene.m_ManageItemWindow->HideWindow();
-    ItemActions::RecalculateHeroes();
+    SessionData::Instance().CalcAllCP();
     SetButtonData();
     ShowWindow();
     UpdateItem();
