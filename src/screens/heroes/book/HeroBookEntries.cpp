@@ -5,6 +5,12 @@
 #include "engine/widgets/Sprite.h"
 
 namespace HeroBookEntries {
+namespace {
+
+/// Portraits fill their frames, so in plain black they would all look alike.
+constexpr Color kShadow = Color::FromRgb(0x3C4066);
+
+}  // namespace
 
 std::vector<Shared<HeroCode>> All() {
     const SessionData& session = SessionData::Instance();
@@ -32,8 +38,8 @@ bool HasReward(const HeroCode& entry) {
 
 void ShowPicture(Sprite& sprite, const HeroCode& entry) {
     sprite.SetSprite(SessionData::GetCharacterSpriteName(entry.hr_code_i(), entry.m_nCostume));
-    sprite.SetColor(entry.m_bOpen ? Color::White : Color::Black);
-    sprite.SetAlpha(entry.m_bOpen ? 1 : 0.5f);
+    sprite.SetColor(entry.m_bOpen ? Color::White : kShadow);
+    sprite.SetMaterial(entry.m_bOpen ? Material::Normal : Material::Grey);
 }
 
 }  // namespace HeroBookEntries

@@ -6,14 +6,9 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
+#include "shell/labels/PriceLabel.h"
 
 REGISTER_COMPONENT(LevelUpDragonControl);
-
-namespace {
-
-constexpr Color kShortOfFunds = Color::FromRgb(0xFF7A6B);
-
-}  // namespace
 
 void LevelUpDragonControl::Bind(Binder& layout) {
     LevelUpTobbleControl::Bind(layout);
@@ -37,12 +32,10 @@ void LevelUpDragonControl::SetSkillData(Action onRaised, bool levelUp) {
 void LevelUpDragonControl::ShowPrices() {
     const int stones = CreatureRules::StonePrice(m_nSkillCode, Level());
     const bool hasCoins = ShowPrice();
-    const bool hasStones = SessionData::Instance().PLAYER_INFO->STONE() >= stones;
-    m_LevelUpStonePrice->SetText(ToText(stones));
-    m_PriceLabel->SetColor(hasCoins ? Color::White : kShortOfFunds);
-    m_LevelUpStonePrice->SetColor(hasStones ? Color::White : kShortOfFunds);
+    const int64_t ownedStones = SessionData::Instance().PLAYER_INFO->STONE();
+    PriceLabel::Show(*m_LevelUpStonePrice, stones, ownedStones);
     for (const auto& part : m_ColoredObeject) {
-        part->SetMaterial(hasCoins && hasStones ? Material::Normal : Material::Grey);
+        part->SetMaterial(hasCoins && ownedStones >= stones ? Material::Normal : Material::Grey);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/requests/HeroRequests.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
+#include "shell/labels/PriceLabel.h"
 
 REGISTER_COMPONENT(LevelUpTobbleControl);
 
@@ -63,7 +64,7 @@ void LevelUpTobbleControl::SetSkillData(Action onRaised, bool) {
 bool LevelUpTobbleControl::ShowPrice() {
     const SessionData& session = SessionData::Instance();
     const int64_t price = CreatureRules::CoinPrice(*session.GetTobbleSkillCode(m_nSkillCode), Level());
-    m_PriceLabel->SetText(Util::ToUnit(price));
+    PriceLabel::Show(*m_PriceLabel, price, session.PLAYER_INFO->COIN());
     m_LevelUpButton->SetActive(!IsMastered());
     m_MaxLevelLabel->SetActive(IsMastered());
     return session.PLAYER_INFO->COIN() >= price;

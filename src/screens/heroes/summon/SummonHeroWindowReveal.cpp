@@ -23,8 +23,8 @@ constexpr float kCreakingSpeed = 0.1f;
 constexpr float kClosingTime = 0.5f;
 constexpr float kDealingTime = 0.35f;
 
-std::string TierOf(const CHeroData& hero, bool colored) {
-    return SessionData::GetTierName(std::clamp(Util::ToInt(hero.hr_rare, 1), 1, CHeroData::kTopRarity), 0, colored);
+std::string TierOf(const CHeroData& hero) {
+    return SessionData::GetTierName(std::clamp(Util::ToInt(hero.hr_rare, 1), 1, CHeroData::kTopRarity));
 }
 
 }  // namespace
@@ -80,7 +80,7 @@ void SummonHeroWindow::ClearStage() {
 
 void SummonHeroWindow::OpenDoor(int door, const Shared<CHeroData>& hero) {
     m_SummonBox->Open(door, hero, TobbleBoxSlot::kOpenSpeed);
-    Util::CreatePrefab("Effect/SummonBurst_" + TierOf(*hero, false), m_SummonBox->Door(door));
+    Util::CreatePrefab("Effect/SummonBurst_" + TierOf(*hero), m_SummonBox->Door(door));
 }
 
 void SummonHeroWindow::ShowStandingHero(int card, const Shared<CHeroData>& hero, bool isNew) {
@@ -103,7 +103,7 @@ void SummonHeroWindow::ShowChampion(CHeroData& hero) {
     const auto row = hero.GetHeroCode();
     m_Host->SetActive(false);
     m_Champion->SetActive(true);
-    m_ChampionName->SetText(TierOf(hero, true) + " " + row->hr_name());
+    m_ChampionName->SetText(row->hr_name() + " · " + TierOf(hero));
     m_ChampionAnimator->SetLibrary(
         SessionData::GetCharacterPrefabPath(row->hr_type_e(), hero.hr_code_i(), hero.hr_costume_i()));
     m_ChampionAnimator->PlayLooping("Idle_Down");
