@@ -1,6 +1,7 @@
 #include "screens/heroes/book/HeroBookWindow.h"
 
 #include "engine/layout/Binder.h"
+#include "engine/layout/Layouts.h"
 #include "screens/heroes/book/HeroBookList.h"
 
 REGISTER_COMPONENT(HeroBookWindow);
@@ -15,6 +16,8 @@ void HeroBookWindow::ShowHeroBookWindow(OnClose onClose, eHeroBookMode mode) {
     m_hSelectedHero = nullptr;
     m_LeaderInfoArea->SetActive(mode == eHeroBookMode::SelectNormal);
     ShowWindow();
+    // The note changes the height of the list, which places its cells by that height.
+    Layouts::Reflow(m_HeroList->GetNode());
     m_HeroList->Init(mode);
 }
 
