@@ -56,12 +56,12 @@ Shared<CAddItem> Describe(eItemCategory category, const Text& value, int64_t cou
     return MakeShared<CAddItem>(CAddItem{.type = ToText(category), .value = value, .count = ToText(count)});
 }
 
+}  // namespace
+
 Shared<CAddItem> Award(Player& player, GoodsCode code, int64_t count) {
     player.Goods().Give(code, count);
     return Describe(ItemCodeRules::Category(code.m_nValue), ToText(code.m_nValue), count);
 }
-
-}  // namespace
 
 StageRun::Bonuses StageRun::BonusesOf(const CodeTables& tables, const Records<CHeroData>& heroes) {
     const auto anyoneHas = [&](eSkillType skill) {

@@ -31,4 +31,7 @@ private:
     Shared<CAddItem> OpenDoor(Player& player) const;
 };
 
+/// Gives the goods, and returns them as a door of the command box shows them.
+Shared<CAddItem> Award(Player& player, GoodsCode code, int64_t count);
+
 }  // namespace server

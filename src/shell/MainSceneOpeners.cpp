@@ -10,6 +10,8 @@
 #include "minigames/robots/RobotGameWindow.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
+#include "battle/flow/start/ArenaStartWindow.h"
+#include "battle/flow/start/ColosseumStartWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "shell/help/MainHelpWindow.h"
@@ -58,11 +60,13 @@ void MainScene::OnShowSummonHeroWindow() {
 }
 
 void MainScene::OnShowArena() {
-    // TODO(versus): open m_ArenaStartWindow (MainPVP, no continue, reset events) and hide the lobby.
+    m_ArenaStartWindow->ShowArenaStartWindow(eGameType::MainPVP, false, true);
+    SCENE_LOBBY->HideWindow();
 }
 
 void MainScene::OnShowLeaderArena() {
-    // TODO(versus): open m_ArenaStartWindow (LeaderPVP, no continue, reset events) and hide the lobby.
+    m_ArenaStartWindow->ShowArenaStartWindow(eGameType::LeaderPVP, false, true);
+    SCENE_LOBBY->HideWindow();
 }
 
 void MainScene::OnShowBossWindow() {
@@ -75,11 +79,13 @@ void MainScene::OnShowBossWindow() {
 }
 
 void MainScene::OnColosseumWindow(bool continuePlay) {
-    // TODO(versus): hide the lobby, then open m_ColsseumStartWindow (continuePlay; close: MainLobby::kReturn).
+    SCENE_LOBBY->HideWindow();
+    m_ColsseumStartWindow->ShowColsseumStartWindow(MainLobby::kReturn, continuePlay);
 }
 
 void MainScene::OnMinorLeagueWindow(bool continuePlay) {
-    // TODO(versus): hide the lobby, then open m_MinorStartWindow (continuePlay; close: MainLobby::kReturn).
+    SCENE_LOBBY->HideWindow();
+    m_MinorStartWindow->ShowColsseumStartWindow(MainLobby::kReturn, continuePlay);
 }
 
 void MainScene::OnShowClanWindow() {

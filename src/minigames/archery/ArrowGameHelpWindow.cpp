@@ -3,6 +3,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "minigames/archery/ArrowGameMain.h"
+#include "screens/social/ranking/RankingWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 
@@ -38,10 +39,10 @@ void ArrowGameHelpWindow::OnReceiveReward() {
 }
 
 void ArrowGameHelpWindow::OnShowRank() {
-    GetArrowGameInfo("RANK").Finally([](const Shared<CArrowGameInfoResult>& reply) {
+    GetArrowGameInfo("RANK").Finally([this](const Shared<CArrowGameInfoResult>& reply) {
         if (!reply || !reply->IsSuccess() || !reply->DATA->RESULT_DATA) return;
-        // TODO(versus): hide this popup; ShowRankingWindow(ARROW_RANK_LIST, show it again, "P", "LABEL_RANKING",
-        // "LABEL_DUNGEON_REWARD", "LABEL_ARROW_GAME_POINT").
+        HideWindow();
+        MainScene::Instance().m_RankingWindow->ShowRankingWindow(reply->DATA->RESULT_DATA->ARROW_RANK_LIST, WhileAlive([this](RankingWindow&) { ShowWindow(); }), "P", "LABEL_RANKING", "LABEL_DUNGEON_REWARD", "LABEL_ARROW_GAME_POINT");
     });
 }
 

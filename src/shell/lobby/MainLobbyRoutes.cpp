@@ -8,6 +8,8 @@
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
+#include "battle/flow/start/ArenaStartWindow.h"
+#include "battle/flow/start/BossStartWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
@@ -40,7 +42,8 @@ void MainLobby::ShowArenaOf(eGameType type, bool continuePlay) {
     if (type == eGameType::CLAN_WAR_ATTACK) return ShowClanWarView();
     if (type == eGameType::MinorPVP) return scene.OnMinorLeagueWindow(continuePlay);
     if (type == eGameType::ColosseumPVP) return scene.OnColosseumWindow(continuePlay);
-    // TODO(versus): open m_ArenaStartWindow (type, continuePlay, reset events), then HideWindow.
+    scene.m_ArenaStartWindow->ShowArenaStartWindow(type, continuePlay, true);
+    HideWindow();
 }
 
 void MainLobby::ShowClanWarView() {
@@ -84,7 +87,7 @@ void MainLobby::ShowSpecialDungeonDetailWindow(eGameType type, eContentsView vie
 }
 
 void MainLobby::ShowBossStartWindow(eContentsView view) {
-    // TODO(versus): open m_BossStartWindow with the view (init: HideWindow; close: kReturn).
+    MainScene::Instance().m_BossStartWindow->ShowBossStartWindow(WhileAlive([this] { HideWindow(); }), kReturn);
 }
 
 void MainLobby::ShowShopWindow() {

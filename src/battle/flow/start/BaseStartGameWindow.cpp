@@ -92,3 +92,26 @@ void BaseStartGameWindow::OnCompleteSelectHero(ManageHeroWindow& picker) {
     picker.HideWindow();
     ShowBaseWindow(m_nDungeonID);
 }
+
+bool BaseStartGameWindow::PrepareDeck() {
+    MainScene::Instance().ClearClickEffect();
+    m_HeroDeckControl->ClearDamageMeter();
+    return m_HeroDeckControl->IsReady();
+}
+
+bool BaseStartGameWindow::IsDeckFull() const {
+    return m_HeroDeckControl->GetHeroCount() >= HeroLineup::kSize;
+}
+
+bool BaseStartGameWindow::InsistOnFullDeck(const std::string& message) {
+    const bool inReview = Util::ToInt(SessionData::Instance().CONFIG_DATA->REVIEW_MODE, 0) > 0;
+    if (IsDeckFull() || inReview || MainScene::Instance().IsTutorialStep()) return true;
+    MainScene::Instance().ShowMessageBox(message);
+    return false;
+}
+
+void BaseStartGameWindow::LeaveDeck() {
+    if (m_hGameType == eGameType::None) return;
+    m_HeroDeckControl->RefreshData(false);
+    CheckSaveDeck();
+}

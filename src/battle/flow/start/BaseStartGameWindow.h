@@ -40,6 +40,14 @@ public:
     eGameType m_hGameType = eGameType::None;
 
 protected:
+    /// Readies the deck for a start. Tells the player what is wrong when it cannot fight.
+    bool PrepareDeck();
+    bool IsDeckFull() const;
+    /// Shows the message and returns false for a short deck, except in the tutorial and while a store reviews the game.
+    bool InsistOnFullDeck(const std::string& message);
+    /// Saves the deck as the window closes, if one has been loaded.
+    void LeaveDeck();
+
     /// The deck's serials as they were loaded or last sent.
     std::string m_strHeroList;
 

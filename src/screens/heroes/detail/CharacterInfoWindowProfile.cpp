@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "battle/flow/start/ArenaStartWindow.h"
+#include "shell/MainScene.h"
 #include "data/TimeManager.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
@@ -148,5 +150,11 @@ void CharacterInfoWindow::OnSkillTouch(SkillLabelObject& skill) {
 }
 
 void CharacterInfoWindow::OnShowLeaderArena() {
-    // TODO(versus): StepAside() for m_ArenaStartWindow on the row's hr_leader; on IS_MOVE_BACK hide it and come back.
+    const Action comeBack = WhileAlive(StepAside());
+    const Ref<ArenaStartWindow> arena = MainScene::Instance().m_ArenaStartWindow.Get();
+    arena->ShowArenaStartWindow(eGameType{Util::ToInt(m_HeroCode->hr_leader, -1)}, false, true);
+    arena->m_OnCloseArenaWindowEvent = [arena, comeBack] {
+        arena->HideWindow();
+        comeBack();
+    };
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "screens/social/ranking/RankList.h"
+#include "shell/window/CWindow.h"
+
+class Label;
+
+/// The popup that shows the top ranks of any content.
+class RankingWindow : public CWindow {
+public:
+    using OnClose = std::function<void(RankingWindow&)>;
+
+    /// The last three are string ids: the title, and the captions of the level and value columns.
+    void ShowRankingWindow(const RankList::Rows& rows, OnClose onClose, const std::string& unit,
+                           const std::string& titleId, const std::string& typeId, const std::string& valueId);
+    void OnCloseWindow() override;
+
+    void Bind(Binder& layout) override;
+
+private:
+    Ref<Label> m_TitleLabel;
+    Ref<Label> m_TypeLabel;
+    Ref<Label> m_ValueLabel;
+    Ref<RankList> m_hRankList;
+    OnClose m_hDelegate;
+};
