@@ -167,7 +167,8 @@ const OnPlayerInfo kDescribeStandings(&DescribeStandings);
 CArenaPointInfo& ArenaStanding(Player& player, eGameType arena) {
     Records<CArenaPointInfo>& standings = player.State<ArenaRecord>().standings;
     if (const auto known = FindBy(standings, &CArenaPointInfo::ap_arena, static_cast<int>(arena))) return *known;
-    return *standings.emplace_back(MakeShared<CArenaPointInfo>(CArenaPointInfo{.ap_arena = ToText(arena), .ap_league = "1"}));
+    return *standings.emplace_back(
+        MakeShared<CArenaPointInfo>(CArenaPointInfo{.ap_arena = ToText(arena), .ap_league = "1"}));
 }
 
 }  // namespace server

@@ -66,7 +66,8 @@ std::vector<int> KindsInChest(Player& player, eGameType arena, bool withLeaders,
         }
     }
     // Some teams have no member as common as that.
-    return kinds.empty() && rarity < CHeroData::kTopRarity ? KindsInChest(player, arena, withLeaders, rarity + 1) : kinds;
+    return kinds.empty() && rarity < CHeroData::kTopRarity ? KindsInChest(player, arena, withLeaders, rarity + 1)
+                                                           : kinds;
 }
 
 void GiveHeroes(Player& player, eGameType arena, const ChestGrade& grade) {

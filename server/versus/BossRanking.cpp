@@ -38,7 +38,8 @@ Records<CRankData> BossRanking::TopRows(int count) const {
 std::vector<BossRanking::Entry> BossRanking::Sorted() const {
     std::vector<Entry> entries;
     for (const auto& entry : m_World.State<Stored>(m_nDay).entries) entries.push_back(*entry);
-    for (const int64_t serial : Regulars(m_World)) entries.push_back({.serial = serial, .damage = DamageOfRival(serial)});
+    for (const int64_t serial : Regulars(m_World))
+        entries.push_back({.serial = serial, .damage = DamageOfRival(serial)});
     std::ranges::stable_sort(entries, std::greater(), &Entry::damage);
     return entries;
 }

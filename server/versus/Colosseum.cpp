@@ -137,7 +137,8 @@ private:
     Records<CRankData> RowsWhere(const std::function<bool(const Ladder::Seat&)>& isListed) const {
         Records<CRankData> rows;
         for (const auto& seat : m_Ladder.Seats()) {
-            if (isListed(*seat)) rows.push_back(RankRow(m_World.PlayerOf(seat->holder), seat->rank, DailyPoints(seat->rank)));
+            if (isListed(*seat))
+                rows.push_back(RankRow(m_World.PlayerOf(seat->holder), seat->rank, DailyPoints(seat->rank)));
         }
         return rows;
     }

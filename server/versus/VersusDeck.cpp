@@ -29,7 +29,8 @@ void RequireFitDeck(Player& player, const Records<CHeroData>& deck, eGameType mo
 }
 
 void RequireFullDeck(Player& player, const Records<CHeroData>& deck) {
-    if (AsInt(player.Info().pl_story) < Player::kPastTutorial || AsInt(player.GetWorld().Limits().REVIEW_MODE) > 0) return;
+    if (AsInt(player.Info().pl_story) < Player::kPastTutorial || AsInt(player.GetWorld().Limits().REVIEW_MODE) > 0)
+        return;
     Require(Count(deck) == HeroRules::kDeckSlots, "IDS_ERROR_DECK_NOT_FULL");
 }
 

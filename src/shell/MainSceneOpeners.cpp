@@ -1,5 +1,7 @@
 // The ways into each content screen, from anywhere.
 
+#include "battle/flow/start/ArenaStartWindow.h"
+#include "battle/flow/start/ColosseumStartWindow.h"
 #include "data/SessionData.h"
 #include "data/Settings.h"
 #include "engine/layout/Binder.h"
@@ -10,8 +12,6 @@
 #include "minigames/robots/RobotGameWindow.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
-#include "battle/flow/start/ArenaStartWindow.h"
-#include "battle/flow/start/ColosseumStartWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "shell/help/MainHelpWindow.h"

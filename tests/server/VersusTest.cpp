@@ -24,7 +24,8 @@ TEST(VersusRules, GiveHandWorkedFigures) {
     EXPECT_EQ(ArenaRules::ChestCoins(5, 3), 7200);
     EXPECT_EQ(ArenaRules::ChestMoonstones(5, 3), 10);
     EXPECT_EQ(ArenaRules::ChestMoonstones(1, 3), 3);
-    for (const auto& [seconds, price] : {std::pair{0, 1}, {300, 1}, {301, 2}}) EXPECT_EQ(ArenaRules::OpenNowPrice(seconds), price);
+    for (const auto& [seconds, price] : {std::pair{0, 1}, {300, 1}, {301, 2}})
+        EXPECT_EQ(ArenaRules::OpenNowPrice(seconds), price);
     EXPECT_EQ(ColosseumRules::ExtraFightPrice(2), 750);
     EXPECT_EQ(ColosseumRules::BestRankPoints(1200, 90), 1110 + 9100 + 1000);
     EXPECT_TRUE(BossWarRules::CanJump(9, 3'000'000'000, 10, 5'000'000'000));
@@ -150,13 +151,15 @@ TEST_F(ColosseumTest, AVictorySwapsRanksWithARivalOrAPerson) {
     const auto nearest = m_Client.Ok<CColosseumDataInfo>(Act("REWARD")).COLOSSEUM_DATA->RANK_LIST.back();
     Challenge(m_Client, nearest->mb_sid);
     EXPECT_EQ(m_Client.Ok<CColosseumResultInfo>(Result("VICTORY")).MY_RANK, nearest->rank_id);
-    EXPECT_EQ(AsInt(m_Client.Ok<CColosseumDataInfo>(Act("REWARD_MAXRANK")).REWARD_POINT), 10'000 - AsInt(nearest->rank_id));
+    EXPECT_EQ(AsInt(m_Client.Ok<CColosseumDataInfo>(Act("REWARD_MAXRANK")).REWARD_POINT),
+              10'000 - AsInt(nearest->rank_id));
     EXPECT_EQ(m_Client.Error<CColosseumDataInfo>(Act("REWARD_MAXRANK")), Errors::kNotEarned);
 
     TestClient other = SignIn("veteran");
     other.Ok<CColosseumDataInfo>(Act("REWARD"));
     const Text first = ToText(m_Client.Serial());
-    for (int tries = 0; tries < 20 && !Challenge(other, first).empty(); ++tries) other.Ok<CColosseumDataInfo>(Act("REFRESH"));
+    for (int tries = 0; tries < 20 && !Challenge(other, first).empty(); ++tries)
+        other.Ok<CColosseumDataInfo>(Act("REFRESH"));
     EXPECT_EQ(other.Ok<CColosseumResultInfo>(Result("VICTORY")).MY_RANK, nearest->rank_id);
     EXPECT_EQ(m_Client.Ok<CColosseumDataInfo>(Act("GET")).COLOSSEUM_DATA->MY_RANK->cs_rank, "10001");
 }
@@ -166,7 +169,8 @@ struct BossWarTest : VersusTest {
         return {{"m_strMode", boss}, {"m_strType", type}, {"m_strHeroList", HeroList(6)}, {"m_nCP", 1}};
     }
     Fields Result(const Text& runId, int progress, int64_t damage, const char* health = "40") {
-        const auto status = fmt::format(R"({{"HERO_INFO":[{{"hr_sid":"{}","hr_hp":"{}"}}],"boss_hp":"55"}})", HeroList(1), health);
+        const auto status =
+            fmt::format(R"({{"HERO_INFO":[{{"hr_sid":"{}","hr_hp":"{}"}}],"boss_hp":"55"}})", HeroList(1), health);
         std::string key;
         m_Server.Run([&](World& world) { key = world.Config().m_strAesKey; });
         return {{"m_strMode", runId},

@@ -42,7 +42,9 @@ void ArrowGameHelpWindow::OnShowRank() {
     GetArrowGameInfo("RANK").Finally([this](const Shared<CArrowGameInfoResult>& reply) {
         if (!reply || !reply->IsSuccess() || !reply->DATA->RESULT_DATA) return;
         HideWindow();
-        MainScene::Instance().m_RankingWindow->ShowRankingWindow(reply->DATA->RESULT_DATA->ARROW_RANK_LIST, WhileAlive([this](RankingWindow&) { ShowWindow(); }), "P", "LABEL_RANKING", "LABEL_DUNGEON_REWARD", "LABEL_ARROW_GAME_POINT");
+        MainScene::Instance().m_RankingWindow->ShowRankingWindow(
+            reply->DATA->RESULT_DATA->ARROW_RANK_LIST, WhileAlive([this](RankingWindow&) { ShowWindow(); }), "P",
+            "LABEL_RANKING", "LABEL_DUNGEON_REWARD", "LABEL_ARROW_GAME_POINT");
     });
 }
 

@@ -1,5 +1,7 @@
 // The screens that the lobby leads to.
 
+#include "battle/flow/start/ArenaStartWindow.h"
+#include "battle/flow/start/BossStartWindow.h"
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "protocol/requests/StoreRequests.h"
@@ -8,8 +10,6 @@
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
-#include "battle/flow/start/ArenaStartWindow.h"
-#include "battle/flow/start/BossStartWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"

@@ -82,10 +82,13 @@ void ArenaStartWindow::ShowStanding() {
     const int limit = ArenaRules::PointLimit(m_nLeague);
     const bool isTopLeague = standing && m_nLeague >= Util::ToInt(session.CONFIG_DATA->MAX_LEAGUE, -1);
 
-    m_ArenaPointLabel->SetText(isTopLeague ? fmt::format("[00ff00]{}/Max", points) : fmt::format("{}/{}", points, limit));
-    m_ArenaPointBar->SetFillAmount(isTopLeague ? 1 : static_cast<float>(points - floor) / static_cast<float>(limit - floor));
+    m_ArenaPointLabel->SetText(isTopLeague ? fmt::format("[00ff00]{}/Max", points)
+                                           : fmt::format("{}/{}", points, limit));
+    m_ArenaPointBar->SetFillAmount(
+        isTopLeague ? 1 : static_cast<float>(points - floor) / static_cast<float>(limit - floor));
     m_LeagueLabel->SetText(ToText(m_nLeague));
-    m_DungeonTitle->SetText(fmt::format("[{}] {}", GetString("LABEL_LEAGUE_NUMBER", m_nLeague), NameOfArena(m_hArenaType)));
+    m_DungeonTitle->SetText(
+        fmt::format("[{}] {}", GetString("LABEL_LEAGUE_NUMBER", m_nLeague), NameOfArena(m_hArenaType)));
 }
 
 void ArenaStartWindow::UpdateRewardList() {
@@ -146,7 +149,8 @@ void ArenaStartWindow::StartArenaInfo() {
 void ArenaStartWindow::BeginBattle(const CStartArenaInfoResultData& start) {
     TakeOpponent(start);
     m_nLeague = Util::ToInt(start.ap_league, -1);
-    SessionData::Instance().SetArenaPoint(Util::ToInt(start.ap_gametype, -1), Util::ToInt(start.ap_point, -1), m_nLeague);
+    SessionData::Instance().SetArenaPoint(Util::ToInt(start.ap_gametype, -1), Util::ToInt(start.ap_point, -1),
+                                          m_nLeague);
     PlayDungeon::Instance().Init(m_hArenaType, m_nLeague, 0);
     PlayDungeon::Instance().SetOpponentInfo(start);
     HideWindow();

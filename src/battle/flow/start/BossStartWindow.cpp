@@ -131,8 +131,9 @@ void BossStartWindow::OnStartBossWar() {
 void BossStartWindow::OnStartBossWarWithJump() {
     if (!CanStart()) return;
     const CBossWar_BOSWAR_INFO& war = *m_hBossWarInfo->BOSSWAR_INFO;
-    MainScene::Instance().Confirm(GetString("MSG_SPEEDUP_BOSSWAR", war.bw_maxlevel, Util::ToUnit(Number(war.bw_maxdamage) * 1000)),
-                                  WhileAlive([this] { StartBossInfo("JUMP"); }));
+    MainScene::Instance().Confirm(
+        GetString("MSG_SPEEDUP_BOSSWAR", war.bw_maxlevel, Util::ToUnit(Number(war.bw_maxdamage) * 1000)),
+        WhileAlive([this] { StartBossInfo("JUMP"); }));
 }
 
 void BossStartWindow::StartBossInfo(const std::string& type) {
@@ -190,8 +191,8 @@ void BossStartWindow::OnTopRank() {
     GetBossWarInfoInfo("FULL", [this] {
         // The day may have changed, and the boss with it.
         RefreshBossArena();
-        MainScene::Instance().m_RankingWindow->ShowRankingWindow(m_hBossWarInfo->BOSSWAR_RANK_LIST, {}, "K",
-                                                                 "LABEL_DAMAGE_RANKING", "LABEL_HERO_SORT_LV", "LABEL_DAMAGE");
+        MainScene::Instance().m_RankingWindow->ShowRankingWindow(
+            m_hBossWarInfo->BOSSWAR_RANK_LIST, {}, "K", "LABEL_DAMAGE_RANKING", "LABEL_HERO_SORT_LV", "LABEL_DAMAGE");
     });
 }
 
@@ -200,6 +201,6 @@ void BossStartWindow::OnBossShop() {
 }
 
 void BossStartWindow::OnShowBossHelp() {
-    MainScene::Instance().m_HelpWindow->ShowHelpWindow(GetString("LABEL_BOSS_REWARD"),
-                                                       GetString("LABEL_BOSS_REWARD_DESC", TimeManager::GetLocalHour(0)));
+    MainScene::Instance().m_HelpWindow->ShowHelpWindow(
+        GetString("LABEL_BOSS_REWARD"), GetString("LABEL_BOSS_REWARD_DESC", TimeManager::GetLocalHour(0)));
 }

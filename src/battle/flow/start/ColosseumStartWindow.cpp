@@ -20,8 +20,8 @@ REGISTER_COMPONENT(ColosseumStartWindow);
 namespace {
 
 void ShowHelp(const char* titleId, const char* textId, const char* rewardsId) {
-    MainScene::Instance().m_HelpWindow->ShowHelpWindow(GetString(titleId),
-                                                       GetString(textId, TimeManager::GetLocalHour(0), GetString(rewardsId)));
+    MainScene::Instance().m_HelpWindow->ShowHelpWindow(
+        GetString(titleId), GetString(textId, TimeManager::GetLocalHour(0), GetString(rewardsId)));
 }
 
 }  // namespace
@@ -126,11 +126,13 @@ void ColosseumStartWindow::OnAddFightCnt() {
 }
 
 void ColosseumStartWindow::ShowTopRankWindow() {
-    Send(&Server::ColosseumData, ColosseumListWindow::RequestFor("TOP_RANK"), [](const CColosseumDataInfoResultData& reply) {
-        if (!reply.COLOSSEUM_DATA) return;
-        MainScene::Instance().m_RankingWindow->ShowRankingWindow(reply.COLOSSEUM_DATA->RANK_LIST, {}, "P", "LABEL_RANKING",
-                                                                 "LABEL_HERO_SORT_LV", "LABEL_DUNGEON_REWARD");
-    });
+    Send(&Server::ColosseumData, ColosseumListWindow::RequestFor("TOP_RANK"),
+         [](const CColosseumDataInfoResultData& reply) {
+             if (!reply.COLOSSEUM_DATA) return;
+             MainScene::Instance().m_RankingWindow->ShowRankingWindow(reply.COLOSSEUM_DATA->RANK_LIST, {}, "P",
+                                                                      "LABEL_RANKING", "LABEL_HERO_SORT_LV",
+                                                                      "LABEL_DUNGEON_REWARD");
+         });
 }
 
 void ColosseumStartWindow::OnColosseumShop() {

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "battle/flow/start/ArenaStartWindow.h"
-#include "shell/MainScene.h"
 #include "data/TimeManager.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
@@ -13,6 +12,7 @@
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
 #include "shell/GetString.h"
+#include "shell/MainScene.h"
 
 namespace {
 

@@ -26,8 +26,8 @@ void OfferCircus(const CReceiveArenaBonusInfoData& failure) {
 }  // namespace
 
 void ArenaRewardBox::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_ChestArea, m_EmptyArea, m_Sprite, m_Time, m_League, m_Background, m_SearchIcon, m_TweenPosition,
-                m_CompleteEffect, m_CompleteLabel, m_OpenableTag);
+    BIND_FIELDS(layout, m_ChestArea, m_EmptyArea, m_Sprite, m_Time, m_League, m_Background, m_SearchIcon,
+                m_TweenPosition, m_CompleteEffect, m_CompleteLabel, m_OpenableTag);
     BIND_ACTIONS(layout, OnOpenBox);
 }
 

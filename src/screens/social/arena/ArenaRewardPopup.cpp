@@ -24,8 +24,8 @@ constexpr Color kOutOfKeys = Color::FromRgb(0xA0A0A0);
 
 void ArenaRewardPopup::Bind(Binder& layout) {
     CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_CubeSprite, m_CoinLabel, m_CashLabel, m_HeroLabel, m_TimeLabel, m_ImmediatePrice, m_TitleLabel,
-                m_KeyCountLabel, m_ReduceBtnSet, m_ButtonSet_OkCancel, m_ButtonSet_Item);
+    BIND_FIELDS(layout, m_CubeSprite, m_CoinLabel, m_CashLabel, m_HeroLabel, m_TimeLabel, m_ImmediatePrice,
+                m_TitleLabel, m_KeyCountLabel, m_ReduceBtnSet, m_ButtonSet_OkCancel, m_ButtonSet_Item);
     BIND_ACTIONS(layout, OnOpenCube, OnDirectOpen, OnReduceTime, OnCancel);
 }
 
@@ -45,8 +45,8 @@ void ArenaRewardPopup::ShowContents() {
     m_CashLabel->SetText(Util::ToNumber(ArenaRules::ChestMoonstones(league, grade)));
     m_CubeSprite->SetSprite("Items_1095" + ToText(grade));
     m_HeroLabel->SetText(GetString("LABEL_ARENA_HERO_DESC_" + ToText(grade)));
-    m_TitleLabel->SetText(
-        fmt::format("[{}] {}", GetString("LABEL_LEAGUE_NUMBER", league), GetString("LABEL_ARENA_CUBE_" + ToText(grade))));
+    m_TitleLabel->SetText(fmt::format("[{}] {}", GetString("LABEL_LEAGUE_NUMBER", league),
+                                      GetString("LABEL_ARENA_CUBE_" + ToText(grade))));
 }
 
 // The tint is only a hint: without a key the button leads to the circus.

@@ -27,7 +27,8 @@ void ColosseumListWindow::OnRefresh() {
         m_bAnimation = false;
         ColosseumDataInfo("REFRESH");
     };
-    MainScene::Instance().Confirm(GetString("MSG_REFRESH_COLOSSEUM", ColosseumRules::kRefreshPrice), WhileAlive(refresh));
+    MainScene::Instance().Confirm(GetString("MSG_REFRESH_COLOSSEUM", ColosseumRules::kRefreshPrice),
+                                  WhileAlive(refresh));
 }
 
 CColosseumDataInfo ColosseumListWindow::RequestFor(const std::string& act) {
