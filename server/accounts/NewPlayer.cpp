@@ -13,7 +13,6 @@ namespace {
 constexpr int kRowan = 1004;
 constexpr int kFenna = 2000;
 constexpr int kStarterRarity = 2;
-constexpr int kDustShopSlots = 9;
 
 void StartProfile(Player& player) {
     Profile& profile = player.Info();
@@ -42,10 +41,6 @@ void StartSetting(Player& player) {
     // "0" would mean bought, with nothing collected yet.
     setting.ps_shop_package1_recv = setting.ps_shop_package2_recv = setting.ps_shop_package3_recv = "-1";
     setting.ps_shop_package4_recv = setting.ps_shop_package5_recv = setting.ps_shop_package6_recv = "-1";
-    setting.today_item_list.MakePresent();
-    for (int slot = 1; slot <= kDustShopSlots; ++slot) {
-        setting.today_dust_list.emplace_back(MakeShared<CPlayerSetting_TodayDustItem>())->id = ToText(slot);
-    }
 }
 
 Text GiveStarter(Player& player, int code) {

@@ -8,6 +8,9 @@
 #include "shell/message/MessageBox.h"
 #include "shell/message/RetryBox.h"
 #include "startup/landing/MaintenanceWindow.h"
+#include "screens/economy/shop/ShopWindow.h"
+#include "shell/lobby/TopMenu.h"
+#include "data/SessionData.h"
 
 void MainScene::SetDisconnectEvent() {
     InternetData::Instance().SetConnectionFailEvent(
@@ -78,5 +81,10 @@ Ref<MessageBox> MainScene::ShowHeroBagFull(const Text& text, const std::string& 
 }
 
 void MainScene::OpenMoonStoneShop() {
-    // TODO(shop): OnShowShopIngame in a battle, else the side menu's shop entry; then SetScrollToMoonStone.
+    if (SessionData::Instance().m_eGamePlace == eGamePlace::Ingame && !m_ShopWindow.IsVisible()) {
+        OnShowShopIngame();
+    } else {
+        m_TopMenu->OnSideMenu_ShowShopWindow();
+    }
+    m_ShopWindow->SetScrollToMoonStone();
 }

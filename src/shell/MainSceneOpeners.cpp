@@ -12,6 +12,8 @@
 #include "minigames/robots/RobotGameWindow.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
+#include "screens/progress/special/SpecialDungeonWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "shell/help/MainHelpWindow.h"
@@ -22,6 +24,9 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
+#include "screens/economy/shop/ShopWindow.h"
+#include "battle/flow/window/PlayDungeon.h"
+#include "battle/flow/box/TobbleBox.h"
 
 namespace {
 
@@ -32,6 +37,12 @@ constexpr const char* kSurveyNotice =
     "설문은 아레나 4리그, 플레이어 레벨 15부터 참여할 수 있습니다.\n"
     "참여하신 모든 분의 이름을 정식 오픈 후 [FF0000]크레딧에 올려 드리고[-], "
     "추첨을 통해 [FF0000]원스토어 캐시[-]를 드립니다.";
+
+constexpr float kOutOfView = -10000;
+
+bool IsFighting(const PlayDungeon& battle) {
+    return battle.m_TobbleBox->GetMode() == eTobbleBoxMode::Ingame;
+}
 
 int PlayerLevel() {
     return SessionData::Instance().PLAYER_INFO->pl_level_i();
@@ -120,13 +131,24 @@ void MainScene::OnShowSpecialDungeonWindow() {
 }
 
 void MainScene::OnShowSpecialShopWindow() {
-    // TODO(shop): label the nine entries "needed/held" (red when short), then open m_SpecialShopWindow
-    // (SpecialDungeon).
+    m_SpecialShopWindow->ShowSpecialShopWindow(eSpecialShopType::SpecialDungeon, {}, 0);
 }
 
 void MainScene::OnShowShopIngame() {
     if (RefuseInTutorial()) return;
-    // TODO(shop): move the battle away, stop auto and speed-up, show the top bar and the shop; undo it all on close.
+    PlayDungeon& battle = *SCENE_PLAYDUNGEON;
+    battle.GetNode().SetY(kOutOfView);
+    if (IsFighting(battle)) battle.StopAuto(true);
+    battle.StopSpeedUp();
+    m_TopMenu->Show(true);
+    m_ShopWindow->ShowShopWindow([this, &battle](ShopWindow&) {
+        battle.GetNode().SetY(0);
+        if (IsFighting(battle)) {
+            battle.CheckAuto(false);
+            battle.OnSpeedUp();
+        }
+        m_TopMenu->Show(false);
+    });
 }
 
 void MainScene::OnShowQuestWindow() {

@@ -5,6 +5,7 @@
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "screens/economy/shop/points/PointShopPrize.h"
 
 namespace {
 
@@ -52,7 +53,9 @@ public:
         Root().m_HeroInfoPopup->ShowHeroInfoPopup(heroSid, next, eHeroInfoPopupMode::ShowResult, number, total);
     }
 
-    // TODO(shop): ShowPointShopHero, ShowPointShopItem and SetLeaguePoints.
+    void ShowPointShopHero(eSpecialShopType shop, int64_t heroSid) override { PointShopPrize::ShowHero(shop, heroSid); }
+    void ShowPointShopItem(eSpecialShopType shop, int64_t itemSid) override { PointShopPrize::ShowItem(shop, itemSid); }
+    // TODO(versus): SetLeaguePoints.
 
 private:
     static MainScene& Root() { return MainScene::Instance(); }

@@ -6,6 +6,7 @@
 #include "data/rules/VillageRules.h"
 #include "data/services/AdServices.h"
 #include "shell/badges/LEDChecks.h"
+#include "screens/economy/shop/packages/PackageStatus.h"
 
 namespace LEDChecks {
 
@@ -13,9 +14,6 @@ namespace {
 
 constexpr int64_t kCraftOrderSeconds = 3600;
 constexpr int64_t kCircusCooldown = 900;
-constexpr int64_t kTodayShopSeconds = 82800;
-constexpr int64_t kDay = 86400;
-constexpr int kPackageBase = 2500;
 
 SessionData& Session() {
     return SessionData::Instance();
@@ -56,18 +54,6 @@ int PlotCount() {
     if (!Session().GetVillageInfo(kFarm)) return 1;
     const auto row = Session().GetVillageLevelCode(kFarm, LevelOf(eVillageCode::CarrotFarm));
     return row ? std::min(Util::ToInt(row->vl_option_value, 0), CVillageData::kPlotCount) : 0;
-}
-
-bool HasMonthlyPackageReward(const CPlayerSetting& setting) {
-    const int64_t days = SecondsSince(setting.ps_shop_package1_date) / kDay;
-    return Session().IsPackage1Enable() && 250 * days + kPackageBase > Util::ToInt(setting.ps_shop_package1_recv, -1);
-}
-
-bool HasStagePackageReward(const CPlayerSetting& setting) {
-    const int received = Util::ToInt(setting.ps_shop_package2_recv, -1);
-    int levels = 0;
-    for (const auto& [id, stage] : Session().DUNGEON_INFO) levels += Util::ToInt(stage->dn_level, 0);
-    return ShopRules::OwnsPackage(received) && 10 * levels + kPackageBase > received;
 }
 
 }  // namespace
@@ -124,8 +110,7 @@ bool CheckCircus() {
 bool CheckDungeon_Shop() {
     const auto& setting = Session().PLAYER_SETTING_INFO;
     if (!setting) return false;
-    return SecondsSince(setting->ps_shop_rand_date) > kTodayShopSeconds || HasMonthlyPackageReward(*setting) ||
-           HasStagePackageReward(*setting);
+    return SecondsSince(setting->ps_shop_rand_date) > ShopRules::kTodayShopSeconds || PackageStatus::HasRewardToClaim();
 }
 
 }  // namespace LEDChecks

@@ -13,6 +13,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "screens/economy/shop/ShopWindow.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
     using enum eContentsView;
@@ -91,8 +92,9 @@ void MainLobby::ShowBossStartWindow(eContentsView view) {
 }
 
 void MainLobby::ShowShopWindow() {
-    LoadPaymentItems([] {
-        // TODO(shop): HideWindow, then open m_ShopWindow (close: kReturn).
+    LoadPaymentItems([this] {
+        HideWindow();
+        MainScene::Instance().m_ShopWindow->ShowShopWindow(kReturn);
     });
 }
 

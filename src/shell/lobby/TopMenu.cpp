@@ -10,6 +10,7 @@
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/widgets/SimpleProgressBar.h"
 #include "shell/widgets/TooltipLauncher.h"
+#include "screens/economy/shop/ShopWindow.h"
 
 REGISTER_COMPONENT(TopMenu);
 
@@ -122,7 +123,7 @@ void TopMenu::OnSideMenu_Quest() {
 void TopMenu::OnSideMenu_ShowShopWindow() {
     MainScene& scene = MainScene::Instance();
     if (scene.m_ShopWindow.IsVisible()) {
-        // TODO(shop): redraw the shop's list.
+        scene.m_ShopWindow->RefreshScroll();
         return;
     }
     m_SideMenu->OnCloseWindow();

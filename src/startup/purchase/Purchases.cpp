@@ -10,6 +10,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "startup/bridge/ExternalInterface.h"
+#include "screens/economy/shop/ShopWindow.h"
 
 namespace Purchases {
 namespace {
@@ -39,7 +40,7 @@ void ApplyGoods(const CChargeInfoResultData& goods) {
     session.AddHeroList(goods.NEW_HERO_LIST);
     if (goods.PLAYER_SETTING_INFO) session.PLAYER_SETTING_INFO = goods.PLAYER_SETTING_INFO;
     if (!goods.PURCHASE_INFO.IsNull()) session.PURCHASE_INFO = goods.PURCHASE_INFO;
-    // TODO(shop): if m_ShopWindow is visible, UpdateData().
+    if (auto& shop = MainScene::Instance().m_ShopWindow; shop.IsVisible()) shop->UpdateData();
     session.CheckVillageInfo(false);
 }
 

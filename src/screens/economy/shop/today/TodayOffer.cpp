@@ -1,0 +1,26 @@
+#include "screens/economy/shop/today/TodayOffer.h"
+
+#include "data/SessionData.h"
+#include "data/rules/ShopRules.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+
+namespace TodayOffer {
+
+eItemCategory CategoryOf(const CPlayerSetting_TodayItem& offer) {
+    const SessionData& session = SessionData::Instance();
+    const int code = Util::ToInt(offer.code, -1);
+    const eItemCategory category{Util::ToInt(offer.type, -1)};
+    const bool isKnown = category == eItemCategory::MONEY ||
+                         (category == eItemCategory::CONSUMABLE && session.GetConsumableItemCode(code)) ||
+                         (category == eItemCategory::HERO && session.GetHeroCode(code));
+    return isKnown ? category : eItemCategory::None;
+}
+
+void ShowPrice(const CPlayerSetting_TodayItem& offer, Sprite& icon, Label& amount) {
+    const bool isFree = ShopRules::IsTodayShopFree(SessionData::Instance().GetEventRatio("FREESHOP"));
+    icon.SetSprite(offer.price_type == ShopRules::kPricedInGold ? "Icon_Gold" : "Icon_MoonStone");
+    amount.SetText(isFree ? "[00FF00]FREE[-]" : Util::ToUnit(offer.price));
+}
+
+}  // namespace TodayOffer
