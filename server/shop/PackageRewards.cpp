@@ -37,7 +37,8 @@ CRecvPackageRewardInfoResultData RecvPackageReward(Player& player, const CRecvPa
         Require(request.m_strPackage == "PACKAGE2");
         ClaimGrowth(player);
     }
-    return {.ITEM_RESULT = player.Goods().Result(), .PLAYER_SETTING_INFO = MakeShared<CPlayerSetting>(player.Setting())};
+    return {.ITEM_RESULT = player.Goods().Result(),
+            .PLAYER_SETTING_INFO = MakeShared<CPlayerSetting>(player.Setting())};
 }
 
 const Handler kRecvPackageReward(&RecvPackageReward);

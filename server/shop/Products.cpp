@@ -1,10 +1,10 @@
 #include "server/shop/Products.h"
 
 #include "data/rules/ShopRules.h"
+#include "server/heroes/PackHero.h"
 #include "server/shop/EventSales.h"
 #include "server/shop/ShopErrors.h"
 #include "server/shop/Wares.h"
-#include "server/heroes/PackHero.h"
 
 namespace server {
 namespace {

@@ -1,16 +1,16 @@
+#include "data/SessionData.h"
 #include "engine/core/Log.h"
 #include "protocol/InternetData.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "shell/lobby/TopMenu.h"
 #include "shell/message/MessageBox.h"
 #include "shell/message/RetryBox.h"
 #include "startup/landing/MaintenanceWindow.h"
-#include "screens/economy/shop/ShopWindow.h"
-#include "shell/lobby/TopMenu.h"
-#include "data/SessionData.h"
 
 void MainScene::SetDisconnectEvent() {
     InternetData::Instance().SetConnectionFailEvent(

@@ -1,7 +1,9 @@
 // The ways into each content screen, from anywhere.
 
+#include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/start/ArenaStartWindow.h"
 #include "battle/flow/start/ColosseumStartWindow.h"
+#include "battle/flow/window/PlayDungeon.h"
 #include "data/SessionData.h"
 #include "data/Settings.h"
 #include "engine/layout/Binder.h"
@@ -10,9 +12,9 @@
 #include "minigames/MiniGameSelectWindow.h"
 #include "minigames/archery/ArrowGameMain.h"
 #include "minigames/robots/RobotGameWindow.h"
-#include "screens/heroes/summon/SummonHeroWindow.h"
-#include "screens/progress/special/SpecialDungeonWindow.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/economy/shop/points/SpecialShopWindow.h"
+#include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
@@ -24,9 +26,6 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
-#include "screens/economy/shop/ShopWindow.h"
-#include "battle/flow/window/PlayDungeon.h"
-#include "battle/flow/box/TobbleBox.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "data/services/ShellServices.h"
 #include "engine/layout/Binder.h"
+#include "screens/economy/shop/points/PointShopPrize.h"
 #include "screens/heroes/roster/HeroInfoPopup.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
-#include "screens/economy/shop/points/PointShopPrize.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 #include "data/rules/ShopRules.h"
 #include "data/rules/VillageRules.h"
 #include "data/services/AdServices.h"
-#include "shell/badges/LEDChecks.h"
 #include "screens/economy/shop/packages/PackageStatus.h"
+#include "shell/badges/LEDChecks.h"
 
 namespace LEDChecks {
 

@@ -5,6 +5,7 @@
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "protocol/requests/StoreRequests.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/heroes/book/HeroBookWindow.h"
 #include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
@@ -13,7 +14,6 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
-#include "screens/economy/shop/ShopWindow.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
     using enum eContentsView;

@@ -1,6 +1,7 @@
 #include "shell/lobby/TopMenu.h"
 
 #include "engine/layout/Binder.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
@@ -10,7 +11,6 @@
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/widgets/SimpleProgressBar.h"
 #include "shell/widgets/TooltipLauncher.h"
-#include "screens/economy/shop/ShopWindow.h"
 
 REGISTER_COMPONENT(TopMenu);
 

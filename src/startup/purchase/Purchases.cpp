@@ -4,13 +4,13 @@
 #include "engine/json/Json.h"
 #include "protocol/Send.h"
 #include "protocol/requests/StoreRequests.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/heroes/HeroDetail.h"
 #include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "startup/bridge/ExternalInterface.h"
-#include "screens/economy/shop/ShopWindow.h"
 
 namespace Purchases {
 namespace {

@@ -27,7 +27,8 @@ constexpr float kFurthestPull = -200;
 
 bool HasPackageEvent() {
     const auto& mail = SessionData::Instance().MAIL_INFO;
-    return mail && std::ranges::any_of(mail->EVENT_LIST, [](const auto& event) { return event->ev_place == "PACKAGE"; });
+    return mail &&
+           std::ranges::any_of(mail->EVENT_LIST, [](const auto& event) { return event->ev_place == "PACKAGE"; });
 }
 
 }  // namespace

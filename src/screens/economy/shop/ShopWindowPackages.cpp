@@ -60,7 +60,8 @@ void ShopWindow::UpdatePackages() {
     UpdateMonthlyPackage();
     UpdateGrowthPackage();
     for (const Package package : {Package::Bags, Package::Hero, Package::Skin, Package::CarrotStorage}) {
-        SetSoldOut(package, IsSoldOut(package, Setting(), TimeManager::GetCurrentTimestamp(), PackageStatus::InReview()));
+        SetSoldOut(package,
+                   IsSoldOut(package, Setting(), TimeManager::GetCurrentTimestamp(), PackageStatus::InReview()));
     }
     UpdateSRPackageTab();
 }

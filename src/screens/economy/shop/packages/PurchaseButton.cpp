@@ -4,9 +4,9 @@
 #include "engine/widgets/Label.h"
 #include "screens/economy/shop/ShopWindow.h"
 #include "screens/economy/shop/packages/PackageStatus.h"
+#include "screens/heroes/acquisition/SelectPurchaseHeroWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
-#include "screens/heroes/acquisition/SelectPurchaseHeroWindow.h"
 
 REGISTER_COMPONENT(PurchaseButton);
 

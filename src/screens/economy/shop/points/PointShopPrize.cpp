@@ -36,7 +36,8 @@ void ShowHero(eSpecialShopType shop, int64_t heroSid) {
 
 void ShowItem(eSpecialShopType shop, int64_t itemSid) {
     MainScene::Instance().m_ItemPopupWindow->SetItem(itemSid);
-    OfferDetail([=] { MainScene::Instance().m_ItemInfoWindow->ShowItemInfoWindow(itemSid, [shop] { ShowHome(shop); }); });
+    OfferDetail(
+        [=] { MainScene::Instance().m_ItemInfoWindow->ShowItemInfoWindow(itemSid, [shop] { ShowHome(shop); }); });
 }
 
 }  // namespace PointShopPrize
