@@ -30,8 +30,9 @@ struct ChestGrade {
     int m_nHeroStones;
 };
 
+// Opening at once must cost more moonstones than the chest holds, even in the top league.
 constexpr std::array<ChestGrade, ArenaRules::kTopChestGrade> kGrades = {
-    {{15, 1, 1, 1}, {60, 1, 2, 2}, {180, 1, 3, 4}, {480, 2, 3, 8}, {720, 2, 4, 15}}};
+    {{60, 1, 1, 1}, {120, 1, 2, 2}, {180, 1, 3, 4}, {480, 2, 3, 8}, {720, 2, 4, 15}}};
 
 Shared<Chest> FindSlot(Player& player, const std::string& arena, const std::string& slot) {
     for (const auto& chest : ArenaChests(player)) {
