@@ -2,6 +2,7 @@
 
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
+#include "data/rules/ArenaRules.h"
 #include "data/rules/StageRules.h"
 
 namespace LEDChecks {
@@ -10,7 +11,6 @@ namespace {
 
 using std::ranges::any_of;
 
-constexpr int kArenaChestSlots = 4;
 constexpr int kFirstLeaderArena = 1000;
 constexpr int kFirstDailyQuest = 1000;
 constexpr int kScrollsPerCubeGrade = 100;
@@ -41,7 +41,7 @@ bool CheckArena2_OpenBox() {
 
 bool CheckArena1_Empty() {
     const auto chests = MainArenaChests();
-    return Count(chests) < kArenaChestSlots || any_of(chests, IsEmptySlot);
+    return Count(chests) < ArenaRules::ChestSlots(eGameType::MainPVP) || any_of(chests, IsEmptySlot);
 }
 
 bool CheckArena2_Empty(int64_t leaderCode) {

@@ -16,6 +16,8 @@ public:
 
     /// The window shows once the list has arrived, and stays open when an opponent is chosen.
     void ShowColosseumListWindow(ColosseumItem::OnChallenge onAttack);
+    /// Fills the cells in order, and hides those that are left over.
+    void ShowOpponents(const std::vector<Shared<CRankData>>& rows);
     void OnChallange(int64_t memberSid) { Invoke(m_hAttackDelegate, memberSid); }
     void OnRefresh();
 
@@ -25,7 +27,6 @@ public:
 
 private:
     void ColosseumDataInfo(const std::string& act);
-    void ShowOpponents(const std::vector<Shared<CRankData>>& rows);
 
     Ref<Label> m_RefreshPrice;
     ColosseumItem::OnChallenge m_hAttackDelegate;
