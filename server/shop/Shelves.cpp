@@ -5,6 +5,7 @@
 #include "server/frame/Hooks.h"
 #include "server/shop/ShopErrors.h"
 #include "server/shop/Wares.h"
+#include "server/versus/Colosseum.h"
 
 namespace server {
 namespace {
@@ -48,8 +49,8 @@ eSpecialShopType RequireShop(const Text& mode) {
 
 /// Returns the points that are left.
 int64_t SellForLeaguePoints(Player& player, eSpecialShopType shop, const ShopGoods::Listing& listing) {
-    // TODO(versus): ColosseumPoints(player, the shop's league).
-    int64_t points = 0;
+    const auto league = shop == eSpecialShopType::Colosseum ? eGameType::ColosseumPVP : eGameType::MinorPVP;
+    int64_t& points = ColosseumPoints(player, league);
     Require(points >= listing.m_Price.m_nAmount, "IDS_ERROR_LACK_OF_POINTS");
     points -= listing.m_Price.m_nAmount;
     Deliver(player, listing.m_Ware);

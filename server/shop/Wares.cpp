@@ -2,9 +2,9 @@
 
 #include "data/enums/eEquipItemType.h"
 #include "data/rules/ItemCodeRules.h"
-#include "data/rules/SummonRules.h"
 #include "data/tables/rows/HeroCode.h"
 #include "server/player/Loot.h"
+#include "server/heroes/SummonDraw.h"
 
 namespace server {
 namespace {
@@ -47,9 +47,10 @@ void Sell(Player& player, const ShopGoods::Set& set) {
 }
 
 void GiveBoughtHero(Player& player, int code, int rarity, int potential) {
-    const int costume = player.Tables().GetHeroCode(code)->IsLeader() ? SummonRules::LeaderCostume(code, rarity) : 0;
-    const HeroDesign design{.m_nCode = code, .m_nRarity = rarity, .m_nPotential = potential, .m_nCostume = costume};
-    player.Goods().GiveHero(MakeHero(player.GetWorld(), design));
+    CHeroData hero = RollHero(player.GetWorld(), code, rarity);
+    hero.hr_poten = ToText(potential);
+    hero.hr_hidden_poten = "0";
+    player.Goods().GiveHero(hero);
 }
 
 }  // namespace server

@@ -21,7 +21,7 @@ void Deliver(Player& player, const ShopGoods::Ware& ware);
 void Sell(Player& player, const ShopGoods::Listing& listing);
 void Sell(Player& player, const ShopGoods::Set& set);
 
-/// A leader arrives in the costume of its rarity.
+/// As a summon would bring it, but with a potential that the buyer can see.
 void GiveBoughtHero(Player& player, int code, int rarity, int potential);
 
 }  // namespace server

@@ -6,6 +6,9 @@
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
+#include "battle/flow/start/ColosseumStartWindow.h"
+#include "engine/widgets/Label.h"
 
 namespace {
 
@@ -55,7 +58,10 @@ public:
 
     void ShowPointShopHero(eSpecialShopType shop, int64_t heroSid) override { PointShopPrize::ShowHero(shop, heroSid); }
     void ShowPointShopItem(eSpecialShopType shop, int64_t itemSid) override { PointShopPrize::ShowItem(shop, itemSid); }
-    // TODO(versus): SetLeaguePoints.
+
+    void SetLeaguePoints(eSpecialShopType shop, const Text& points) override {
+        SpecialShopWindow::LeagueWindow(shop).m_PointLabel->SetText(points);
+    }
 
 private:
     static MainScene& Root() { return MainScene::Instance(); }

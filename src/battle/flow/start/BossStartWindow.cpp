@@ -12,6 +12,7 @@
 #include "shell/MainScene.h"
 #include "shell/help/HelpWindow.h"
 #include "startup/ads/MobileADManager.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
 
 REGISTER_COMPONENT(BossStartWindow);
 
@@ -197,7 +198,9 @@ void BossStartWindow::OnTopRank() {
 }
 
 void BossStartWindow::OnBossShop() {
-    // TODO(shop): ShowSpecialShopWindow(Boss, close: RefreshBossArena, the player's pl_bosspoint).
+    MainScene::Instance().m_SpecialShopWindow->ShowSpecialShopWindow(
+        eSpecialShopType::Boss, [this](SpecialShopWindow&) { RefreshBossArena(); },
+        Util::ToInt(SessionData::Instance().PLAYER_INFO->pl_bosspoint, -1));
 }
 
 void BossStartWindow::OnShowBossHelp() {

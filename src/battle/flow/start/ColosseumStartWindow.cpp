@@ -14,6 +14,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/help/HelpWindow.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
 
 REGISTER_COMPONENT(ColosseumStartWindow);
 
@@ -136,7 +137,8 @@ void ColosseumStartWindow::ShowTopRankWindow() {
 }
 
 void ColosseumStartWindow::OnColosseumShop() {
-    // TODO(shop): ShowSpecialShopWindow(MinorLeague or Colosseum, no close action, m_PointLabel's number).
+    const auto shop = m_hColosseumType == eGameType::MinorPVP ? eSpecialShopType::MinorLeague : eSpecialShopType::Colosseum;
+    MainScene::Instance().m_SpecialShopWindow->ShowSpecialShopWindow(shop, {}, Util::ToInt(m_PointLabel->GetText(), -1));
 }
 
 void ColosseumStartWindow::OnColosseumHelp() {

@@ -13,6 +13,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/economy/shop/ShopWindow.h"
 
 REGISTER_COMPONENT(ManageTobbleWindow);
 
@@ -95,7 +96,7 @@ void ManageTobbleWindow::OfferSkin() {
             return scene.ShowSimpleMessage(GetString("MSG_TUTORIAL_ING"));
         }
         OnCloseWindow();
-        // TODO(shop): m_ShopWindow->SetScrollToSkin().
+        scene.m_ShopWindow->SetScrollToSkin();
         scene.SCENE_LOBBY->ShowShopWindow();
     });
 }

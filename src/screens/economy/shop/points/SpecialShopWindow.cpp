@@ -7,6 +7,7 @@
 #include "screens/economy/shop/points/SpecialShopItem.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
+#include "battle/flow/start/ColosseumStartWindow.h"
 
 REGISTER_COMPONENT(SpecialShopWindow);
 
@@ -56,6 +57,11 @@ void SpecialShopWindow::OnCloseWindow() {
     CWindow::OnCloseWindow();
 }
 
+ColosseumStartWindow& SpecialShopWindow::LeagueWindow(eSpecialShopType shop) {
+    MainScene& scene = MainScene::Instance();
+    return shop == Colosseum ? *scene.m_ColsseumStartWindow : *scene.m_MinorStartWindow;
+}
+
 void SpecialShopWindow::StockShelves() {
     const auto listings = ShopGoods::PointShop(m_SpecialShopType);
     for (int index = 0; index < std::ssize(m_ItemList); ++index) {
@@ -85,9 +91,9 @@ void SpecialShopWindow::UpdateRewardArea() {
     m_RewardArea->SetActive(m_SpecialShopType == Colosseum || m_SpecialShopType == MinorLeague);
     if (!m_RewardArea->IsActiveSelf()) return;
 
-    // TODO(versus): m_nCurrentRank and m_nMaxRank of the league's start window.
-    const int rank = ColosseumRules::kEntryRank;
-    const int paidRank = ColosseumRules::kEntryRank;
+    const ColosseumStartWindow& league = LeagueWindow(m_SpecialShopType);
+    const int rank = league.m_nCurrentRank;
+    const int paidRank = league.m_nMaxRank;
     const bool isRanked = rank < ColosseumRules::kEntryRank;
     const bool wasPaid = isRanked && paidRank < ColosseumRules::kEntryRank;
     m_nRestPoint = ColosseumRules::BestRankPoints(paidRank, rank);
@@ -100,5 +106,5 @@ void SpecialShopWindow::UpdateRewardArea() {
 
 void SpecialShopWindow::OnRecvMaxRankReward() {
     if (m_nRestPoint <= 0) return;
-    // TODO(versus): OnRecvRewardMaxRank of the league's start window, which then closes this window.
+    LeagueWindow(m_SpecialShopType).OnRecvRewardMaxRank(WhileAlive([this] { OnCloseWindow(); }));
 }

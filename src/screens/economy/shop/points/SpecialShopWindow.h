@@ -6,6 +6,7 @@
 #include "data/enums/eSpecialShopType.h"
 #include "shell/window/CWindow.h"
 
+class ColosseumStartWindow;
 class Label;
 class SpecialShopItem;
 class Sprite;
@@ -17,6 +18,9 @@ public:
 
     void ShowSpecialShopWindow(eSpecialShopType hShopType, OnClose hDelegate, int nShopPoint);
     void OnCloseWindow() override;
+
+    /// The start window that shows the points and ranks of a league's shop.
+    static ColosseumStartWindow& LeagueWindow(eSpecialShopType shop);
 
     void Bind(Binder& layout) override;
 
