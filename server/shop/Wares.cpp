@@ -3,8 +3,8 @@
 #include "data/enums/eEquipItemType.h"
 #include "data/rules/ItemCodeRules.h"
 #include "data/tables/rows/HeroCode.h"
-#include "server/player/Loot.h"
 #include "server/heroes/SummonDraw.h"
+#include "server/player/Loot.h"
 
 namespace server {
 namespace {

@@ -1,14 +1,14 @@
+#include "battle/flow/start/ColosseumStartWindow.h"
 #include "data/services/ShellServices.h"
 #include "engine/layout/Binder.h"
+#include "engine/widgets/Label.h"
 #include "screens/economy/shop/points/PointShopPrize.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
 #include "screens/heroes/roster/HeroInfoPopup.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
-#include "screens/economy/shop/points/SpecialShopWindow.h"
-#include "battle/flow/start/ColosseumStartWindow.h"
-#include "engine/widgets/Label.h"
 
 namespace {
 

@@ -27,7 +27,7 @@ TEST_F(BadgeTest, EachConditionLightsExactlyAtItsThreshold) {
     const auto village = Session().VILLAGE_DATA =
         Read<CVillageData>(R"({"vl_carrot_value1":"1300","vl_goldmine_cnt":"1"})");
     const auto setting = Session().PLAYER_SETTING_INFO =
-        Read<CPlayerSetting>(R"({"ps_shop_package1_recv":"2500","ps_shop_package2_recv":"-1"})");
+        Read<CPlayerSetting>(R"({"ps_shop_package1_recv":"4500","ps_shop_package2_recv":"-1"})");
     const auto member = Session().MEMBER_DATA = MakeShared<CMemberData>();
     const auto daily = Session().QUEST_INFO[1] = Read<CQuestData>(R"({"qe_code":"1001","qe_count":"3","qe_goal":"3"})");
     const auto feat = Session().QUEST_INFO[2] = Read<CQuestData>(R"({"qe_code":"999","qe_goal":"3"})");

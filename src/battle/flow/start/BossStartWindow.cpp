@@ -6,13 +6,13 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "protocol/requests/BossWarRequests.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/social/ranking/RankingWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/help/HelpWindow.h"
 #include "startup/ads/MobileADManager.h"
-#include "screens/economy/shop/points/SpecialShopWindow.h"
 
 REGISTER_COMPONENT(BossStartWindow);
 

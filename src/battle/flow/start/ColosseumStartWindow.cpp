@@ -8,13 +8,13 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "protocol/requests/ArenaRequests.h"
+#include "screens/economy/shop/points/SpecialShopWindow.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/social/colosseum/ColosseumListWindow.h"
 #include "screens/social/ranking/RankingWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/help/HelpWindow.h"
-#include "screens/economy/shop/points/SpecialShopWindow.h"
 
 REGISTER_COMPONENT(ColosseumStartWindow);
 
@@ -137,8 +137,10 @@ void ColosseumStartWindow::ShowTopRankWindow() {
 }
 
 void ColosseumStartWindow::OnColosseumShop() {
-    const auto shop = m_hColosseumType == eGameType::MinorPVP ? eSpecialShopType::MinorLeague : eSpecialShopType::Colosseum;
-    MainScene::Instance().m_SpecialShopWindow->ShowSpecialShopWindow(shop, {}, Util::ToInt(m_PointLabel->GetText(), -1));
+    const auto shop =
+        m_hColosseumType == eGameType::MinorPVP ? eSpecialShopType::MinorLeague : eSpecialShopType::Colosseum;
+    MainScene::Instance().m_SpecialShopWindow->ShowSpecialShopWindow(shop, {},
+                                                                     Util::ToInt(m_PointLabel->GetText(), -1));
 }
 
 void ColosseumStartWindow::OnColosseumHelp() {

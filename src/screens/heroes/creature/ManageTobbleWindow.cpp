@@ -5,6 +5,7 @@
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
 #include "protocol/requests/AccountRequests.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/heroes/creature/LevelUpDragonControl.h"
 #include "screens/heroes/creature/TobbleWindowScroller.h"
 #include "screens/heroes/detail/CharacterItem.h"
@@ -13,7 +14,6 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/economy/shop/ShopWindow.h"
 
 REGISTER_COMPONENT(ManageTobbleWindow);
 

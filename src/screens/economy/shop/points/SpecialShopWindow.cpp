@@ -1,5 +1,6 @@
 #include "screens/economy/shop/points/SpecialShopWindow.h"
 
+#include "battle/flow/start/ColosseumStartWindow.h"
 #include "data/rules/ColosseumRules.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
@@ -7,7 +8,6 @@
 #include "screens/economy/shop/points/SpecialShopItem.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
-#include "battle/flow/start/ColosseumStartWindow.h"
 
 REGISTER_COMPONENT(SpecialShopWindow);
 
