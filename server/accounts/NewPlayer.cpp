@@ -1,8 +1,7 @@
 #include "server/accounts/NewPlayer.h"
 
-#include <algorithm>
-
 #include "data/rules/AccountRules.h"
+#include "engine/core/Unicode.h"
 #include "server/frame/Hooks.h"
 #include "server/frame/Refusal.h"
 #include "server/player/Loot.h"
@@ -49,10 +48,6 @@ Text GiveStarter(Player& player, int code) {
     return player.Goods().GiveHero(MakeHero(player.GetWorld(), {.m_nCode = code, .m_nRarity = kStarterRarity}))->hr_sid;
 }
 
-int CountLetters(const std::string& utf8) {
-    return static_cast<int>(std::ranges::count_if(utf8, [](char byte) { return (byte & 0xC0) != 0x80; }));
-}
-
 }  // namespace
 
 Player& CreatePlayer(World& world, const std::string& memberName) {
@@ -68,7 +63,7 @@ Player& CreatePlayer(World& world, const std::string& memberName) {
 
 void NamePlayer(Player& player, const std::string& name) {
     using namespace AccountRules;
-    const int length = CountLetters(name);
+    const int length = Unicode::CountLetters(name);
     if (length < kMinNameLength || length > kMaxNameLength || Util::RemoveSpecialCharacter(name) != name) {
         throw Refusal("IDS_ERROR_NAME_UNFIT", {kMinNameLength, kMaxNameLength});
     }

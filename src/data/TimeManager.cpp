@@ -1,5 +1,7 @@
 #include "data/TimeManager.h"
 
+#include <fmt/format.h>
+
 #include <ctime>
 
 #include "engine/core/WallClock.h"
@@ -52,7 +54,7 @@ int TimeManager::GetLocalHourByTimeStamp(int64_t timestamp) {
 
 std::string TimeManager::GetLocalTimeStringByTimeStamp(int64_t timestamp) {
     const DateTime local = LocalDateTimeFromUnixTimestamp(timestamp);
-    return std::to_string(local.Hour) + ":" + std::to_string(local.Minute);
+    return fmt::format("{}:{:02}", local.Hour, local.Minute);
 }
 
 DateTime TimeManager::LocalDateTimeFromUnixTimestamp(int64_t timestamp) {

@@ -32,7 +32,7 @@ public:
     /// What the device's clock shows at this hour of the game day.
     static int64_t GetLocalHour(int gameDayHour);
     static int GetLocalHourByTimeStamp(int64_t timestamp);
-    /// Hour and minute without leading zeros, such as "9:5".
+    /// Hour and minute, such as "9:05".
     static std::string GetLocalTimeStringByTimeStamp(int64_t timestamp);
 
     static DateTime LocalDateTimeFromUnixTimestamp(int64_t timestamp);

@@ -16,6 +16,7 @@
 #include "screens/economy/shop/points/SpecialShopWindow.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
+#include "screens/social/clans/hub/ClanWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "shell/help/MainHelpWindow.h"
@@ -103,7 +104,8 @@ void MainScene::OnShowClanWindow() {
         ShowMessageBox("#MSG_CLAN_PL_LEVEL");
         return;
     }
-    // TODO(clans): open m_hClanWindow, not on its war view (close: MainLobby::kReturn), and hide the lobby.
+    m_hClanWindow->ShowClanWindow(MainLobby::kReturn, false);
+    SCENE_LOBBY->HideWindow();
 }
 
 void MainScene::OnShowCraftShop() {

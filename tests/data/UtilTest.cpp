@@ -135,7 +135,7 @@ TEST_F(UtilTest, TheGameDayTurnsAtMidnightInKoreaByTheServersClock) {
     EXPECT_TRUE(TimeManager::IsToday(midnight));
     EXPECT_FALSE(TimeManager::IsToday(midnight - 1));
     EXPECT_EQ(TimeManager::GetLocalHour(9), 0);
-    EXPECT_EQ(TimeManager::GetLocalTimeStringByTimeStamp(kNow + 300), "3:5");
+    EXPECT_EQ(TimeManager::GetLocalTimeStringByTimeStamp(kNow + 300), "3:05");
     EXPECT_EQ(TimeManager::KoreanDateTimeFromUnixTimestamp(midnight).Day, 16);
     EXPECT_EQ(TimeManager::LocalDateTimeFromUnixTimestamp(midnight).Day, 15);
 }

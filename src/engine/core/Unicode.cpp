@@ -2,6 +2,8 @@
 
 #include <glib.h>
 
+#include <algorithm>
+
 namespace {
 
 bool IsWordCharacter(gunichar character) {
@@ -22,4 +24,8 @@ std::string Unicode::KeepWordCharacters(std::string_view text) {
         text.remove_prefix(length);
     }
     return kept;
+}
+
+int Unicode::CountLetters(std::string_view text) {
+    return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }

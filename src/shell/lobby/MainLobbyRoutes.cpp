@@ -11,6 +11,7 @@
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
+#include "screens/social/clans/hub/ClanWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
@@ -48,7 +49,8 @@ void MainLobby::ShowArenaOf(eGameType type, bool continuePlay) {
 }
 
 void MainLobby::ShowClanWarView() {
-    // TODO(clans): open m_hClanWindow on its war view (close: kReturn), then HideWindow.
+    MainScene::Instance().m_hClanWindow->ShowClanWindow(kReturn, true);
+    HideWindow();
 }
 
 void MainLobby::OnManageHero() {

@@ -50,7 +50,6 @@ void CWindow::ShowWindow() {
 }
 
 void CWindow::HideWindow() {
-    // TODO(clans): if the clan window is built, give its war tab (m_Tab_War) the unselected look.
     if (IsVisible()) {
         m_nChangeFrame = Time::Frame();
         m_bShow = false;

@@ -1,0 +1,110 @@
+#include "screens/social/clans/members/ClanMemberInfo.h"
+
+#include "data/TimeManager.h"
+#include "data/rules/ClanRules.h"
+#include "engine/layout/Binder.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "screens/social/clans/ClanScreens.h"
+#include "shell/GetString.h"
+#include "shell/MainScene.h"
+
+REGISTER_COMPONENT(ClanMemberInfo);
+
+using namespace ClanRules;
+
+namespace {
+
+RecordList<CClanMemberData>& Members() {
+    return SessionData::Instance().CLAN_INFO->CLAN_MEMBER_LIST;
+}
+
+Shared<CClanMemberData> Viewer() {
+    for (const auto& member : Members()) {
+        if (ClanScreens::IsPlayer(member->mb_sid)) return member;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ClanMemberInfo::Bind(Binder& layout) {
+    CWindow::Bind(layout);
+    BIND_FIELDS(layout, m_MemberNameLabel, m_MemberDateLabel, m_MemberPointLabel, m_MemberGradeLabel, m_GradeIcon,
+                m_NominateXBtn, m_NominateUpBtn, m_NominateDownBtn, m_DelegateXBtn, m_DelegateBtn, m_UnregistBtn,
+                m_NormalMemberMessage, m_ButtonList);
+    BIND_ACTIONS(layout, OnNominateUp, OnNominateDown, OnDelegate, OnUnregist);
+}
+
+void ClanMemberInfo::ShowClanInfoWindow(const Shared<CClanMemberData>& member, OnClose onClose) {
+    const Shared<CClanMemberData> viewer = Viewer();
+    if (!member || !viewer) return;
+    m_hMemberData = member;
+    m_hDelegate = std::move(onClose);
+
+    const DateTime login = TimeManager::LocalDateTimeFromUnixTimestamp(Util::ToLong(member->pl_logindate, 0));
+    m_MemberDateLabel->SetText(fmt::format("{}-{}-{}", login.Year, login.Month, login.Day));
+    m_MemberNameLabel->SetText(member->pl_name);
+    m_MemberPointLabel->SetText(member->cm_point);
+    m_MemberGradeLabel->SetText(member->GetGradeName());
+    m_GradeIcon->SetSprite(member->GetGradeSprite());
+    ShowButtons(Util::ToInt(member->cm_grade, -1), Util::ToInt(viewer->cm_grade, -1));
+    ShowWindow();
+}
+
+void ClanMemberInfo::ShowButtons(int grade, int viewerGrade) {
+    const bool governs = viewerGrade == kMasterGrade && grade != kMasterGrade;
+    m_NominateUpBtn->SetActive(governs && grade != kStaffGrade);
+    m_NominateDownBtn->SetActive(governs && grade == kStaffGrade);
+    m_NominateXBtn->SetActive(!governs);
+    m_DelegateBtn->SetActive(governs);
+    m_DelegateXBtn->SetActive(!governs);
+    m_UnregistBtn->SetActive(viewerGrade > grade);
+    m_ButtonList->SetActive(viewerGrade >= kStaffGrade);
+    m_NormalMemberMessage->SetActive(viewerGrade < kStaffGrade);
+}
+
+void ClanMemberInfo::OnNominateUp() {
+    const auto promote = [this] { m_hMemberData->cm_grade = ToText(kStaffGrade); };
+    AskThen("MSG_NOMINATE", [=, this] { SetClanMember("NOMINATE", "UP", promote); });
+}
+
+void ClanMemberInfo::OnNominateDown() {
+    SetClanMember("NOMINATE", "DOWN", [this] { m_hMemberData->cm_grade = ToText(kMemberGrade); });
+}
+
+void ClanMemberInfo::OnDelegate() {
+    const auto handOver = [this] {
+        m_hMemberData->cm_grade = ToText(kMasterGrade);
+        Viewer()->cm_grade = ToText(kStaffGrade);
+    };
+    AskThen("MSG_CLAN_DELEGATE", [=, this] { SetClanMember("DELEGATE", "", handOver); });
+}
+
+void ClanMemberInfo::OnUnregist() {
+    const auto remove = [this] { std::erase(Members(), m_hMemberData); };
+    AskThen("MSG_FORCED_UNREGIST", [=, this] { SetClanMember("UNREGIST", "", remove); });
+}
+
+void ClanMemberInfo::AskThen(const char* questionId, Action action) {
+    MainScene::Instance().ShowMessageBox(GetString(questionId, m_hMemberData->pl_name),
+                                         eMessageBoxType::OKCANCEL_CHK_CONFIRM, {}, IfOK(WhileAlive(action)));
+}
+
+void ClanMemberInfo::SetClanMember(const Text& mode, const Text& act, Action apply) {
+    CClanMemberInfo request;
+    request.m_strMode = mode;
+    request.m_strAct = act;
+    request.m_nTargetSID = m_hMemberData->mb_sid;
+    request.m_nClanSID = ClanScreens::OwnClan().cl_sid;
+    Send(&Server::ClanMember, request, [=, this] {
+        apply();
+        m_hWindowResult = eMessageBoxResultType::OK;
+        OnCloseWindow();
+    });
+}
+
+void ClanMemberInfo::OnCloseWindow() {
+    Invoke(m_hDelegate, *this);
+    CWindow::OnCloseWindow();
+}

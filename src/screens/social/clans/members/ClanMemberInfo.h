@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+
+#include "shell/window/CWindow.h"
+
+class Label;
+class Sprite;
+struct CClanMemberData;
+
+/// A member's popup, with what the viewer's grade allows to be done to them.
+class ClanMemberInfo : public CWindow {
+public:
+    /// Reads `m_hWindowResult`, which is `OK` when the stored members have changed.
+    using OnClose = std::function<void(ClanMemberInfo&)>;
+
+    void ShowClanInfoWindow(const Shared<CClanMemberData>& member, OnClose onClose);
+    void OnCloseWindow() override;
+
+    void Bind(Binder& layout) override;
+
+private:
+    void ShowButtons(int grade, int viewerGrade);
+    void OnNominateUp();
+    void OnNominateDown();
+    void OnDelegate();
+    void OnUnregist();
+    void AskThen(const char* questionId, Action action);
+    /// `apply` makes the same change to the stored members once the server has agreed.
+    void SetClanMember(const Text& mode, const Text& act, Action apply);
+
+    Ref<Label> m_MemberNameLabel;
+    Ref<Label> m_MemberDateLabel;
+    Ref<Label> m_MemberPointLabel;
+    Ref<Label> m_MemberGradeLabel;
+    Ref<Sprite> m_GradeIcon;
+    Ref<Node> m_NominateXBtn;
+    Ref<Node> m_NominateUpBtn;
+    Ref<Node> m_NominateDownBtn;
+    Ref<Node> m_DelegateXBtn;
+    Ref<Node> m_DelegateBtn;
+    Ref<Node> m_UnregistBtn;
+    Ref<Node> m_NormalMemberMessage;
+    Ref<Node> m_ButtonList;
+    OnClose m_hDelegate;
+    Shared<CClanMemberData> m_hMemberData;
+};
