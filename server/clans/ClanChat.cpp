@@ -84,6 +84,7 @@ void ClanChat::Fill(CClanChatData& request, Player& giver) {
     mail->mi_type = kStoneMail;
     mail->mi_item = request.cc_req_value;
     mail->mi_sender = ToText(giver.Serial());
+    mail->mi_height = "1";  // the number of stones
 }
 
 Records<CClanChatData> ClanChat::LinesAfter(int64_t cursor) const {

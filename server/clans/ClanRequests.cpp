@@ -31,7 +31,8 @@ void Arrange(std::vector<Clan*>& clans, Player& player, const Text& mode) {
     }
     // Recommended are those that would take the player.
     if (mode == "LISTC") {
-        std::erase_if(clans, [&](const Clan* clan) { return clan->FreeSeats() < 1 || clan->levelLimit > player.Level(); });
+        std::erase_if(clans,
+                      [&](const Clan* clan) { return clan->FreeSeats() < 1 || clan->levelLimit > player.Level(); });
     }
 }
 
@@ -89,7 +90,8 @@ Shared<CClanMemberData> DescribeMember(World& world, const Clan& clan, const Sea
 
 Records<CClanMemberData> DescribeMembers(World& world, const Clan& clan) {
     std::vector<Seat> seats = clan.seats;
-    std::ranges::stable_sort(seats, std::greater(), [](const Seat& seat) { return std::pair(seat.grade, seat.points); });
+    std::ranges::stable_sort(seats, std::greater(),
+                             [](const Seat& seat) { return std::pair(seat.grade, seat.points); });
     Records<CClanMemberData> records;
     for (const Seat& seat : seats) records.push_back(DescribeMember(world, clan, seat));
     return records;
@@ -138,7 +140,8 @@ void ApplySettings(World& world, Clan& clan, const CClanSettingInfo& request) {
     if (clan.levelLimit > kTopPlayerLevel) throw Refusal("IDS_ERROR_CLAN_LEVEL_LIMIT", {kTopPlayerLevel});
     const int fewest = std::max(kFewestSeats, Count(clan.seats));
     clan.seatLimit = AsInt(request.m_nMaxMember);
-    if (clan.seatLimit < fewest || clan.seatLimit > kMostSeats) throw Refusal("IDS_ERROR_CLAN_SEATS", {fewest, kMostSeats});
+    if (clan.seatLimit < fewest || clan.seatLimit > kMostSeats)
+        throw Refusal("IDS_ERROR_CLAN_SEATS", {fewest, kMostSeats});
 }
 
 CClanSettingInfoResultData SetUpClan(Player& player, const CClanSettingInfo& request) {

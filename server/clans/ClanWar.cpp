@@ -129,7 +129,8 @@ Clan& FindEnemy(World& world, const Clan& clan) {
     SeedClans(world);
     std::vector<Clan*> free = AllClans(world);
     for (Clan* other : free) FightOn(world, *other);
-    std::erase_if(free, [&](Clan* other) { return other == &clan || other->front.running || !IsEnlisted(world, *other); });
+    std::erase_if(free,
+                  [&](Clan* other) { return other == &clan || other->front.running || !IsEnlisted(world, *other); });
     if (free.empty()) return FoundWarBand(world, Count(clan.seats));
     return **std::ranges::min_element(free, {}, [&](const Clan* other) {
         return std::pair(!HasPeople(world, *other), std::abs(other->points - clan.points));

@@ -42,7 +42,8 @@ TEST_F(ClanScreensTest, OnlyALineWithAFormatIsAnAnnouncement) {
 
 TEST(ChatLinesTest, StickersRunFrom1To24) {
     const std::pair<const char*, int> cases[] = {{"$24", 24}, {"$07", 7}, {"$25", 0}, {"$0", 0}, {"$", 0}, {"$x", 0}};
-    for (const auto& [text, sticker] : cases) EXPECT_EQ(ChatLines::StickerOf(Saying(text)).value_or(0), sticker) << text;
+    for (const auto& [text, sticker] : cases)
+        EXPECT_EQ(ChatLines::StickerOf(Saying(text)).value_or(0), sticker) << text;
 }
 
 TEST(ChatLinesTest, AKnownLineTakesOnlyTheCountsAndLeavesOnceFulfilled) {

@@ -3,9 +3,13 @@
 namespace {
 
 struct ClanLifeTest : ClanTest {
-    TestClient::Fields Line(const char* mode, const std::string& text, const Text& item = "0", const Text& cursor = "0") {
-        return {{"m_strMode", mode},   {"m_strMessage", text},   {"m_nItemCode", item},
-                {"m_strExtra", cursor}, {"m_nClanSID", m_strClan}};
+    TestClient::Fields Line(const char* mode, const std::string& text, const Text& item = "0",
+                            const Text& cursor = "0") {
+        return {{"m_strMode", mode},
+                {"m_strMessage", text},
+                {"m_nItemCode", item},
+                {"m_strExtra", cursor},
+                {"m_nClanSID", m_strClan}};
     }
     Shared<CClanChatData> FirstLine() { return m_Client.Ok<CClanInfoInfo>(About("CHAT_LIST")).CLAN_CHAT_LIST[0]; }
 };
@@ -106,7 +110,8 @@ TEST_F(ClanLifeTest, AGiftCostsAStonePaysTheGiverAndIsMailed) {
 
     TestClient giver = Recruit();
     const int need = server::AsInt(request->cc_need);
-    for (int given = 0; given < need; ++given) EXPECT_EQ(giver.Ok<CSendChatMessageInfo>(gift).ITEM_RESULT->CoinAdd, "100000");
+    for (int given = 0; given < need; ++given)
+        EXPECT_EQ(giver.Ok<CSendChatMessageInfo>(gift).ITEM_RESULT->CoinAdd, "100000");
     EXPECT_EQ(giver.Error<CSendChatMessageInfo>(gift), "IDS_ERROR_CLAN_REQUEST_CLOSED");
     EXPECT_EQ(CountMail(m_Client.Serial(), "100"), need);
     EXPECT_EQ(giver.Ok<CClanInfoInfo>(About("INFO")).CLAN_INFO->cl_point, ToText(300 + 10 * need));

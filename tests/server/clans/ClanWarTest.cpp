@@ -19,7 +19,9 @@ struct ClanWarTest : ClanTest {
     static TestClient::Fields Result(const CStartClanWarInfoResultData& start, int fallen) {
         std::vector<std::string> serials;
         for (int slot = 0; slot < fallen; ++slot) serials.push_back(*start.DECK_INFO[0]->Slots()[slot]);
-        return {{"m_nTargetSID", start.mb_sid}, {"m_strEnemyList", fmt::join(serials, ",")}, {"m_strMode", start.START_KEY}};
+        return {{"m_nTargetSID", start.mb_sid},
+                {"m_strEnemyList", fmt::join(serials, ",")},
+                {"m_strMode", start.START_KEY}};
     }
 
     Text Fight(const Text& target, int fallen, const char* mode = "") {
@@ -69,7 +71,8 @@ TEST_F(ClanWarTest, StarsComeFromTheFallenAndAttacksRunOut) {
 TEST_F(ClanWarTest, OnlyAStartedAttackOnAnEnemyHasAResult) {
     EXPECT_EQ(m_Client.Error<CStartClanWarInfo>(Attack("5")), "IDS_ERROR_CLAN_NO_WAR");
     const Text target = GoToWar();
-    EXPECT_EQ(m_Client.Error<CClanWarResultInfo>({{"m_nTargetSID", target}, {"m_strMode", "FRIEND"}}), "IDS_ERROR_NO_BATTLE");
+    EXPECT_EQ(m_Client.Error<CClanWarResultInfo>({{"m_nTargetSID", target}, {"m_strMode", "FRIEND"}}),
+              "IDS_ERROR_NO_BATTLE");
     EXPECT_EQ(m_Client.Error<CStartClanWarInfo>(Attack(target, "FRIEND")), "IDS_ERROR_INVALID_DATA");
     EXPECT_EQ(m_Client.Error<CStartClanWarInfo>(Attack(War().WAR_MEMBER_ALLY[1]->mb_sid)), "IDS_ERROR_INVALID_DATA");
 

@@ -10,7 +10,8 @@ namespace ChatLines {
 
 void Merge(RecordList<CClanChatData>& stored, const RecordList<CClanChatData>& received) {
     for (const auto& line : received) {
-        const auto twin = std::ranges::find_if(stored, [&](const auto& known) { return known->cc_sid == line->cc_sid; });
+        const auto twin =
+            std::ranges::find_if(stored, [&](const auto& known) { return known->cc_sid == line->cc_sid; });
         if (twin == stored.end()) {
             stored.push_back(line);
             continue;

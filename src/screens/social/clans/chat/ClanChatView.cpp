@@ -54,7 +54,8 @@ void ClanChatView::TakeChat(const Reply& reply, bool resetScroll) {
     ClanInfo& stored = *session.CLAN_INFO;
     if (session.m_nCurrentChatDate <= 0) stored.CLAN_CHAT_LIST.clear();
     ChatLines::Merge(stored.CLAN_CHAT_LIST, reply.CLAN_CHAT_LIST);
-    if (!reply.CLAN_CHAT_LIST.empty()) session.m_nCurrentChatDate = Util::ToLong(reply.CLAN_CHAT_LIST.back()->cc_update, 0);
+    if (!reply.CLAN_CHAT_LIST.empty())
+        session.m_nCurrentChatDate = Util::ToLong(reply.CLAN_CHAT_LIST.back()->cc_update, 0);
     stored.CLAN_CHAT_LAST = reply.CLAN_CHAT_LAST;
     m_nLastRequestDateTime = Util::ToLong(reply.CLAN_CHAT_LAST, 0);
     m_bSunday = Util::ToInt(reply.CLAN_CHAT_DATE, 0) >= ClanRules::kSunday;

@@ -34,7 +34,8 @@ ClanInfoWindow& Form() {
 }  // namespace
 
 void ClanListView::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_hClanList, m_SearchInput, m_CreateBtn, m_UnregistBtn, m_EditBtn, m_OrderBtnLabel, m_EmptyNote);
+    BIND_FIELDS(layout, m_hClanList, m_SearchInput, m_CreateBtn, m_UnregistBtn, m_EditBtn, m_OrderBtnLabel,
+                m_EmptyNote);
     BIND_ACTIONS(layout, OnSearch, OnOrderList, OnUnregistClan, OnCreateClan, OnEditClan);
 }
 

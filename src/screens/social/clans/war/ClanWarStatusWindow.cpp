@@ -25,7 +25,8 @@ void ClanWarStatusWindow::Bind(Binder& layout) {
 }
 
 void ClanWarStatusWindow::ShowClanWarStatusWindow() {
-    Send(&Server::ClanInfo, ClanScreens::InfoRequest("WAR"), [this](const CClanInfoInfoResultData& war) { ShowWar(war); });
+    Send(&Server::ClanInfo, ClanScreens::InfoRequest("WAR"),
+         [this](const CClanInfoInfoResultData& war) { ShowWar(war); });
 }
 
 void ClanWarStatusWindow::ShowWar(const CClanInfoInfoResultData& war) {

@@ -73,7 +73,8 @@ void ClanWarTower::UpdateStruct() {
     for (int picture = 0; picture < Count(m_StarList); ++picture) {
         m_StarList[picture]->SetActive(picture == StarPicture(m_nIndex, stars));
     }
-    m_AttackEffect->SetActive(TimeManager::GetCurrentTimestamp() - Util::ToLong(member.cm_war_atkdate, 0) < kUnderAttackSpan);
+    m_AttackEffect->SetActive(TimeManager::GetCurrentTimestamp() - Util::ToLong(member.cm_war_atkdate, 0) <
+                              kUnderAttackSpan);
 }
 
 void ClanWarTower::OnAttack() {
@@ -92,9 +93,10 @@ void ClanWarTower::OnAttack() {
         StartClanWarInfo(Util::ToLong(member->mb_sid, -1), deck.GetHeroSIDArray(), deck.GetCurrentCP(),
                          isFriendly ? kFriendly : "");
     };
-    scene.m_hHeroDeckWindow->ShowHeroDeckWindow(eGameType::CLAN_WAR_ATTACK, WhileAlive(onClose), true,
-                                                isFriendly ? "LABEL_CLAN_FRIENDLY" : "LABEL_HERO_DECK_SETTING",
-                                                isFriendly ? "[FFFF00]" + GetString("LABEL_CLAN_FRIENDLY") + "[-]" : "");
+    scene.m_hHeroDeckWindow->ShowHeroDeckWindow(
+        eGameType::CLAN_WAR_ATTACK, WhileAlive(onClose), true,
+        isFriendly ? "LABEL_CLAN_FRIENDLY" : "LABEL_HERO_DECK_SETTING",
+        isFriendly ? "[FFFF00]" + GetString("LABEL_CLAN_FRIENDLY") + "[-]" : "");
 }
 
 void ClanWarTower::StartClanWarInfo(int64_t targetSerial, const Text& heroList, int64_t power, const Text& mode) {

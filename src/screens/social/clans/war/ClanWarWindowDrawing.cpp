@@ -62,7 +62,8 @@ void ClanWarWindow::ShowBarredHero(const Text& heroCode) {
 void ClanWarWindow::ShowScores(const CClanInfoInfoResultData& war) {
     if (const auto own = OwnTower(war)) {
         m_MyScore->SetText(own->cm_war_gain);
-        m_MyTryCount->SetText(fmt::format("{}/{}", own->cm_war_cnt, SessionData::Instance().CONFIG_DATA->CLAN_WAR_TRYCOUNT));
+        m_MyTryCount->SetText(
+            fmt::format("{}/{}", own->cm_war_cnt, SessionData::Instance().CONFIG_DATA->CLAN_WAR_TRYCOUNT));
     }
     if (war.ENEMY_CLAN_INFO) m_YourClanScore->SetText(war.ENEMY_CLAN_INFO->cl_war_star);
     if (const auto& clan = war.CLAN_INFO) {
