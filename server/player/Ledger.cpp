@@ -4,6 +4,7 @@
 #include <array>
 
 #include "data/rules/ItemCodeRules.h"
+#include "data/rules/ShopRules.h"
 #include "data/rules/StaminaRules.h"
 #include "data/tables/rows/LevelCode.h"
 #include "server/frame/Fields.h"
@@ -89,6 +90,9 @@ void Ledger::Charge(GoodsCode code, int64_t count) {
         IsCurrency(code.m_nValue) ? CurrencyOf(eItemType{code.m_nValue}).m_strShortage : Errors::kNotEnoughItems;
     Require(Balance(code) >= count, shortage);
     if (count > 0) Change(code.m_nValue, -count);
+    if (eItemType{code.m_nValue} == eItemType::Cash && count > 0) {
+        Give(eItemType::Dust, ShopRules::DustFrom(count, m_Player.GetWorld().EventRatio("DUSTX2")));
+    }
 }
 
 void Ledger::Change(int code, int64_t amount) {

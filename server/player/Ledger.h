@@ -34,6 +34,7 @@ public:
     void Give(GoodsCode code, int64_t count);
     void Give(const Bundle& bundle) { Give(bundle.m_Code, bundle.m_nCount); }
     /// Refuses, with the error that the client knows for these goods, when the player has too few.
+    /// Spent moonstones leave dust.
     void Charge(GoodsCode code, int64_t count);
 
     /// Both take a record from Loot.h and give it a serial and an owner.

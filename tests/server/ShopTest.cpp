@@ -74,6 +74,12 @@ TEST_F(ShopTest, ADustSlotIsSoldOnceADayAndNotOnCredit) {
     EXPECT_EQ(Setting()->today_dust_list[8]->recv, "0");
 }
 
+TEST_F(ShopTest, SpentMoonstonesLeaveDust) {
+    EXPECT_EQ(m_Client.Ok<CBuyBookShopInfo>({{"m_nSlot", 2}}).ITEM_RESULT->DustAdd, "280");
+    m_Server.StartEvent("DUSTX2", 200);
+    EXPECT_EQ(m_Client.Ok<CBuyBookShopInfo>({{"m_nSlot", 2}}).ITEM_RESULT->DustAdd, "560");
+}
+
 TEST_F(ShopTest, TenFreeItemsADayAQuarterOfAnHourApart) {
     int64_t toMidnight = 0;
     Edit([&](server::Player& player) { toMidnight = player.GetWorld().Midnight() + kDay - player.Now(); });

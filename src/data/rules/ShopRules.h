@@ -22,6 +22,13 @@ constexpr bool IsTodayShopFree(float eventRatio) {
     return eventRatio > 1.5f;
 }
 
+// ---- The dust shop
+
+/// Each moonstone spent leaves a gram of dust, times the ratio of the event "DUSTX2".
+constexpr int64_t DustFrom(int64_t moonstones, float eventRatio) {
+    return static_cast<int64_t>(static_cast<double>(moonstones) * eventRatio);
+}
+
 // ---- The free item
 
 constexpr int kFreeItemsPerDay = 10;
