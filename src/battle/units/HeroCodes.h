@@ -34,6 +34,9 @@ inline constexpr int kNettie = 3002;
 inline constexpr int kGravemaw = 10000;
 inline constexpr int kMaelstrom = 10001;
 
+/// The costume that comes with the top rarity.
+inline constexpr int kURCostume = 8;
+
 }  // namespace HeroCodes
 
 /// The grades at which a partner opens its first, second and third bonus.

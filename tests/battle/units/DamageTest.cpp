@@ -169,6 +169,14 @@ TEST_F(Damage, GarricksPartnerStopsTheNormalChannel) {
     EXPECT_FLOAT_EQ(Lost(Foe()), 70);
 }
 
+TEST_F(Damage, APartnerScalesOneChannelForItsWholeTeam) {
+    Line({.code = HeroCodes::kMirabel, .partnerGrade = 7}, {.code = HeroCodes::kKestrel, .partnerGrade = 1});
+    Actor(Foe(1)).SetScarecrow(false);
+    Row(Ally(1)).hr_attack_magic = "100";
+    Actor(Foe(1)).SetDamage(Ally(1), {}, false);
+    EXPECT_FLOAT_EQ(Lost(Foe(1)), 500 * 0.7f + 100 * 1.3f);
+}
+
 TEST_F(Damage, BrunnasPartnerSpoilsASkillAndAnswersInFull) {
     Line({.code = kKnight}, {.code = HeroCodes::kBrunna, .partnerGrade = 4});
     State(Ally()).m_fSP = 100;

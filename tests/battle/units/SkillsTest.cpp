@@ -58,6 +58,8 @@ const Skill kSkills[] = {
      2,
      {{FoeLost<0>, 500 + 2 * 375}, {[](UnitTest&) { return Time::Scale(); }, 1}},
      {.code = UnitTest::kArcher}},
+    {"MultiShotOfTopKestrel", MultiShot, 1, {{FoeLost<2>, 500 * 0.42f}}, {.code = kKestrel, .rarity = 6, .costume = 8}},
+    {"RainOfFennaAndLark", RainShot, 6, {{FoeLost<2>, 2 * 100}}, {.code = kFenna, .partnerGrade = 4}},
     {"Shield", Shield, 30, {{OfAlly<&P::m_fShieldValue>, 0.3f}, {OfAlly<&P::m_ShieldType>, 1}}},
     {"RedShield", RedShield, 30, {{OfAlly<&P::m_ShieldType>, 2}}},
     {"GoldenShield", GoldenShield, 30, {{OfAlly<&P::m_ShieldType>, 3}}},
@@ -214,6 +216,22 @@ TEST_F(Skills, ABossDrawsThreeSkillsForEachSkillHit) {
     std::vector<eSkillType> drawn;
     for (const SkillData& skill : Ally()->BASE_DATA.m_SkillList) drawn.push_back(skill.SKILL_TYPE);
     EXPECT_EQ(drawn, (std::vector{PoisonRain, EMP, Shield}));
+}
+
+TEST_F(Skills, SkillsThatSetThemselvesOffAgainComeToAnEnd) {
+    Line({.code = kKestrel}, {.code = kFenna});
+    Ally()->BASE_DATA.AddSkillData(1, MultiShot, 1);
+    Foe()->BASE_DATA.AddSkillData(1, RainShot, 4);
+    Ally()->BASE_DATA.m_fFireSkillRatio = 100;
+    TakeTurn(Ally());
+    EXPECT_FLOAT_EQ(Lost(Foe()), 500 + 5 * 375);
+
+    // The first shot and the arrows of four volleys, each one shorter than the last.
+    Foe()->BASE_DATA.m_fFireSkillRatio = 100;
+    LoadDice(kPlainDie);
+    TakeTurn(Foe());
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(Lost(Ally()) + Lost(Ally(1)) + Lost(Ally(2)), (1 + 4 + 3 + 2 + 1) * 500);
 }
 
 TEST_F(Skills, TheDyingCurseAndDazzle) {

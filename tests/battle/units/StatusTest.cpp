@@ -187,6 +187,13 @@ TEST_F(Status, AUnitKilledByACounterEndsItsTurnUnlessTheTutorialSavesIt) {
     }
 }
 
+TEST_F(Status, ASummoningCircleRemovesItself) {
+    Line();
+    const Ref<SpriteAnimator> circle = Actor(Ally()).ShowSummonEffect({});
+    RunSeconds(2);
+    EXPECT_FALSE(circle);
+}
+
 TEST_F(Status, LabelsOfOneUnitStack) {
     Line();
     Actor(Foe()).ShowHillingLabel(50.9f);

@@ -49,8 +49,8 @@ void CallDragon(Ref<CharacterTeamManager> team) {
     if (!team || !team->GetTargetTeam()) return;
     const Ref<CharacterTeamManager> target = team->GetTargetTeam();
     const Vec2 facing{target->GetDirectionValue(), 1};
-    Node& node =
-        Util::CreatePrefab("Character/Dragon", target->GetNode(), kDragonPlace * facing, facing * kDragonScale);
+    Node& node = Util::CreatePrefab("Character/Dragon", target->GetNode(),
+                                    kDragonPlace * facing + Vec2(0, target->GetDrop()), facing * kDragonScale);
     const auto dragon = node.GetComponentInChildren<DragonSkill>();
     PlayDungeon::Instance().PlayDragonVoice();
 

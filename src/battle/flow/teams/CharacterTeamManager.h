@@ -64,6 +64,8 @@ public:
     eTeamDir GetDirection() const { return m_hTeamDir; }
     /// -1 on the left and +1 on the right.
     float GetDirectionValue() const { return m_hTeamDir == eTeamDir::LEFT ? -1.0f : 1.0f; }
+    /// How far the team stands below the other, as a tall boss does. Effects over a whole team are raised by as much.
+    float GetDrop() const;
     void SetTargetTeam(Ref<CharacterTeamManager> team) { m_TargetTeam = std::move(team); }
     Ref<CharacterTeamManager> GetTargetTeam() const { return m_TargetTeam; }
     void SetCompleteEvent(TeamEvent event) { OnCompleteCommand = std::move(event); }
@@ -97,6 +99,7 @@ public:
 
     /// The living units.
     CharacterList GetCharacterList() const;
+    std::vector<Ref<CharacterAnimator>> GetLiveActors() const;
     const CharacterList& GetCharacterListAll() const { return m_hCharacterList; }
     const CharacterList& GetSecondCharacterListAll() const { return m_hSecondCharacterList; }
     /// Up to `count` living units.
@@ -256,7 +259,7 @@ private:
 
     /// Out of sight on the team's own side, and the middle of its formation.
     Vec2 OffField() const { return {300 * GetDirectionValue(), 0}; }
-    Vec2 Midst() const { return {70 * GetDirectionValue(), 0}; }
+    Vec2 Midst() const { return {70 * GetDirectionValue(), GetDrop()}; }
 
     void FillWithMonsters(const std::vector<Shared<MonsterSetCode>>& monsters, int64_t dungeonLevel);
     Shared<CharacterData> CreateCharacterData(const HeroCode& row, const MonsterSetCode& monster,
@@ -278,7 +281,6 @@ private:
     Shared<CharacterData> FindDeckHero(int64_t heroSid) const;
     CharacterList GetCharactersAndPartners() const;
     CharacterList GetBothTeamsCharacters() const;
-    std::vector<Ref<CharacterAnimator>> GetLiveActors() const;
     CharacterList GetRevivalCandidates() const;
     bool IsBarred(const Shared<CharacterData>& unit) const;
     void TradePlaces(size_t slot, size_t partnerSlot);

@@ -7,6 +7,7 @@
 #include "battle/flow/teams/DurabilityInfo.h"
 #include "battle/units/Chance.h"
 #include "battle/units/actor/CharacterAnimator.h"
+#include "data/rules/GameModeRules.h"
 
 namespace {
 
@@ -153,9 +154,7 @@ void CharacterTeamManager::SetRemoveAllShield() {
 }
 
 Ref<Node> CharacterTeamManager::PlaceShield(std::string_view layout) {
-    Vec2 place{82 * GetDirectionValue(), 5};
-    // Each boss stands at a height of its own.
-    if (IsOpponent() && m_hDungeonType == eGameType::BOSS_DUNGEON_HADES) place.y = 53;
-    if (IsOpponent() && m_hDungeonType == eGameType::BOSS_DUNGEON_POSEIDON) place.y = 0;
-    return PlaceEffect(layout, place);
+    // A boss is taller than three rows of heroes.
+    const bool boss = IsOpponent() && GameModeRules::IsBossDungeonType(m_hDungeonType);
+    return PlaceEffect(layout, {82 * GetDirectionValue(), GetDrop() + (boss ? 32.0f : 5.0f)});
 }

@@ -47,7 +47,7 @@ void CharacterTeamManager::SetItem_Ice(float percent, int iceType) {
         if (!m_TargetTeam) return;
         percent = m_TargetTeam->GetTobbleSkillValue(kIceSkill);
     }
-    PlaceEffect("UI/SnowParticle");
+    PlaceEffect("UI/SnowParticle", Midst());
 
     const int chance = percent > 0 ? ToInt32(percent * 100) : ICE_RATIO;
     for (const auto& actor : GetLiveActors()) {
@@ -91,7 +91,7 @@ void CharacterTeamManager::SetShieldAll() {
 }
 
 void CharacterTeamManager::SetEMP(float points) {
-    PlaceEffect("Effect/Particle/EmpEffect", {60 * GetDirectionValue(), 0});
+    PlaceEffect("Effect/Particle/EmpEffect", {60 * GetDirectionValue(), GetDrop()});
     for (const auto& actor : GetLiveActors()) actor->DecreaseSP(points);
 }
 

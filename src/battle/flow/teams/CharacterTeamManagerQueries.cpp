@@ -63,6 +63,10 @@ std::string CharacterTeamManager::GetStatusCode() const {
     return m_nBestLeaderCode < 1 ? "Tobble" : ToText(m_nBestLeaderCode);
 }
 
+float CharacterTeamManager::GetDrop() const {
+    return m_TargetTeam ? std::max(m_TargetTeam->GetNode().Position().y - GetNode().Position().y, 0.0f) : 0;
+}
+
 float CharacterTeamManager::GetTobbleSkillValue(int skillCode) const {
     const auto skill = SessionData::Instance().GetTobbleSkillCode(skillCode);
     if (!skill) return 0;

@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kBram = 75;
-constexpr int kKestrelURCostume = 8;
 
 // A runner crosses from its own side of the field, and does its deed at the mark.
 constexpr float kRunStart = 250;
@@ -44,7 +43,7 @@ void CharacterTeamManager::ShowCharacterPassingEffect() {
 
 void CharacterTeamManager::ShowRollansEffect() {
     const auto runner = PlaceRunner(
-        SessionData::GetCharacterPrefabPath(eCharacterType::Leader, HeroCodes::kKestrel, kKestrelURCostume));
+        SessionData::GetCharacterPrefabPath(eCharacterType::Leader, HeroCodes::kKestrel, HeroCodes::kURCostume));
     StartRoutine(&CharacterTeamManager::ShowRollansDragonAttackProcess, runner);
 }
 

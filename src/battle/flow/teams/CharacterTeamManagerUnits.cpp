@@ -12,7 +12,6 @@
 
 namespace {
 
-constexpr int kURCostume = 8;
 constexpr int kRowanURCostume = 9;
 constexpr int64_t kTopMonsterGrade = 8;
 /// The areas from which a monster in a top-rarity costume has that rarity's skill, and then the rarity itself.
@@ -99,7 +98,7 @@ void CharacterTeamManager::FillWithMonsters(const std::vector<Shared<MonsterSetC
 
         const Unit unit = CreateCharacterData(*row, *monster, dungeonLevel);
         CharacterData_Base& base = unit->BASE_DATA;
-        const bool ur = m_nDungeonArea >= kURSkillArea && monster->hr_costume() >= kURCostume;
+        const bool ur = m_nDungeonArea >= kURSkillArea && monster->hr_costume() >= HeroCodes::kURCostume;
         const bool earlyUR = base.Code == HeroCodes::kMirabel || base.Code == HeroCodes::kKestrel;
         if (ur && (earlyUR || m_nDungeonArea >= kURRarityArea)) base.Rare = CHeroData::kTopRarity;
         AddMonsterSkills(base, *row, ur);
@@ -124,7 +123,7 @@ Unit CharacterTeamManager::CreateCharacterData(const HeroCode& row, const Monste
     CopyKind(base, row);
     base.m_fScale = static_cast<float>(monster.hr_scale());
     base.Costume = monster.hr_costume();
-    if (base.Code == HeroCodes::kRowan && base.Costume == kURCostume) base.Costume = kRowanURCostume;
+    if (base.Code == HeroCodes::kRowan && base.Costume == HeroCodes::kURCostume) base.Costume = kRowanURCostume;
     base.InitTatics(IsOpponent());
     base.SID = 0;
     return unit;

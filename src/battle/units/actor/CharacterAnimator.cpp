@@ -3,6 +3,7 @@
 #include "battle/flow/creature/HeadSlotNumber.h"
 #include "battle/flow/teams/CharacterTeamManager.h"
 #include "battle/units/BattleHost.h"
+#include "battle/units/actor/VoiceClips.h"
 #include "battle/units/skills/SkillController.h"
 #include "battle/units/skills/SkillTooltip.h"
 #include "engine/animation/SpriteAnimator.h"
@@ -12,6 +13,13 @@
 #include "shell/widgets/TooltipLauncher.h"
 
 REGISTER_COMPONENT(CharacterAnimator);
+
+namespace {
+
+/// As a share of the whole figure.
+constexpr float kBossChestHeight = 0.4f;
+
+}  // namespace
 
 void CharacterAnimator::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_Animator, m_MainBodyArea, m_ExtraEffectArea, m_ExtraEffectArea_Bottom, m_HeadObject, m_Marker,
@@ -68,7 +76,10 @@ void CharacterAnimator::InitAnimator() {
     if (const Ref<CharacterTeamManager> team = GetTeam()) {
         team->m_TobbleSkillButton = BattleHost::Get().GetTobbleSkillButton(team->GetDirection() == eTeamDir::LEFT);
     }
-    m_Voice = VoiceClips::Of(*Base().m_HeroCode, Base().Costume);
+    const VoiceClips voice = VoiceClips::Of(*Base().m_HeroCode, Base().Costume);
+    m_AttackSoundClip = voice.attack;
+    m_DamageSoundClip = voice.hit;
+    m_DieSoundClip = voice.die;
 }
 
 void CharacterAnimator::InitCostume() {
@@ -87,8 +98,13 @@ void CharacterAnimator::SetScale(float scale) {
     if (Is(HeroCodes::kRowan) && Base().Costume == kRowanSkillCostume) scale += 0.5f;
     m_Animator->GetNode().SetScale(scale);
     m_Shadow->SetScale(scale);
-    if (Base().IsBoss()) m_BarArea->SetScale({2 * scale, scale});
-    m_HeadObject->SetPosition({0, scale * GetCharacterSize().y * 4.5f});
+    const float height = scale * GetCharacterSize().y * 4.5f;
+    m_HeadObject->SetPosition({0, height});
+    if (!Base().IsBoss()) return;
+
+    // Numbers and blasts belong on a boss's chest, far above that of any other figure.
+    m_ExtraEffectArea->SetY(height * kBossChestHeight);
+    m_BarArea->SetScale({2 * scale, scale});
 }
 
 Vec2 CharacterAnimator::GetCharacterSize() const {

@@ -4,7 +4,6 @@
 #include <string>
 #include <vector>
 
-#include "battle/units/actor/VoiceClips.h"
 #include "battle/units/damage/DamageProcessor.h"
 #include "battle/units/record/CharacterData.h"
 #include "engine/scene/Component.h"
@@ -273,7 +272,10 @@ private:
     Ref<Node> m_BarArea;
     Ref<HeadSlotNumber> m_SlotNumber;
 
-    VoiceClips m_Voice;
+    std::string m_AttackSoundClip;
+    /// Heard when one of this unit's blows lands.
+    std::string m_DamageSoundClip;
+    std::string m_DieSoundClip;
     float m_fDefaultClipFPS = 0;
     std::string m_strLastLabel;
     double m_fLabelTime = 0;

@@ -25,7 +25,7 @@ void CharacterAnimator::SetDie(bool checkTargetTeam) {
     if (checkTargetTeam && (!GetTargetTeam() || GetTargetTeam()->IsClear())) return;
     if (PreventDeath()) return;
 
-    SkillAudioClip::Play(m_Voice.die);
+    SkillAudioClip::Play(m_DieSoundClip);
     Playing().m_fHP = 0;
     ShowDeath();
     GetNode().SetPosition(Playing().m_BasePosition);

@@ -103,6 +103,7 @@ Ref<SpriteAnimator> CharacterAnimator::ShowSummonEffect(Action onEnd) {
     const Ref<SpriteAnimator> effect =
         CreateEffect("SummonEffect", *m_ExtraEffectArea_Bottom, {0, -90}, 2.5f * GetScale())
             .GetComponent<SpriteAnimator>();
+    effect->SetDestroyOnComplete(true);
     effect->SetOnComplete([onEnd = std::move(onEnd)](const std::string&) { Invoke(onEnd); });
     return effect;
 }

@@ -228,8 +228,8 @@ void CharacterAnimator::DecreaseSPToTargetTeam(float points, int chance) {
 std::vector<Ref<CharacterAnimator>> CharacterAnimator::PickFoes(int chance) const {
     std::vector<Ref<CharacterAnimator>> picked;
     if (!GetTargetTeam()) return picked;
-    for (const Unit& foe : GetTargetTeam()->GetCharacterList()) {
-        if (foe->ANIMATOR() && Random::Game().Range(0, 100) < chance) picked.push_back(foe->ANIMATOR());
+    for (const auto& foe : GetTargetTeam()->GetLiveActors()) {
+        if (Random::Game().Range(0, 100) < chance) picked.push_back(foe);
     }
     return picked;
 }

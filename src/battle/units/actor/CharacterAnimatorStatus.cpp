@@ -12,6 +12,8 @@ namespace {
 constexpr Color kChaosTint = Color::FromBytes(255, 169, 250);
 constexpr Color kInvisibleTint{1, 1, 1, 0.3f};
 constexpr float kStunTilt = 5;
+/// A boss is drawn larger than its scale alone would make it.
+constexpr float kBossBubbleScale = 1.8f;
 /// Out of 10,000.
 constexpr int kStrongIceHolds = 5000;
 /// Chaos, a borrowed costume and the scarecrow all last two counts.
@@ -218,8 +220,8 @@ void CharacterAnimator::SetShield(bool on, bool success, float percent, eShieldT
 }
 
 void CharacterAnimator::CreateShield() {
-    const Vec2 position(0, Is(HeroCodes::kMaelstrom) ? 109 : GetCharacterSize().y * 0.3f);
-    const Vec2 scale = Vec2(-GetDirectionValue(), 1) * GetScale();
+    const Vec2 position(0, GetCharacterSize().y * 0.3f);
+    const Vec2 scale = Vec2(-GetDirectionValue(), 1) * GetScale() * (Base().IsBoss() ? kBossBubbleScale : 1);
     m_ShieldIng = Util::CreatePrefab("Effect/CharacterEffect/ShieldEffect", *m_ExtraEffectArea, position, scale)
                       .GetComponent<ShieldEffect>();
     m_ShieldIng->SetParticleSizeToCharacter(*this);

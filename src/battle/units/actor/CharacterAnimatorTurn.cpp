@@ -94,7 +94,7 @@ void CharacterAnimator::Attack(bool allowZoom) {
     RestartRoutine(&CharacterAnimator::CheckDelayedAttack);
     m_bActAttack = false;
 
-    const Action shout = [clip = m_Voice.attack] { SkillAudioClip::Play(clip); };
+    const Action shout = [clip = m_AttackSoundClip] { SkillAudioClip::Play(clip); };
     if (allowZoom && Playing().IS_FULL_SP() && GetTeam()) {
         const Action strike = WhileAlive([this] {
             // The zoom may come late: after the watchdog has started the attack, or the unit has fallen.
@@ -167,11 +167,6 @@ void CharacterAnimator::RepeatAttack() {
 
 Ref<WeaponObject> CharacterAnimator::CreateWeapon(const Unit& target, Action onHit, bool extraHit, bool rainShot) {
     if (Base().m_CharacterEffectType == eWeaponEffectType::None || !GetTeam()) return {};
-    // A long rain of arrows is not a stalled attack.
-    if (target && IsRoutineRunning(&CharacterAnimator::CheckDelayedAttack)) {
-        RestartRoutine(&CharacterAnimator::CheckDelayedAttack);
-    }
-
     NoteProgress();
     const Vec2 position = Is(HeroCodes::kMaelstrom) ? Vec2(40, 40) : GetNode().Position();
     const Ref<WeaponObject> weapon =
@@ -203,7 +198,7 @@ void CharacterAnimator::OnWeaponArrived(WeaponObject& weapon, const Unit& target
 
 void CharacterAnimator::OnHit(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit) {
     const Shared<DamageProcessor> hit = SetDamage(attacker, weapon, extraHit);
-    if (attacker && attacker->ANIMATOR()) SkillAudioClip::Play(attacker->ANIMATOR()->m_Voice.hit);
+    if (attacker && attacker->ANIMATOR()) SkillAudioClip::Play(attacker->ANIMATOR()->m_DamageSoundClip);
     if (m_CharacterData->IsDead()) {
         BattleHost::Get().ShakeCamera(false);
         return;
@@ -227,8 +222,9 @@ void CharacterAnimator::OnAttackAnimatoinComplete() {
 
 // Several volleys take longer than the watchdog waits, so each step of an attack winds it up again.
 void CharacterAnimator::NoteProgress() {
-    if (IsRoutineRunning(&CharacterAnimator::CheckDelayedAttack))
+    if (IsRoutineRunning(&CharacterAnimator::CheckDelayedAttack)) {
         RestartRoutine(&CharacterAnimator::CheckDelayedAttack);
+    }
 }
 
 Routine CharacterAnimator::CheckDelayedAttack() {

@@ -15,7 +15,6 @@ constexpr float kLaunchDegrees = 35;
 constexpr float kHitDistance = 5;
 constexpr int kSlashSortOrder = 7000;
 constexpr int kImpactSortOrder = 5000;
-constexpr int kTopCostume = 8;
 
 }  // namespace
 
@@ -90,7 +89,7 @@ void WeaponObject::PlayArt() {
     m_Animator->SetLibrary(library);
     m_Animator->SetOnComplete([this](const std::string&) { GetNode().Destroy(); });
 
-    const int costume = shooter.IsURIndigo() ? kTopCostume : m_CharacterData->BASE_DATA.Costume;
+    const int costume = shooter.IsURIndigo() ? HeroCodes::kURCostume : m_CharacterData->BASE_DATA.Costume;
     std::string clip = "Level" + ToText(m_bSpecificShot ? m_nSpecificWeaponLevel : costume);
     if (!m_Animator->HasClip(clip)) clip = "Level1";
     if (!m_Animator->HasClip(clip)) {

@@ -66,8 +66,19 @@ private:
     void ShootRainArrow(const Unit& target, int index, bool last);
     Routine RainShotProcess(int count);
 
+    // The soul attack of each leader, by its code
+    void SoulSkill1000();
+    void SoulSkill1001();
+    void SoulSkill1002();
     void SoulSkill1004(const Unit& attacker, const Unit& target);
     void SoulSkill2000(const Unit& attacker, const Unit& target);
+    void SoulSkill2001();
+    void SoulSkill2002();
+    void SoulSkill2003();
+    void SoulSkill3000();
+    void SoulSkill3001();
+    void SoulSkill3002();
+
     // These tell whether the partner acted.
     bool FirePartnerBonus(const CHeroData& partner);
     bool SummonPartnerDeath();

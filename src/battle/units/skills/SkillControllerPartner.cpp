@@ -9,6 +9,9 @@ namespace {
 
 constexpr float kFullCreatureGauge = 1000;
 constexpr int kScarecrowCount = 2;
+constexpr float kTuuliIcePercent = 50;
+constexpr float kDynamoDrain = 30;
+constexpr int kHighestSparingRoll = 5000;
 
 std::vector<float> ValuesOf(const CharacterAnimator& actor, eSkillType type) {
     std::vector<float> values;
@@ -43,7 +46,7 @@ bool SkillController::FirePartnerBonus(const CHeroData& partner) {
             if (OwnTeam().m_TobbleSkillButton) OwnTeam().m_TobbleSkillButton->AddPoint(kFullCreatureGauge, false);
             return true;
         case HeroCodes::kTuuli:
-            if (hasFoes) EnemyTeam().SetItem_Ice(50, IceType());
+            if (hasFoes) EnemyTeam().SetItem_Ice(kTuuliIcePercent, IceType());
             return hasFoes;
         case HeroCodes::kPatch: return hasFoes && partner.hr_grade_i() >= PartnerGrade::kSecond && TurnIntoScarecrows();
         case HeroCodes::kDynamo: return hasFoes && DrainEnemyGauges();
@@ -64,25 +67,24 @@ bool SkillController::SummonPartnerDeath() {
 }
 
 bool SkillController::TurnIntoScarecrows() {
-    CharacterList foes = EnemyTeam().GetCharacterList();
-    std::erase_if(foes, [](const Unit& foe) { return !foe->ANIMATOR(); });
-    const auto immune = std::ranges::find_if(foes, [](const Unit& foe) { return foe->ANIMATOR()->IsURAgnes(); });
+    auto foes = EnemyTeam().GetLiveActors();
+    const auto immune = std::ranges::find_if(foes, [](const auto& foe) { return foe->IsURAgnes(); });
     if (immune != foes.end()) foes.erase(immune);
     if (foes.empty()) return false;
 
     for (int i = 0; i < kScarecrowCount && !foes.empty(); ++i) {
         // The last in the line is picked only when no one else is left.
         const auto victim = foes.begin() + Random::Game().Range(0, Count(foes) - 1);
-        (*victim)->ANIMATOR()->SetScarecrow(true);
+        (*victim)->SetScarecrow(true);
         foes.erase(victim);
     }
     return true;
 }
 
 bool SkillController::DrainEnemyGauges() {
-    const CharacterList foes = EnemyTeam().GetCharacterList();
-    for (const Unit& foe : foes) {
-        if (Chance::Roll() > 5000 && foe->ANIMATOR()) foe->ANIMATOR()->DecreaseSP(30);
+    const auto foes = EnemyTeam().GetLiveActors();
+    for (const auto& foe : foes) {
+        if (Chance::Roll() > kHighestSparingRoll) foe->DecreaseSP(kDynamoDrain);
     }
     return !foes.empty();
 }

@@ -10,7 +10,8 @@
 
 namespace {
 
-constexpr int kInfernoSortOrder = 1300;
+/// In front of all three rows, and behind their bars.
+constexpr int kInfernoSortOrder = 2300;
 constexpr int kSnipeFrames = 45;
 constexpr float kKestrelBuildUp = 20;
 constexpr float kFennaFirePercent = 40;
@@ -90,7 +91,7 @@ void SkillController::SetInfernoSkill(const SkillData& skill) {
     CharacterTeamManager& foes = EnemyTeam();
     foes.RemoveDurability(eSkillType::Inferno, false);
     Node& flames = ShowSingleSkillEffect("Inferno", 1.3f, {}, eEffectPosition::Team, *m_Target, false)->GetNode();
-    flames.SetX(flames.Position().x + foes.GetDirectionValue() * 35);
+    flames.SetPosition(flames.Position() + Vec2(foes.GetDirectionValue() * 35, foes.GetDrop()));
     flames.SetSortOrder(kInfernoSortOrder);
     Splash(kLightSplash);
 
@@ -119,10 +120,9 @@ void SkillController::SnipeLast(float value) {
 }
 
 void SkillController::Restoration() {
-    for (const Unit& ally : OwnTeam().GetCharacterList()) {
-        if (!ally->ANIMATOR()) continue;
-        ally->ANIMATOR()->RemoveAllStatus(false);
-        if (m_Parent->IsURAgnes()) ally->ANIMATOR()->SetScarecrow(false);
+    for (const auto& ally : OwnTeam().GetLiveActors()) {
+        ally->RemoveAllStatus(false);
+        if (m_Parent->IsURAgnes()) ally->SetScarecrow(false);
     }
     OwnTeam().RemoveDurability(eSkillType::None, false);
 }

@@ -5,12 +5,10 @@
 
 namespace {
 
-template <typename Effect>
-void ForEachLiving(const CharacterTeamManager& team, Effect effect) {
-    for (const Unit& unit : team.GetCharacterList()) {
-        if (unit->ANIMATOR()) effect(*unit->ANIMATOR());
-    }
-}
+constexpr int kRainArrows = 10;
+constexpr float kInfernoPercent = 35;
+constexpr int kRevivalPercent = 20;
+constexpr float kPoisonPercent = 42;
 
 }  // namespace
 
@@ -21,23 +19,32 @@ void SkillController::FireSoulSkill(const Unit& attacker, const Unit& target) {
     m_Damage->SetCharacter(attacker, target);
     m_Target = target->ANIMATOR();
 
-    constexpr float kWholeGauge = CharacterData_Playing::kFullSP;
     switch (attacker->BASE_DATA.Code) {
-        case HeroCodes::kGarrick: return OwnTeam().SetShieldAll();
-        case HeroCodes::kKestrel: return ForEachLiving(OwnTeam(), [](auto& ally) { ally.IncreaseSP(kWholeGauge); });
-        case HeroCodes::kBrunna: return ForEachLiving(EnemyTeam(), [](auto& foe) { foe.SetStun(true, false); });
+        case HeroCodes::kGarrick: return SoulSkill1000();
+        case HeroCodes::kKestrel: return SoulSkill1001();
+        case HeroCodes::kBrunna: return SoulSkill1002();
         case HeroCodes::kRowan: return SoulSkill1004(attacker, target);
         case HeroCodes::kFenna: return SoulSkill2000(attacker, target);
-        case HeroCodes::kNeve:
-            return ForEachLiving(EnemyTeam(),
-                                 [](auto& foe) { foe.SetIce(true, true, true, CharacterAnimator::kNormalIce); });
-        case HeroCodes::kAshka: return SetInfernoSkill({0, eSkillType::Inferno, 35});
-        case HeroCodes::kPascal: return ForEachLiving(EnemyTeam(), [](auto& foe) { foe.DecreaseSP(kWholeGauge); });
-        case HeroCodes::kMirabel: return ForEachLiving(OwnTeam(), [](auto& ally) { ally.MaxHP(); });
-        case HeroCodes::kCorvin: return EnemyTeam().RivialCharacter(20);
-        case HeroCodes::kNettie: return EnemyTeam().SetPoison(42, m_Damage);
+        case HeroCodes::kNeve: return SoulSkill2001();
+        case HeroCodes::kAshka: return SoulSkill2002();
+        case HeroCodes::kPascal: return SoulSkill2003();
+        case HeroCodes::kMirabel: return SoulSkill3000();
+        case HeroCodes::kCorvin: return SoulSkill3001();
+        case HeroCodes::kNettie: return SoulSkill3002();
         default: return;
     }
+}
+
+void SkillController::SoulSkill1000() {
+    OwnTeam().SetShieldAll();
+}
+
+void SkillController::SoulSkill1001() {
+    for (const auto& ally : OwnTeam().GetLiveActors()) ally->IncreaseSP(CharacterData_Playing::kFullSP);
+}
+
+void SkillController::SoulSkill1002() {
+    for (const auto& foe : EnemyTeam().GetLiveActors()) foe->SetStun(true, false);
 }
 
 void SkillController::SoulSkill1004(const Unit& attacker, const Unit& target) {
@@ -53,5 +60,30 @@ void SkillController::SoulSkill1004(const Unit& attacker, const Unit& target) {
 void SkillController::SoulSkill2000(const Unit& attacker, const Unit& target) {
     attacker->PLAYING_DATA.SetTARGET(target);
     ResetRainShot();
-    StartRoutine(&SkillController::RainShotProcess, 10);
+    StartRoutine(&SkillController::RainShotProcess, kRainArrows);
+}
+
+void SkillController::SoulSkill2001() {
+    for (const auto& foe : EnemyTeam().GetLiveActors()) foe->SetIce(true, true, true, CharacterAnimator::kNormalIce);
+}
+
+void SkillController::SoulSkill2002() {
+    SetInfernoSkill({0, eSkillType::Inferno, kInfernoPercent});
+}
+
+void SkillController::SoulSkill2003() {
+    for (const auto& foe : EnemyTeam().GetLiveActors()) foe->DecreaseSP(CharacterData_Playing::kFullSP);
+}
+
+void SkillController::SoulSkill3000() {
+    for (const auto& ally : OwnTeam().GetLiveActors()) ally->MaxHP();
+}
+
+void SkillController::SoulSkill3001() {
+    // A team revives one of its opponents.
+    EnemyTeam().RivialCharacter(kRevivalPercent);
+}
+
+void SkillController::SoulSkill3002() {
+    EnemyTeam().SetPoison(kPoisonPercent, m_Damage);
 }
