@@ -52,6 +52,7 @@ void MainScene::LoadFirstScene() {
 }
 
 void MainScene::Bind(Binder& layout) {
+    layout.Field("m_ShowStartUpLog", Util::m_ShowStartUpLog);
     BIND_FIELDS(layout, AWAKE_ACTION, RESET_LAYOUT, m_AudioPlayer, m_RetryBox, m_WindowTier, m_MessageTier,
                 m_LoadingTier, m_TopTier, STORY_VIEW, m_CommonViewTransform, m_StatAnimationArea, m_GameView,
                 m_PlaySplash, m_ClickEffect, m_FrameTimeLabel, m_TopMenu);

@@ -7,6 +7,8 @@
 #include "data/enums/eBossCharacter.h"
 #include "data/records/hero/CHeroData.h"
 #include "data/records/hero/CTaticsData.h"
+#include "data/rules/HeroRules.h"
+#include "data/rules/UpgradeRules.h"
 #include "data/tables/CodeTables.h"
 #include "engine/core/Log.h"
 #include "engine/core/Math.h"
@@ -24,10 +26,8 @@ constexpr int TOBBLE_SKILL_CRITICAL = 12;
 constexpr int TOBBLE_SKILL_ALL = 13;
 constexpr int TOBBLE_SKILL_1YEAR = 14;
 
-constexpr int kFirstLeaderCode = 1000;
 constexpr int kHeadStartLevels = 5;
 constexpr std::array kSkillUnlockGrades = {std::numeric_limits<int>::min(), 3, 7};
-constexpr int kTacticsGrade = 3;
 constexpr int kPartnerShareGrade = 7;
 constexpr int kSecondSoulSkillLevel = 10;
 constexpr float kSecondSoulSkillValue = 15;
@@ -46,7 +46,7 @@ float RarityFactor(int rarity) {
 int GradeStep(const HeroCode& row, int grade) {
     constexpr std::array kLeaderSteps = {0, 1, 2, 3, 6, 9, 12, 15, 23, 34, 52};
     constexpr std::array kOrdinarySteps = {0, 1, 2, 3, 4, 7, 10, 13, 17, 26, 44};
-    const bool leads = row.IsLeader() || Util::ToInt(row.hr_second, -1) >= kFirstLeaderCode;
+    const bool leads = row.IsLeader() || Util::ToInt(row.hr_second, -1) >= HeroRules::kFirstLeaderCode;
     const auto& steps = leads ? kLeaderSteps : kOrdinarySteps;
     return HasIndex(steps, grade) ? steps[grade] : grade;
 }
@@ -269,7 +269,7 @@ bool HeroPower::IsBeingComputed(const CHeroData& hero) const {
 }
 
 float HeroPower::TacticsPercent() const {
-    if (IsBase() || !Row().IsLeader() || m_Hero.hr_grade_i() < kTacticsGrade) return 0;
+    if (IsBase() || !Row().IsLeader() || m_Hero.hr_grade_i() < UpgradeRules::kTacticsGrade) return 0;
     const Shared<CTaticsData> tactics = m_Source.FindTactics(m_Hero.hr_sid_i());
     return tactics ? tactics->GetCPRatio(m_Source.Tables()) : 0;
 }

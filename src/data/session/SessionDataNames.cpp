@@ -41,7 +41,8 @@ std::string NameOrEmpty(const Shared<Row>& row) {
 std::string NameWithoutLevel(SessionData& session, const CItemData& item) {
     const int costume = Util::ToInt(item.im_costume, -1);
     const std::string gradeId = "ITEM_GRADE_" + ToText(costume);
-    if (item.IsSpecial()) return session.GetString(item.im_rare_i() >= Count(kTierNames) ? gradeId + "_1" : gradeId);
+    if (item.IsSpecial())
+        return session.GetString(item.im_rare_i() >= CHeroData::kTopRarity ? gradeId + "_1" : gradeId);
     if (item.ITEM_TYPE() == eEquipItemType::Ring) return NameOrEmpty(session.GetRingCode(costume));
     if (item.ITEM_TYPE() == eEquipItemType::Pendant) return NameOrEmpty(session.GetPendantCode(costume));
     return session.GetString(gradeId) + " " + session.GetItemName(item.im_code_i());
@@ -90,8 +91,9 @@ std::string SessionData::GetItemOptionName(int optionCode, float value) {
     const auto row = GetItemOptionCode(optionCode);
     if (!row) return GetString("LABEL_EMPTY_OPTION");
     // The default rounding mode takes halves to the even neighbour.
-    const float shown = std::nearbyint(value) / Util::ToFloat(row->im_option_divid, 1);
-    return fmt::format("{}{} +{}{}[-]", OptionColor(optionCode), row->im_option_name(), shown, row->im_option_unit);
+    const FormatArg shown = std::nearbyint(value) / Util::ToFloat(row->im_option_divid, 1);
+    return fmt::format("{}{} +{}{}[-]", OptionColor(optionCode), row->im_option_name(), shown.ToDisplay(),
+                       row->im_option_unit);
 }
 
 std::string SessionData::GetItemSpecialOptionName(const Shared<CItemData>& item, int extra) {

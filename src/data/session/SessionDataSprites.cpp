@@ -7,11 +7,8 @@
 namespace {
 
 constexpr int kFallbackGiftIcon = 10999;
-constexpr int kTopRarity = 6;
 constexpr int kTopArmorPicture = 12;
 constexpr int kTopWeaponPicture = 7;
-constexpr int kClanStaffGrade = 9;
-constexpr int kClanMasterGrade = 10;
 constexpr int kFirstBadgeLimit = 2000;
 constexpr int kSecondBadgeLimit = 10000;
 
@@ -81,7 +78,7 @@ std::string SessionData::GetItemIcon(int itemCode, int costume, int grade) const
 
 std::string SessionData::GetItemObjectIcon(int itemCode, int costume, int grade) {
     if (costume >= CItemData::kFirstSpecialCostume)
-        return fmt::format("Weapon_{}{}", costume, grade >= kTopRarity ? "_1" : "");
+        return fmt::format("Weapon_{}{}", costume, grade >= CHeroData::kTopRarity ? "_1" : "");
     const auto [series, topPicture] = PictureSeries(eEquipItemType{itemCode});
     return fmt::format("{}_G{}", series, std::min(costume, topPicture));
 }
@@ -109,8 +106,8 @@ std::string SessionData::GetHeroClassIcon(const Shared<HeroCode>& hero) {
 }
 
 std::string SessionData::GetClanMemberGradeSprite(int grade) {
-    if (grade == kClanStaffGrade) return "Icon_Guild_Class02";
-    if (grade == kClanMasterGrade) return "Icon_Guild_Class03";
+    if (grade == CClanMemberData::kStaffGrade) return "Icon_Guild_Class02";
+    if (grade == CClanMemberData::kMasterGrade) return "Icon_Guild_Class03";
     return "Icon_Guild_Class01";
 }
 

@@ -23,6 +23,31 @@ TEST_F(HeroPowerTest, AFreshHeroInBothModes) {
     EXPECT_EQ(CHeroData(*hero).CalcCP(false, true, nothingElse), hero->CP());
 }
 
+// Worked out apart from this code, rounding to a float after every step; a reordered or widened sum changes the end.
+TEST_F(HeroPowerTest, AFullyGrownLeaderIsRightToTheLastDigit) {
+    AddHeroRow(2002, R"({"hr_type": "1", "hr_attack_skill": "83.7", "hr_attack_magic": "41.3",
+        "hr_defence_skill": "37.1", "hr_defence_magic": "29.9", "hr_critical": "7.7", "hr_speed": "11.3",
+        "hr_skill1": "1201", "hr_skill_value1": "3.3", "hr_skill3": "2001", "hr_skill_value3": "17"})");
+    const auto leader = AddHero(2002, R"({"hr_level": "47", "hr_grade": "8", "hr_rare": "6", "hr_poten": "83",
+        "hr_extra_poten": "3", "hr_soul": "4", "hr_option_type1": "3001", "hr_option_value1": "137"})");
+    leader->hr_second = AddHero(kKnight, R"({"hr_grade": "7", "hr_rare": "4"})")->hr_sid;
+    const auto sword = AddItem(Sword, R"({"im_level": "43", "im_rare": "6", "im_poten": "37", "im_evolution": "13",
+        "im_costume": "2002", "im_option_code": "1102", "im_option_value": "71"})",
+                               leader);
+    Session().ENCHANT_INFO[sword->im_sid_i()] = Read<CEnchantData>(
+        R"({"ec_slot1_type": "8", "ec_slot1_value": "59", "ec_slot1_grade": "4", "ec_slot1_jewel_value": "35"})");
+    Session().MAGIC_TOWER_VALUE = 13;
+    Session().KNIGHT_TOWER_VALUE = 21;
+
+    Session().CalcAllCP();
+    EXPECT_EQ(sword->CP(), 1276.99512f);
+    EXPECT_EQ(leader->BP(), 1130.5946f);
+    EXPECT_EQ(leader->CP(), 32376.9141f);
+    EXPECT_EQ(leader->AP(), 102678.562f);
+    EXPECT_EQ(leader->DP(), 53043.3164f);
+    EXPECT_EQ(leader->LP(), 341406.281f);
+}
+
 TEST_F(HeroPowerTest, GrowsWithGradeRarityAndPotential) {
     constexpr int kLeader = 501, kPartner = 502;
     AddHeroRow(kLeader, R"({"hr_type": "1"})");

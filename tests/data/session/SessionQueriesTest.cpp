@@ -103,6 +103,9 @@ TEST_F(SessionQueriesTest, OptionValuesRoundHalfToEvenBeforeTheyAreDivided) {
     EXPECT_EQ(Session().GetItemOptionName(3999, 3.5f), "[ffff00]Luck +0.4%[-]");
     EXPECT_EQ(Session().GetItemOptionName(4000, 100), "[00ee00]Luck +10%[-]");
     EXPECT_EQ(Session().GetItemOptionName(0, 1), "No option");
+
+    row->im_option_divid = "3";
+    EXPECT_EQ(Session().GetItemOptionName(1100, 10), "[ffffff]Luck +3.333333%[-]");
 }
 
 TEST_F(SessionQueriesTest, LevelProgressIsZeroOutsideTheTable) {
