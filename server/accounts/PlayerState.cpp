@@ -15,7 +15,6 @@ namespace {
 void AddEmptyBlocks(CPlayerInfoInfoResultData& state) {
     state.ARENA_REWARD_INFO.MakePresent();
     state.ARENA_POINT_INFO.MakePresent();
-    state.CRAFT_SHOP_INFO = MakeShared<CCraftShopInfo>();
     state.VILLAGE_DATA = MakeShared<CVillageData>();
 }
 

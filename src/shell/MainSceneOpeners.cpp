@@ -27,6 +27,7 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
+#include "screens/items/craft/CraftShopWindow.h"
 
 namespace {
 
@@ -109,7 +110,8 @@ void MainScene::OnShowClanWindow() {
 }
 
 void MainScene::OnShowCraftShop() {
-    // TODO(items): open m_CraftShopWindow (close event: MainLobby::Return) and hide the lobby.
+    SCENE_LOBBY->HideWindow();
+    m_CraftShopWindow->ShowCraftShopWindow(MainLobby::kReturn);
 }
 
 void MainScene::OnShowVillage(eVillageCode building) {

@@ -4,6 +4,7 @@
 #include "data/TimeManager.h"
 #include "data/rules/ArenaRules.h"
 #include "data/rules/StageRules.h"
+#include "data/rules/ConsumableRules.h"
 
 namespace LEDChecks {
 
@@ -86,8 +87,7 @@ bool CheckDungeon_Reward(int64_t areaId) {
 bool CheckConsumable() {
     return any_of(Session().ITEM_CONSUMABLE_INFO, [](const auto& entry) {
         const int code = entry.first;
-        const bool opens = (code >= 10701 && code <= 10899) || (code >= 10951 && code <= 10999);
-        return opens && Session().GetConsumableItemCount(code) > 0;
+        return ConsumableRules::IsContainer(code) && Session().GetConsumableItemCount(code) > 0;
     });
 }
 

@@ -7,12 +7,12 @@
 #include "data/services/AdServices.h"
 #include "screens/economy/shop/packages/PackageStatus.h"
 #include "shell/badges/LEDChecks.h"
+#include "data/rules/CraftRules.h"
 
 namespace LEDChecks {
 
 namespace {
 
-constexpr int64_t kCraftOrderSeconds = 3600;
 constexpr int64_t kCircusCooldown = 900;
 
 SessionData& Session() {
@@ -28,16 +28,16 @@ int LevelOf(eVillageCode building) {
     return info ? Util::ToInt(info->vl_level, 0) : 0;
 }
 
-bool HasEnoughToCraft(const Text& itemCode) {
-    const int code = Util::ToInt(itemCode, -1);
+bool HasEnoughToCraft(const Text* itemCode) {
+    const int code = Util::ToInt(*itemCode, -1);
     const auto row = Session().GetConsumableItemCode(code);
     return row && Session().GetConsumableItemData(code) &&
-           Session().GetConsumableItemCount(code) >= Util::ToInt(row->im_grade, -1);
+           Session().GetConsumableItemCount(code) >= CraftRules::PiecesNeeded(*row);
 }
 
-bool CheckCraft(const Text& interval, const Text& start, std::initializer_list<Text> offers) {
-    const int64_t seconds = Util::ToLong(interval, -1);
-    return seconds > 0 ? SecondsSince(start) > seconds : std::ranges::any_of(offers, HasEnoughToCraft);
+bool CheckCraft(const CraftRules::Table& table) {
+    const int64_t seconds = Util::ToLong(table.interval, -1);
+    return seconds > 0 ? SecondsSince(table.start) > seconds : std::ranges::any_of(table.slots, HasEnoughToCraft);
 }
 
 int64_t GrowingSeconds(int seed) {
@@ -61,16 +61,15 @@ int PlotCount() {
 bool CheckCraft_Enable() {
     const auto& shop = Session().CRAFT_SHOP_INFO;
     if (!shop) return false;
-    return CheckCraft(shop->cs_interval1, shop->cs_startdate1,
-                      {shop->cs_slot1_1, shop->cs_slot1_2, shop->cs_slot1_3}) ||
-           CheckCraft(shop->cs_interval2, shop->cs_startdate2,
-                      {shop->cs_slot2_1, shop->cs_slot2_2, shop->cs_slot2_3}) ||
-           CheckCraft(shop->cs_interval3, shop->cs_startdate3, {shop->cs_slot3_1, shop->cs_slot3_2, shop->cs_slot3_3});
+    for (int table = 1; table <= CraftRules::kTables; ++table) {
+        if (CheckCraft(CraftRules::TableOf(*shop, table))) return true;
+    }
+    return false;
 }
 
 bool CheckCraft_Order() {
     const auto& shop = Session().CRAFT_SHOP_INFO;
-    return shop && Util::ToInt(shop->cs_make_item, -1) >= 1 && SecondsSince(shop->cs_make_date) >= kCraftOrderSeconds;
+    return shop && CraftRules::IsMaking(*shop) && CraftRules::MakeSecondsLeft(*shop, TimeManager::GetCurrentTimestamp()) <= 0;
 }
 
 bool CheckVillage_Reward() {

@@ -11,6 +11,7 @@
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/widgets/SimpleProgressBar.h"
 #include "shell/widgets/TooltipLauncher.h"
+#include "screens/items/consumables/ManageConsumableWindow.h"
 
 REGISTER_COMPONENT(TopMenu);
 
@@ -106,7 +107,7 @@ void TopMenu::OnSideMenu_ManageItem() {
 
 void TopMenu::OnSideMenu_ManageConsumable() {
     ClearScreen();
-    // TODO(items): open m_ManageConsumableWindow in Manage mode (close: LeaveInventory).
+    MainScene::Instance().m_ManageConsumableWindow->ShowManageConsumableWindow(&LeaveInventory, eConsumableListMode::Manage);
 }
 
 void TopMenu::OnSideMenu_ManageTobble() {

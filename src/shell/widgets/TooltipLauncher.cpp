@@ -8,6 +8,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/widgets/TooltipWindow.h"
+#include "shell/labels/ConsumableLook.h"
 
 REGISTER_COMPONENT(TooltipLauncher);
 
@@ -47,11 +48,7 @@ std::string DescribeConsumable(int code) {
     if (!row) return {};
     const Text owned =
         session.GetConsumableItemData(code) ? Text(ToText(session.GetConsumableItemCount(code))) : Text();
-    const std::string description =
-        Util::ToInt(row->im_desc_type, 0) != 0
-            ? GetString("LABEL_ITEM_DESC_" + row->im_desc_type.Str())
-            : GetString("LABEL_CONSUMABLE_DUNGEON", GetString("LABEL_DUNGEON_GRADE" + row->im_grade.Str()));
-    return Describe(row->im_name(), owned, description);
+    return Describe(row->im_name(), owned, ConsumableDescription(*row));
 }
 
 std::optional<std::string> DescribeStone(std::string_view code) {

@@ -10,6 +10,7 @@
 #include "screens/progress/rewards/RewardBoxTooltip.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
+#include "screens/items/consumables/ConsumableListItem.h"
 
 REGISTER_COMPONENT(TooltipWindow);
 
@@ -22,7 +23,7 @@ constexpr float kScreenMargin = 8;
 
 void TooltipWindow::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_TextView, m_SimpleLabel, m_ItemView, m_ItemObject, m_HeroView, m_HeroItem);
-    BIND_FIELDS(layout, m_RewardBoxTooltip);
+    BIND_FIELDS(layout, m_ConsumableView, m_ConsumableItem, m_RewardBoxTooltip);
 }
 
 void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
@@ -44,7 +45,7 @@ Ref<Node> TooltipWindow::FillView(const TooltipLauncher& launcher) {
         case eItemCategory::None:
         case eItemCategory::MONEY: return FillText(launcher);
         case eItemCategory::WEAPON: return FillItem(launcher);
-        // TODO(items): CONSUMABLE (count "0" if not owned): fill a card of TooltipWindow.xml and return it.
+        case eItemCategory::CONSUMABLE: return FillConsumable(launcher);
         case eItemCategory::HERO: return FillHero(launcher);
         case eItemCategory::REWARDBOX:
         case eItemCategory::SPECIAL_REWARDBOX: return FillRewardBox(launcher);
@@ -65,6 +66,18 @@ Ref<Node> TooltipWindow::FillItem(const TooltipLauncher& launcher) {
     item->CalcCP(false, false);
     m_ItemObject->SetItem(item);
     return m_ItemView;
+}
+
+Ref<Node> TooltipWindow::FillConsumable(const TooltipLauncher& launcher) {
+    const int code = static_cast<int>(launcher.m_nSID);
+    auto stack = SessionData::Instance().GetConsumableItemData(code);
+    if (!stack) {
+        stack = MakeShared<CConsumableItemData>();
+        stack->set_im_code_i(code);
+        stack->set_im_cnt_i(0);
+    }
+    m_ConsumableItem->SetItem(stack);
+    return m_ConsumableView;
 }
 
 Ref<Node> TooltipWindow::FillHero(const TooltipLauncher& launcher) {

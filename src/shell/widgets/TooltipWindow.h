@@ -2,6 +2,7 @@
 
 #include "engine/scene/Component.h"
 
+class ConsumableListItem;
 class HeroListItem;
 class ItemObjectListItem;
 class Label;
@@ -21,6 +22,7 @@ private:
     Ref<Node> FillView(const TooltipLauncher& launcher);
     Ref<Node> FillText(const TooltipLauncher& launcher);
     Ref<Node> FillItem(const TooltipLauncher& launcher);
+    Ref<Node> FillConsumable(const TooltipLauncher& launcher);
     Ref<Node> FillHero(const TooltipLauncher& launcher);
     Ref<Node> FillRewardBox(const TooltipLauncher& launcher);
     void PlaceAtPointer(Node& view);
@@ -29,6 +31,8 @@ private:
     Ref<Label> m_SimpleLabel;
     Ref<Node> m_ItemView;
     Ref<ItemObjectListItem> m_ItemObject;
+    Ref<Node> m_ConsumableView;
+    Ref<ConsumableListItem> m_ConsumableItem;
     Ref<RewardBoxTooltip> m_RewardBoxTooltip;
     Ref<Node> m_HeroView;
     Ref<HeroListItem> m_HeroItem;

@@ -50,6 +50,7 @@ void CommandServer(Journey& journey, Step& step) {
     if (step.Accept("start")) return server.Start();
     if (step.Accept("expire")) return server.ExpireSessions();
     if (step.Accept("drop")) return server.DropReplies(ToInt32(step.Number()));
+    if (step.Accept("lag")) return server.Advance(-ToInt32(step.Number()));
     if (step.Accept("config")) return SetConfig(server, step);
     if (step.Accept("received")) return ExpectRequests(server, step);
     if (step.Accept("agrees")) return StageOf(journey).CheckAgreement();

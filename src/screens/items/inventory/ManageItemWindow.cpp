@@ -105,15 +105,8 @@ void ManageItemWindow::OnSortView() {
     m_ItemSortWindow->m_ManagementBtn->SetActive(picking);
     m_ItemSortWindow->m_TipObject->SetActive(!picking);
     m_ItemSortWindow->m_SortButtonGroup->SetActive(!picking);
-    m_ItemSortWindow->SetCloseEventHandler([this] { OnSortClosed(); });
+    m_ItemSortWindow->SetCloseEventHandler([this] { m_ItemSortWindow->ApplyTo(*m_ItemList, *m_SortBtnLabel); });
     m_ItemSortWindow->ShowWindow();
-}
-
-void ManageItemWindow::OnSortClosed() {
-    if (m_ItemSortWindow->m_eItemSort == m_ItemList->GetSortType()) return;
-    m_SortBtnLabel->SetText(m_ItemSortWindow->CurrentSortingLabel());
-    m_ItemList->SetSortType(m_ItemSortWindow->m_eItemSort);
-    m_ItemList->Refresh(true);
 }
 
 void ManageItemWindow::OnQuickSelect(int maxRarity) {

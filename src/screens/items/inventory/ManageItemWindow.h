@@ -50,7 +50,6 @@ private:
     void OnEquipComplete(const ItemPreviewCard& card);
     void FillCard(ItemPreviewCard& card, Shared<CItemData> item, eEquipItemType slot = eEquipItemType::None);
     void CompareCards();
-    void OnSortClosed();
 
     Ref<Node> m_TitleArea;
     Ref<Node> m_CardArea;
