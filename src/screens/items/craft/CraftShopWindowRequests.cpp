@@ -43,7 +43,7 @@ void CraftShopWindow::FinishFirstOrder(bool applied) {
 }
 
 bool CraftShopWindow::Accept(const CCraftShopInfoResultData& reply) {
-    const int64_t sequence = Util::ToLong(reply.PSQ, -1);
+    const int64_t sequence = Util::ToLong(reply.PSQ.Str(), -1);
     if (sequence != 0 && sequence <= nPacketSeq) return false;
     nPacketSeq = sequence;
 
