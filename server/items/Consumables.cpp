@@ -21,7 +21,14 @@ constexpr int kWoodenChest = 10951;
 constexpr int kRoyalChest = 10955;
 
 constexpr std::array<Bundle, 8> kParcelContents = {{
-    {10101, 3}, {10104, 3}, {10201, 5}, {10202, 5}, {10203, 4}, {10903, 2}, {10915, 2}, {11001, 3},
+    {10101, 3},
+    {10104, 3},
+    {10201, 5},
+    {10202, 5},
+    {10203, 4},
+    {10903, 2},
+    {10915, 2},
+    {11001, 3},
 }};
 /// From the first level up.
 const std::vector<int> kJewelWeights = {50, 35, 12, 3};
@@ -71,7 +78,8 @@ Text Announce(Player& player, const Bundle& find) {
     const World& world = player.GetWorld();
     player.Goods().Give(find);
     const auto row = world.Tables().GetConsumableItemCode(find.m_Code.m_nValue);
-    return world.String("MSG_CONSUMABLE_FOUND", {FormatArg(row->im_name.In(world.Language())), FormatArg(find.m_nCount)});
+    return world.String("MSG_CONSUMABLE_FOUND",
+                        {FormatArg(row->im_name.In(world.Language())), FormatArg(find.m_nCount)});
 }
 
 // The chest's grade is the least rarity that it holds.

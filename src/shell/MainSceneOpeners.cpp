@@ -15,6 +15,7 @@
 #include "screens/economy/shop/ShopWindow.h"
 #include "screens/economy/shop/points/SpecialShopWindow.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
+#include "screens/items/craft/CraftShopWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
 #include "screens/social/clans/hub/ClanWindow.h"
 #include "shell/AudioPlayer.h"
@@ -27,7 +28,6 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
-#include "screens/items/craft/CraftShopWindow.h"
 
 namespace {
 

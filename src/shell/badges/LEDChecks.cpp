@@ -3,8 +3,8 @@
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "data/rules/ArenaRules.h"
-#include "data/rules/StageRules.h"
 #include "data/rules/ConsumableRules.h"
+#include "data/rules/StageRules.h"
 
 namespace LEDChecks {
 

@@ -2,12 +2,12 @@
 
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
+#include "data/rules/CraftRules.h"
 #include "data/rules/ShopRules.h"
 #include "data/rules/VillageRules.h"
 #include "data/services/AdServices.h"
 #include "screens/economy/shop/packages/PackageStatus.h"
 #include "shell/badges/LEDChecks.h"
-#include "data/rules/CraftRules.h"
 
 namespace LEDChecks {
 
@@ -69,7 +69,8 @@ bool CheckCraft_Enable() {
 
 bool CheckCraft_Order() {
     const auto& shop = Session().CRAFT_SHOP_INFO;
-    return shop && CraftRules::IsMaking(*shop) && CraftRules::MakeSecondsLeft(*shop, TimeManager::GetCurrentTimestamp()) <= 0;
+    return shop && CraftRules::IsMaking(*shop) &&
+           CraftRules::MakeSecondsLeft(*shop, TimeManager::GetCurrentTimestamp()) <= 0;
 }
 
 bool CheckVillage_Reward() {

@@ -2,6 +2,7 @@
 
 #include "engine/layout/Binder.h"
 #include "screens/economy/shop/ShopWindow.h"
+#include "screens/items/consumables/ManageConsumableWindow.h"
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
@@ -11,7 +12,6 @@
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/widgets/SimpleProgressBar.h"
 #include "shell/widgets/TooltipLauncher.h"
-#include "screens/items/consumables/ManageConsumableWindow.h"
 
 REGISTER_COMPONENT(TopMenu);
 
@@ -107,7 +107,8 @@ void TopMenu::OnSideMenu_ManageItem() {
 
 void TopMenu::OnSideMenu_ManageConsumable() {
     ClearScreen();
-    MainScene::Instance().m_ManageConsumableWindow->ShowManageConsumableWindow(&LeaveInventory, eConsumableListMode::Manage);
+    MainScene::Instance().m_ManageConsumableWindow->ShowManageConsumableWindow(&LeaveInventory,
+                                                                               eConsumableListMode::Manage);
 }
 
 void TopMenu::OnSideMenu_ManageTobble() {

@@ -7,8 +7,8 @@
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
-#include "shell/widgets/TooltipWindow.h"
 #include "shell/labels/ConsumableLook.h"
+#include "shell/widgets/TooltipWindow.h"
 
 REGISTER_COMPONENT(TooltipLauncher);
 

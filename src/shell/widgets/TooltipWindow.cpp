@@ -6,11 +6,11 @@
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
 #include "screens/heroes/widgets/HeroListItem.h"
+#include "screens/items/consumables/ConsumableListItem.h"
 #include "screens/items/inventory/ItemObjectListItem.h"
 #include "screens/progress/rewards/RewardBoxTooltip.h"
 #include "shell/GetString.h"
 #include "shell/widgets/TooltipLauncher.h"
-#include "screens/items/consumables/ConsumableListItem.h"
 
 REGISTER_COMPONENT(TooltipWindow);
 

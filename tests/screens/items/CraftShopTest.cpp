@@ -11,7 +11,8 @@ TEST_F(CraftShopTest, AReplyThatIsOutOfDateChangesNothing) {
                                              {"x", false},    {"0", true},  {"1", true}};
     for (const auto& [sequence, taken] : replies) {
         const auto shop = MakeShared<CCraftShopInfo>();
-        EXPECT_EQ(Root().m_CraftShopWindow->Accept({.CRAFT_SHOP_INFO = shop, .PSQ = sequence}), taken) << sequence.Str();
+        EXPECT_EQ(Root().m_CraftShopWindow->Accept({.CRAFT_SHOP_INFO = shop, .PSQ = sequence}), taken)
+            << sequence.Str();
         EXPECT_EQ(Session().CRAFT_SHOP_INFO == shop, taken) << sequence.Str();
     }
 }

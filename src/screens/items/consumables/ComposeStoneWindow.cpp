@@ -1,8 +1,8 @@
 #include "screens/items/consumables/ComposeStoneWindow.h"
 
 #include "data/rules/ConsumableRules.h"
-#include "engine/ui/Toggle.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Toggle.h"
 #include "engine/widgets/Label.h"
 #include "protocol/requests/ItemRequests.h"
 #include "screens/items/widgets/DiassembleEnchantItem.h"

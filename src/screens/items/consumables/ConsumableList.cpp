@@ -68,7 +68,8 @@ bool ConsumableList::Admits(const CConsumableItemData& stack) const {
 // Keys and tickets are listed under the exchange tab, but counted under the other.
 void ConsumableList::ShowCounters() {
     const auto& stacks = SessionData::Instance().ITEM_CONSUMABLE_INFO;
-    const auto exchangers = std::ranges::count_if(stacks, [](const auto& entry) { return entry.second->IsExchanger(); });
+    const auto exchangers =
+        std::ranges::count_if(stacks, [](const auto& entry) { return entry.second->IsExchanger(); });
     m_TabButton_All->SetCounter(ToText(Count(stacks)));
     m_TabButton_Exchange->SetCounter(ToText(exchangers));
     m_TabButton_Use->SetCounter(ToText(Count(stacks) - exchangers));

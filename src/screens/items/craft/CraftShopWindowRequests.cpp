@@ -61,5 +61,6 @@ void CraftShopWindow::OfferMissingPieces(const CCraftShopInfoResultData& shortag
     const MessageBox_ItemOption offer{static_cast<int>(eItemType::Cash), missing * CraftRules::kCashPerMissingPiece,
                                       "#MSG_TITLE_BUY"};
     const Action buy = WhileAlive([this, material, missing] { CraftShopInfo("BUY", material, missing); });
-    MainScene::Instance().ShowMessageBox("#IDS_NOT_ENOUGH_ITEM_BUY", eMessageBoxType::OK_USE_ITEM, "", IfOK(buy), offer);
+    MainScene::Instance().ShowMessageBox("#IDS_NOT_ENOUGH_ITEM_BUY", eMessageBoxType::OK_USE_ITEM, "", IfOK(buy),
+                                         offer);
 }
