@@ -15,7 +15,6 @@ namespace {
 void AddEmptyBlocks(CPlayerInfoInfoResultData& state) {
     state.ARENA_REWARD_INFO.MakePresent();
     state.ARENA_POINT_INFO.MakePresent();
-    state.VILLAGE_DATA = MakeShared<CVillageData>();
 }
 
 CPlayerInfoInfoResultData SendPlayerInfo(Player& player, const CPlayerInfoInfo& request) {

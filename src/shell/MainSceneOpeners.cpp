@@ -28,6 +28,9 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
+#include "screens/economy/village/GoldMineWindow.h"
+#include "screens/economy/village/VillageWindow.h"
+#include "screens/economy/village/farm/CarrotFarmWindow.h"
 
 namespace {
 
@@ -115,17 +118,18 @@ void MainScene::OnShowCraftShop() {
 }
 
 void MainScene::OnShowVillage(eVillageCode building) {
-    // TODO(village): open m_VillageWindow on the building (close: MainLobby::kReturn) and hide the lobby.
+    m_VillageWindow->ShowVillageWindow(MainLobby::kReturn, building);
+    SCENE_LOBBY->HideWindow();
 }
 
 void MainScene::OnShowCarrotFarm() {
     if (RefuseInTutorial()) return;
-    // TODO(village): open m_CarrotFarmWindow.
+    m_CarrotFarmWindow->ShowCarrotFarmWindow();
 }
 
 void MainScene::OnShowGoldMine() {
     if (RefuseInTutorial()) return;
-    // TODO(village): open m_GoldMineWindow; on its changes, while the lobby is visible, the lobby's UpdateGoldLED.
+    m_GoldMineWindow->ShowGoldMineWindow();
 }
 
 void MainScene::OnShowSpecialDungeonWindow() {

@@ -1,8 +1,12 @@
 #include "data/rules/VillageRules.h"
 
 #include "data/Util.h"
+#include "data/records/player/CVillageInfo.h"
 #include "data/rules/ShopRules.h"
+#include "data/tables/CodeTables.h"
+#include "data/tables/rows/VillageCode.h"
 #include "data/tables/rows/VillageLevelCode.h"
+#include "engine/core/Log.h"
 
 namespace VillageRules {
 namespace {
@@ -39,7 +43,31 @@ WorkCost ResearchCost(eVillageCode tower, int stepsDone) {
         .coins = kFirstResearchPrice + kResearchPriceStep * stepsDone,
         .materials = {{firstMaterial, count}, {firstMaterial + 1, count}, {firstMaterial + 2, count}},
         .requirements = {},
+        .isResearch = true,
     };
+}
+
+std::optional<WorkCost> NextWorkCost(const CodeTables& tables, int code, const Shared<CVillageInfo>& built) {
+    const auto row = tables.GetVillageCode(code);
+    if (!row) {
+        Log::Error("The village table has no building {}", code);
+        return std::nullopt;
+    }
+    const int level = built ? Util::ToInt(built->vl_level, -1) : 1;
+    if (level >= Util::ToInt(row->vl_maxlevel, -1)) {
+        if (!HasResearch(eVillageCode{code})) return std::nullopt;
+        return ResearchCost(eVillageCode{code}, built ? Util::ToInt(built->vl_extra, 0) : 0);
+    }
+    const int nextLevel = built ? level + 1 : 1;
+    if (const auto next = tables.GetVillageLevelCode(code, nextLevel)) return LevelCost(*next);
+    Log::Error("The village table has no level {} of building {}", nextLevel, code);
+    return std::nullopt;
+}
+
+int LevelValue(const CodeTables& tables, const Shared<CVillageInfo>& built, int unbuilt) {
+    if (!built) return unbuilt;
+    const auto row = tables.GetVillageLevelCode(Util::ToInt(built->vl_code, -1), Util::ToInt(built->vl_level, -1));
+    return row ? Util::ToInt(row->vl_option_value, -1) : unbuilt;
 }
 
 int BagSize(int base, int packageMark) {

@@ -1,10 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "data/enums/eVillageCode.h"
+#include "engine/core/Shared.h"
 
+class CodeTables;
+struct CVillageInfo;
 struct VillageLevelCode;
 
 /// What buildings cost and what they give.
@@ -13,6 +17,9 @@ namespace VillageRules {
 /// Tower bonus of one research step.
 constexpr int kResearchValue = 7;
 constexpr int64_t kTowerRewardInterval = 24 * 3600;
+/// At its top level the main tower takes so much gold for so many moonstones.
+constexpr int64_t kExchangeCoins = 10'000'000;
+constexpr int kExchangeCash = 20;
 
 struct Material {
     int code = 0;
@@ -29,6 +36,7 @@ struct WorkCost {
     int64_t coins = 0;
     std::vector<Material> materials;
     std::vector<Requirement> requirements;
+    bool isResearch = false;
 };
 
 /// The cost of reaching the level of this row; the level-1 row is the cost of building.
@@ -40,6 +48,12 @@ constexpr bool HasResearch(eVillageCode building) {
 }
 
 WorkCost ResearchCost(eVillageCode tower, int stepsDone);
+
+/// `built` is empty for a building site. Nothing when no more work can be done on the building.
+std::optional<WorkCost> NextWorkCost(const CodeTables& tables, int code, const Shared<CVillageInfo>& built);
+
+/// The effect of a building at its level; `unbuilt` for a building site, or a level that the tables do not know.
+int LevelValue(const CodeTables& tables, const Shared<CVillageInfo>& built, int unbuilt);
 
 /// The size of the hero or item bag. `base` comes from the motel or the storage, or from the configuration while that
 /// building is missing; `packageMark` is the receipt mark of the third shop package.

@@ -40,24 +40,6 @@ int BagSize(const SessionData& session, eVillageCode building, const Text& confi
     return VillageRules::BagSize(effect ? ToInt32(*effect) : Util::ToInt(configuredSize.Str(), -1), packageMark);
 }
 
-/// Nothing when no more work can be done on the building.
-std::optional<WorkCost> NextWorkCost(const SessionData& session, int code, bool withResearch) {
-    const auto row = session.GetVillageCode(code);
-    if (!row) {
-        Log::Error("The village table has no building {}", code);
-        return std::nullopt;
-    }
-    const auto building = session.GetVillageInfo(code);
-    const int level = building ? Util::ToInt(building->vl_level, -1) : 1;
-    if (level >= Util::ToInt(row->vl_maxlevel, -1)) {
-        if (!withResearch || !VillageRules::HasResearch(eVillageCode{code})) return std::nullopt;
-        return VillageRules::ResearchCost(eVillageCode{code}, building ? Util::ToInt(building->vl_extra, 0) : 0);
-    }
-    const auto nextLevel = LevelRow(session, code, building ? level + 1 : 1);
-    if (!nextLevel) return std::nullopt;
-    return VillageRules::LevelCost(*nextLevel);
-}
-
 bool CanAfford(const SessionData& session, const std::optional<WorkCost>& cost) {
     if (!cost || session.PLAYER_INFO->COIN() < cost->coins) return false;
     const auto isMet = [&](const auto& need) { return session.CheckBuildRequire(need.building, need.level); };
@@ -111,9 +93,10 @@ bool SessionData::CheckBuildRequire(int building, int level) const {
 }
 
 bool SessionData::IsAvailableVillageLevelUp(int building) const {
-    return CanAfford(*this, NextWorkCost(*this, building, true));
+    return CanAfford(*this, VillageRules::NextWorkCost(*this, building, GetVillageInfo(building)));
 }
 
 bool SessionData::IsAvailableVillageLevelUp2(int building) const {
-    return CanAfford(*this, NextWorkCost(*this, building, false));
+    const auto cost = VillageRules::NextWorkCost(*this, building, GetVillageInfo(building));
+    return CanAfford(*this, cost) && !cost->isResearch;
 }

@@ -3,6 +3,9 @@
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "data/rules/CraftRules.h"
+#include "data/rules/CircusRules.h"
+#include "data/rules/FarmRules.h"
+#include "data/rules/MineRules.h"
 #include "data/rules/ShopRules.h"
 #include "data/rules/VillageRules.h"
 #include "data/services/AdServices.h"
@@ -13,7 +16,6 @@ namespace LEDChecks {
 
 namespace {
 
-constexpr int64_t kCircusCooldown = 900;
 
 SessionData& Session() {
     return SessionData::Instance();
@@ -40,20 +42,8 @@ bool CheckCraft(const CraftRules::Table& table) {
     return seconds > 0 ? SecondsSince(table.start) > seconds : std::ranges::any_of(table.slots, HasEnoughToCraft);
 }
 
-int64_t GrowingSeconds(int seed) {
-    switch (seed) {
-        case 2: return 21600;
-        case 1300: return 1800;
-        case 1301: return 7200;
-        default: return 3600;
-    }
-}
-
 int PlotCount() {
-    constexpr int kFarm = static_cast<int>(eVillageCode::CarrotFarm);
-    if (!Session().GetVillageInfo(kFarm)) return 1;
-    const auto row = Session().GetVillageLevelCode(kFarm, LevelOf(eVillageCode::CarrotFarm));
-    return row ? std::min(Util::ToInt(row->vl_option_value, 0), CVillageData::kPlotCount) : 0;
+    return FarmRules::PlotCount(Session(), Session().GetVillageInfo(static_cast<int>(eVillageCode::CarrotFarm)));
 }
 
 }  // namespace
@@ -89,7 +79,7 @@ bool CheckCarrot_Free() {
     const auto& timers = Session().VILLAGE_DATA;
     for (int plot = 1; timers && plot <= PlotCount(); ++plot) {
         const int seed = timers->GetCarrotValue(plot);
-        if (seed == 0 || timers->GetCarrotDate(plot) + GrowingSeconds(seed) < TimeManager::GetCurrentTimestamp())
+        if (seed == 0 || timers->GetCarrotDate(plot) + FarmRules::CropOf(seed).seconds < TimeManager::GetCurrentTimestamp())
             return true;
     }
     return false;
@@ -97,14 +87,13 @@ bool CheckCarrot_Free() {
 
 bool CheckGoldMine_Free() {
     const auto& timers = Session().VILLAGE_DATA;
-    return timers && (Util::ToInt(timers->vl_goldmine_cnt, 0) < 1 ||
-                      Util::ToLong(timers->vl_goldmine, 0) < TimeManager::GetMidnightTimestamp());
+    return timers && MineRules::DigsToday(*timers, TimeManager::GetMidnightTimestamp()) < 1;
 }
 
 bool CheckCircus() {
     if (!AdServices::Get().IsLoadedRewardAD(true) || LevelOf(eVillageCode::Circus) < 1) return false;
     const auto& timers = Session().VILLAGE_DATA;
-    return !timers || SecondsSince(timers->vl_circus_date) >= kCircusCooldown;
+    return !timers || SecondsSince(timers->vl_circus_date) >= CircusRules::kCooldown;
 }
 
 bool CheckDungeon_Shop() {

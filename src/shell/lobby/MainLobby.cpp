@@ -18,6 +18,7 @@
 #include "shell/lobby/SimpleCharacterAnimator.h"
 #include "shell/lobby/TopMenu.h"
 #include "startup/ads/MobileADManager.h"
+#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(MainLobby);
 
@@ -65,6 +66,7 @@ void MainLobby::ShowLobby(eContentsView view, eGameType type) {
     if (auto& detail = MainScene::Instance().m_CharacterInfoWindow; detail.IsBuilt()) detail->ClearOldHeroState();
     TopMenu::Instance().Show(true);
     ClearBlock();
+    GoldMineWindow::SetChangeDelegate(*this, [this] { UpdateGoldLED(); });
 
     Route(view, type);
 

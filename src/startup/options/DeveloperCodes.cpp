@@ -3,6 +3,9 @@
 #include "data/Settings.h"
 #include "shell/GetString.h"
 #include "startup/bridge/ExternalInterface.h"
+#include "shell/MainScene.h"
+#include "shell/lobby/MainLobby.h"
+#include "screens/economy/village/VillageWindow.h"
 
 namespace DeveloperCodes {
 namespace {
@@ -27,7 +30,7 @@ void SendTestNotifications() {
 }
 
 void ShowVillageTest() {
-    // TODO(village): open m_VillageWindow with no building chosen, in its test mode.
+    MainScene::Instance().m_VillageWindow->ShowVillageWindow(MainLobby::kReturn, eVillageCode::None, true);
 }
 
 void UseDevelopmentServer() {

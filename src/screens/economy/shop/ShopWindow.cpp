@@ -18,6 +18,7 @@
 #include "shell/widgets/SimpleTabButton.h"
 #include "shell/widgets/UIEventTriggerHelper.h"
 #include "startup/bridge/ExternalInterface.h"
+#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(ShopWindow);
 
@@ -68,7 +69,7 @@ void ShopWindow::ShowShopWindow(OnClose hDelegate) {
     UpdatePaymentItemTable();
     UpdateData();
     m_DustInfoLabel->SetText(GetString("LABEL_SHOP_DUST_INFO", TimeManager::GetLocalHour(0)));
-    // TODO(village): m_GoldMineWindow->SetChangeDelegate: UpdateData while this window is visible.
+    GoldMineWindow::SetChangeDelegate(*this, [this] { UpdateData(); });
     // An event's package is bought from the lobby's event window, which cannot open over a battle.
     m_EventButton->SetActive(HasPackageEvent() && !MainScene::Instance().SCENE_PLAYDUNGEON.IsVisible());
     RefreshScroll();

@@ -14,6 +14,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(ManageTobbleWindow);
 
@@ -41,7 +42,7 @@ void ManageTobbleWindow::ShowTobbleWindow(OnClose onClose) {
     SetButtonData();
     ShowWindow();
     m_WindowScroller->ResetScroll();
-    // TODO(village): m_GoldMineWindow->SetChangeDelegate: SetButtonData while this window is visible.
+    GoldMineWindow::SetChangeDelegate(*this, [this] { SetButtonData(); });
     m_CostumeButtonSet->SetActive(!IsInReview());
     UpdateItem();
 }

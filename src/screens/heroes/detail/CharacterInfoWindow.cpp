@@ -9,6 +9,7 @@
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(CharacterInfoWindow);
 
@@ -58,7 +59,7 @@ void CharacterInfoWindow::ShowCharacterInfoWindow(int64_t heroSid, Action onClos
     UpdateCharacterInfo(heroSid);
     ShowPotenProcess();
     SessionData::ClearMemory();
-    // TODO(village): m_GoldMineWindow->SetChangeDelegate: Redraw() if this window is visible.
+    GoldMineWindow::SetChangeDelegate(*this, [this] { Redraw(); });
 }
 
 void CharacterInfoWindow::UpdateCharacterInfo(int64_t heroSid) {

@@ -16,6 +16,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/widgets/ScrollList.h"
+#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(ItemInfoWindow);
 
@@ -61,7 +62,7 @@ void ItemInfoWindow::ShowItemInfoWindow(int64_t itemSid, Action onClose) {
     if (onClose) m_CloseDelegate = std::move(onClose);
     if (!SetItem(itemSid, true)) return;
     MakeHeroItemList();
-    // TODO(village): give the gold mine a change delegate that runs UpdateItem while this window is visible.
+    GoldMineWindow::SetChangeDelegate(*this, [this] { UpdateItem(); });
 }
 
 bool ItemInfoWindow::SetItem(int64_t itemSid, bool resetScroll) {
