@@ -62,7 +62,8 @@ void Dig(Player& player, const Request&) {
 }
 
 void CountShow(World& world, CVillageData& timers) {
-    const int showsToday = AsLong(timers.vl_circus_reset_date) < world.Midnight() ? 0 : AsInt(timers.vl_circus_reset_cnt);
+    const int showsToday =
+        AsLong(timers.vl_circus_reset_date) < world.Midnight() ? 0 : AsInt(timers.vl_circus_reset_cnt);
     const bool hasRested = world.Now() >= AsLong(timers.vl_circus_date) + CircusRules::kCooldown;
     Require(hasRested && showsToday <= AsInt(world.Limits().MAX_AD_CNT), "IDS_ERROR_CIRCUS_RESTING");
     timers.vl_circus_reset_cnt = ToText(showsToday + 1);

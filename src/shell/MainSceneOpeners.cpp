@@ -14,6 +14,9 @@
 #include "minigames/robots/RobotGameWindow.h"
 #include "screens/economy/shop/ShopWindow.h"
 #include "screens/economy/shop/points/SpecialShopWindow.h"
+#include "screens/economy/village/GoldMineWindow.h"
+#include "screens/economy/village/VillageWindow.h"
+#include "screens/economy/village/farm/CarrotFarmWindow.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/items/craft/CraftShopWindow.h"
 #include "screens/progress/special/SpecialDungeonWindow.h"
@@ -28,9 +31,6 @@
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
 #include "startup/options/OptionWindow.h"
-#include "screens/economy/village/GoldMineWindow.h"
-#include "screens/economy/village/VillageWindow.h"
-#include "screens/economy/village/farm/CarrotFarmWindow.h"
 
 namespace {
 

@@ -79,7 +79,8 @@ bool CheckCarrot_Free() {
     const auto& timers = Session().VILLAGE_DATA;
     for (int plot = 1; timers && plot <= PlotCount(); ++plot) {
         const int seed = timers->GetCarrotValue(plot);
-        if (seed == 0 || timers->GetCarrotDate(plot) + FarmRules::CropOf(seed).seconds < TimeManager::GetCurrentTimestamp())
+        if (seed == 0 ||
+            timers->GetCarrotDate(plot) + FarmRules::CropOf(seed).seconds < TimeManager::GetCurrentTimestamp())
             return true;
     }
     return false;

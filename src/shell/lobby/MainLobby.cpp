@@ -7,6 +7,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "screens/economy/village/GoldMineWindow.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "shell/AudioPlayer.h"
 #include "shell/GetString.h"
@@ -18,7 +19,6 @@
 #include "shell/lobby/SimpleCharacterAnimator.h"
 #include "shell/lobby/TopMenu.h"
 #include "startup/ads/MobileADManager.h"
-#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(MainLobby);
 

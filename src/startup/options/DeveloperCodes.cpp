@@ -1,11 +1,11 @@
 #include "startup/options/DeveloperCodes.h"
 
 #include "data/Settings.h"
+#include "screens/economy/village/VillageWindow.h"
 #include "shell/GetString.h"
-#include "startup/bridge/ExternalInterface.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/economy/village/VillageWindow.h"
+#include "startup/bridge/ExternalInterface.h"
 
 namespace DeveloperCodes {
 namespace {

@@ -10,6 +10,7 @@
 #include "screens/economy/shop/widgets/AdBox.h"
 #include "screens/economy/shop/widgets/ConsumableItemForShop.h"
 #include "screens/economy/shop/widgets/ListingCard.h"
+#include "screens/economy/village/GoldMineWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
@@ -18,7 +19,6 @@
 #include "shell/widgets/SimpleTabButton.h"
 #include "shell/widgets/UIEventTriggerHelper.h"
 #include "startup/bridge/ExternalInterface.h"
-#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(ShopWindow);
 

@@ -6,6 +6,7 @@
 #include "engine/layout/Binder.h"
 #include "protocol/requests/AccountRequests.h"
 #include "screens/economy/shop/ShopWindow.h"
+#include "screens/economy/village/GoldMineWindow.h"
 #include "screens/heroes/creature/LevelUpDragonControl.h"
 #include "screens/heroes/creature/TobbleWindowScroller.h"
 #include "screens/heroes/detail/CharacterItem.h"
@@ -14,7 +15,6 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(ManageTobbleWindow);
 

@@ -5,11 +5,11 @@
 #include "data/SessionData.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
+#include "screens/economy/village/GoldMineWindow.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(CharacterInfoWindow);
 

@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ItemRequests.h"
+#include "screens/economy/village/GoldMineWindow.h"
 #include "screens/heroes/widgets/PotenProgress.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
 #include "screens/items/enchant/EnchantSlot.h"
@@ -16,7 +17,6 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/widgets/ScrollList.h"
-#include "screens/economy/village/GoldMineWindow.h"
 
 REGISTER_COMPONENT(ItemInfoWindow);
 
