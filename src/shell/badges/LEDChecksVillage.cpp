@@ -2,8 +2,8 @@
 
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
-#include "data/rules/CraftRules.h"
 #include "data/rules/CircusRules.h"
+#include "data/rules/CraftRules.h"
 #include "data/rules/FarmRules.h"
 #include "data/rules/MineRules.h"
 #include "data/rules/ShopRules.h"
@@ -15,7 +15,6 @@
 namespace LEDChecks {
 
 namespace {
-
 
 SessionData& Session() {
     return SessionData::Instance();
