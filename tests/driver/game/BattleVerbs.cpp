@@ -60,6 +60,7 @@ void StartUnannounced(eGameType mode) {
     session.m_CurrentColosseumType = mode;
 
     const int firstSet = Util::ToInt(session.GetDungeonMonsterCode(1).front()->ms_code, 0);
+    MainScene::Instance().ResetLayout();  // The last battle has led back to its mode's page.
     PlayDungeon::Instance().Init(mode, 1, 1, session.GetMonsterSetCode(firstSet));
 }
 

@@ -4,6 +4,7 @@
 #include "protocol/requests/StoryRequests.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/rewards/RewardResultWindow.h"
+#include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "screens/progress/stage/SpeedClearReport.h"
 #include "screens/progress/stage/StageDetailWindow.h"
 #include "shell/message/MessageBox.h"
@@ -38,6 +39,16 @@ TEST_F(StoryMapTest, AGradeNeedsThreeStarsOnEveryEarlierStage) {
     EXPECT_EQ(StageDetailWindow::GetDungeonLevel(1), 3);
     EXPECT_EQ(StageDetailWindow::GetDungeonLevel(6), 2);
     EXPECT_EQ(StageDetailWindow::GetDungeonLevel(7), 1);
+}
+
+TEST_F(StoryMapTest, LeavingASpecialDungeonEndsItsAutomaticRun) {
+    Session().SPECIAL_DUNGEON_INFO =
+        Read<CSpecialDungeonInfo>(R"({"sd_type1": "1", "sd_type2": "2", "sd_type3": "3", "sd_type4": "4"})");
+    Session().m_ContinuePlayType = Continue;
+    Root().m_SpecialDungeonDetailWindow->ShowSpecialDungeonDetailWindow(eGameType::SPECIAL_DUNGEON1,
+                                                                        eContentsView::SpecialDungeon);
+    Root().m_SpecialDungeonDetailWindow->OnCloseWindow();
+    EXPECT_EQ(Session().m_ContinuePlayType, eContinuePlaySettingWindow::None);
 }
 
 TEST_F(StoryMapTest, LeadsOnAfterABattle) {

@@ -20,6 +20,7 @@
 #include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "shell/DeveloperMode.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/widgets/UIButtonHelper.h"
@@ -72,7 +73,7 @@ void TobbleBox::Init() {
     m_bSendResult = false;
     m_nRespinCnt = 0;
     m_nOpenCount = 0;
-    m_hAllyForecast = m_hEnemyForecast = {};
+    ClearPreview();
     m_TobbleBoxMode = eTobbleBoxMode::Ingame;
     m_Battle->SetTurnCount(1);
     m_Commander->SetLibrary(TobbleAnimator::LibraryOf(eTeamDir::LEFT));
@@ -248,6 +249,11 @@ void TobbleBox::HideTurnMarks() {
     }
 }
 
+void TobbleBox::ClearPreview() {
+    m_nAllyAttackCount = m_nEnemyAttackCount = 0;
+    m_bAllyFury = m_bEnemyFury = false;
+}
+
 TobbleBox::CommandQueue TobbleBox::StartSimulationMode() {
     GetAllyTeam()->StartSimulationMode();
     GetEnemyTeam()->StartSimulationMode();
@@ -265,7 +271,7 @@ void TobbleBox::SimulationWorkQueue() {
     const CommandQueue commands = StartSimulationMode();
     Trace("S2");
     HideTurnMarks();
-    m_hAllyForecast = m_hEnemyForecast = {};
+    ClearPreview();
 
     Trace("S3");
     int number = kSlotCount + 1 - Count(commands);
@@ -273,11 +279,10 @@ void TobbleBox::SimulationWorkQueue() {
         const bool ally = command->IsAllyAttack();
         if (!ally && command->COMMAND_TYPE != eTobbleCommandType::Attack_Enemy) continue;
         Trace("S4");
-        Forecast& forecast = ally ? m_hAllyForecast : m_hEnemyForecast;
-        ++forecast.attackCount;
+        ++(ally ? m_nAllyAttackCount : m_nEnemyAttackCount);
         const auto unit = (ally ? GetAllyTeam() : GetEnemyTeam())->GetNextTurnCharacter(true);
         if (!unit) continue;
-        if (!unit->PLAYING_DATA.IS_FURY()) forecast.fury = true;
+        if (!unit->PLAYING_DATA.IS_FURY()) (ally ? m_bAllyFury : m_bEnemyFury) = true;
         if (unit->ANIMATOR()) unit->ANIMATOR()->ShowCurrentTurnEffect(true, number++, command);
     }
 
@@ -340,7 +345,7 @@ void TobbleBox::ShowGuideButton(bool show) {
 }
 
 void TobbleBox::Update() {
-    if (Input::WasKeyReleased(Key::M) && SessionData::Instance().LOCAL_SETTING->KESTRANE_MODE == "TURN_ON") {
+    if (Input::WasKeyReleased(Key::M) && IsDeveloperMode()) {
         m_bTest = !m_bTest;
     } else if (GetAllyTeam() && !MainScene::Instance().IsTutorialStep()) {
         WatchForStall();

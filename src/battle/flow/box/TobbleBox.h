@@ -87,13 +87,6 @@ private:
     using RewardList = OptionalList<Shared<CAddItem>>;
     using Doors = std::array<TobbleCommand, kSlotCount>;
 
-    /// What the preview has found of one side.
-    struct Forecast {
-        int attackCount = 0;
-        /// One of those who will act is short of skill points.
-        bool fury = false;
-    };
-
     void OnEnable() override;
     void Update() override;
 
@@ -107,6 +100,7 @@ private:
     Routine DelayedWorkQueue();
     void EndTurn();
     void HideTurnMarks();
+    void ClearPreview();
     CommandQueue StartSimulationMode();
     void EndSimulationMode();
     void SetFirstAttackTeam();
@@ -186,8 +180,11 @@ private:
     int m_nColosseumTeamIdx = 0;
     Ref<CharacterTeamManager> m_hFirstTeam;
     Ref<CharacterTeamManager> m_hSecondTeam;
-    Forecast m_hAllyForecast;
-    Forecast m_hEnemyForecast;
+    // What the preview has found. A side wants fury when one of those who will act is short of skill points.
+    int m_nAllyAttackCount = 0;
+    int m_nEnemyAttackCount = 0;
+    bool m_bAllyFury = false;
+    bool m_bEnemyFury = false;
     /// Seconds for which the battle has stood still.
     float m_nIdleCnt = 0;
     /// A developer's switch that throws the rolled commands away.

@@ -118,14 +118,13 @@ Routine TobbleBox::UseItemAutoProcess_Enemy() {
 bool TobbleBox::IsWorthUsing(eTobbleItemType item, bool ally) const {
     const CharacterTeamManager& own = ally ? *GetAllyTeam() : *GetEnemyTeam();
     const CharacterTeamManager& other = ally ? *GetEnemyTeam() : *GetAllyTeam();
-    const Forecast& ours = ally ? m_hAllyForecast : m_hEnemyForecast;
-    const Forecast& theirs = ally ? m_hEnemyForecast : m_hAllyForecast;
+    const int attacksToCome = ally ? m_nEnemyAttackCount : m_nAllyAttackCount;
     switch (item) {
         case Potion: return own.GetNeedHillingCharacterCount() > 0;
-        case Fury: return ours.attackCount > 0 && ours.fury;
+        case Fury: return ally ? m_bAllyFury : m_bEnemyFury;
         case Shield: {
             const auto front = own.GetFirstCharacter();
-            return front && !front->PLAYING_DATA.m_bShield && theirs.attackCount > 0;
+            return front && !front->PLAYING_DATA.m_bShield && attacksToCome > 0;
         }
         default: return other.GetEnabledAttackCount() > 0;
     }

@@ -227,6 +227,10 @@ void GameResultWindow::OnAnimationComplete() {
 
 Routine GameResultWindow::DelayedNextProcess() {
     co_await Seconds(kContinueDelay);
+
+    // A special dungeon's countdown must not run on over the next battle; its end closes this window too.
+    auto& countdown = MainScene::Instance().m_ContinuePlaySettingWindow;
+    if (countdown.IsVisible()) co_return countdown->HideWindow();
     OnContinue();
 }
 

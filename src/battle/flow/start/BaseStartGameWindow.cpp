@@ -67,6 +67,7 @@ void BaseStartGameWindow::ShowSlotPopup(const Shared<CHeroData>& hero) {
         if (popup.m_Result == eHeroDeckConfirmResult::Info) return ShowHeroInfo(hero);
         if (popup.m_Result == eHeroDeckConfirmResult::Release) m_HeroDeckControl->RemoveItem(hero);
         m_HeroDeckControl->RefreshData(true);
+        if (popup.m_Result == eHeroDeckConfirmResult::Refresh) m_HeroDeckControl->CheckAutoDeckable();
     };
     MainScene::Instance().m_HeroDeckConfirmWindow->ShowHeroDeckConfirmWindow(hero, m_hGameType, WhileAlive(onAnswer));
 }

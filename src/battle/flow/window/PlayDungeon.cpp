@@ -251,6 +251,10 @@ void PlayDungeon::SetStageBackTexture(const std::string& id) {
     m_StageBack->Show("Texture/Stage/Stage" + id);
 }
 
+std::string PlayDungeon::GetStageBackTexture() const {
+    return m_StageBack->Picture();
+}
+
 void PlayDungeon::SetPvpBackTexture() {
     switch (m_DungeonType) {
         case eGameType::MainPVP: return SetStageBackTexture("_MainPVP");
@@ -331,15 +335,15 @@ void PlayDungeon::PreLoadDaragon(bool deckLimit, bool opponent) {
 }
 
 void PlayDungeon::PlayWalkEffectSound() {
-    AudioPlayer::Instance().PlayEffect("Sounds/Effect/WalkEffect");
+    AudioPlayer::Instance().PlayEffect(m_Walk);
 }
 
 void PlayDungeon::PlayDragonVoice() {
-    AudioPlayer::Instance().PlayEffect("Sounds/Effect/DragonSkill_Voice");
+    AudioPlayer::Instance().PlayEffect(m_DragonVoice);
 }
 
 void PlayDungeon::PlayDragonFire() {
-    AudioPlayer::Instance().PlayEffect("Sounds/Effect/DragonSkill_Fire");
+    AudioPlayer::Instance().PlayEffect(m_DragonFire);
 }
 
 void PlayDungeon::CloseDungeon() {

@@ -86,6 +86,7 @@ public:
     void SetTurnCount(int count);
     void SetStageBackColor(Color color);
     Color GetStageBackColor() const;
+    std::string GetStageBackTexture() const;
     void PreLoadDaragon(bool deckLimit, bool opponent);
     void PlayWalkEffectSound();
     void PlayDragonVoice();
@@ -251,6 +252,11 @@ private:
     Routine ZoomOut(Shared<ZoomCharacterInfo> zoom);
     void StepZoom(ZoomCharacterInfo& zoom, float size, Vec2 position, Color tint, float speed);
     Routine ShakeCameraProcess(bool big);
+
+    static constexpr const char* m_SkillStartSound = "Sounds/Effect/SkillStart";
+    static constexpr const char* m_DragonVoice = "Sounds/Effect/DragonSkill_Voice";
+    static constexpr const char* m_DragonFire = "Sounds/Effect/DragonSkill_Fire";
+    static constexpr const char* m_Walk = "Sounds/Effect/WalkEffect";
 
     /// Half the height in view, in world units, on an ordinary screen; a tall one shows the same width.
     static constexpr float m_fBaseCameraSize = 427 / kWorldUnit;

@@ -77,7 +77,7 @@ void PlayDungeon::ZoomToCharacter(Ref<Node> character, Ref<Node> team, float tea
         .hMiddleAction = std::move(onMiddle),
         .fStopMotionTime = stopMotionTime,
     }));
-    AudioPlayer::Instance().PlayEffect("Sounds/Effect/SkillStart");
+    AudioPlayer::Instance().PlayEffect(m_SkillStartSound);
     StartRoutine(&PlayDungeon::ZoomToCharacterProcess);
 }
 

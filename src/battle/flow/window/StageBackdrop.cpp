@@ -26,6 +26,10 @@ void StageBackdrop::Show(const std::string& picture) {
     SetScroll(0);
 }
 
+std::string StageBackdrop::Picture() const {
+    return m_Tiles.front()->SpriteName();
+}
+
 void StageBackdrop::Clear() {
     for (const auto& tile : m_Tiles) tile->SetSprite("");
     m_Riders->DestroyChildren();

@@ -13,6 +13,7 @@ class StageBackdrop : public Component {
 public:
     /// Starts again at the picture's beginning.
     void Show(const std::string& picture);
+    std::string Picture() const;
     /// Also removes whatever rides on it.
     void Clear();
 

@@ -185,7 +185,7 @@ void HeroDeckControl::CheckDeckBalance(const OnResultMessageBox& handler, const 
         Invoke(onDeclined);
     };
     MainScene::Instance()
-        .ShowMessageBox("[FF8800]" + warning + "[-]", eMessageBoxType::OKCANCEL_CHK_ASK, "", onAnswer)
+        .ShowMessageBox("[B0440C]" + warning + "[-]", eMessageBoxType::OKCANCEL_CHK_ASK, "", onAnswer)
         .SetDefaultAsk();
 }
 

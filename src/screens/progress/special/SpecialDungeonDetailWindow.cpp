@@ -74,6 +74,8 @@ void SpecialDungeonDetailWindow::ShowBestLevel() {
 }
 
 void SpecialDungeonDetailWindow::OnCloseWindow() {
+    // A run that has stopped here, for want of carrots say, must not go on in the next mode played.
+    SessionData::Instance().m_ContinuePlayType = eContinuePlaySettingWindow::None;
     CheckSaveDeck();
     HideWindow();
     MainScene::Instance().OnShowSpecialDungeonWindow();
