@@ -6,6 +6,7 @@
 #include "battle/flow/window/PlayDungeon.h"
 #include "data/SessionData.h"
 #include "data/Settings.h"
+#include "data/rules/ClanRules.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Layouts.h"
 #include "engine/system/Device.h"
@@ -104,7 +105,7 @@ void MainScene::OnMinorLeagueWindow(bool continuePlay) {
 }
 
 void MainScene::OnShowClanWindow() {
-    if (PlayerLevel() < MainLobby::kVeteranLevel) {
+    if (PlayerLevel() < ClanRules::kMinPlayerLevel) {
         ShowMessageBox("#MSG_CLAN_PL_LEVEL");
         return;
     }

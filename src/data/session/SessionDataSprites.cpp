@@ -1,6 +1,7 @@
 // The names of the sprites and templates of items, stats, clans and characters.
 
 #include "data/SessionData.h"
+#include "data/rules/ClanRules.h"
 #include "data/rules/ItemCodeRules.h"
 #include "engine/core/Log.h"
 
@@ -106,8 +107,8 @@ std::string SessionData::GetHeroClassIcon(const Shared<HeroCode>& hero) {
 }
 
 std::string SessionData::GetClanMemberGradeSprite(int grade) {
-    if (grade == CClanMemberData::kStaffGrade) return "Icon_Guild_Class02";
-    if (grade == CClanMemberData::kMasterGrade) return "Icon_Guild_Class03";
+    if (grade == ClanRules::kStaffGrade) return "Icon_Guild_Class02";
+    if (grade == ClanRules::kMasterGrade) return "Icon_Guild_Class03";
     return "Icon_Guild_Class01";
 }
 

@@ -5,9 +5,6 @@
 
 /// A member of a clan.
 struct CClanMemberData {
-    static constexpr int kStaffGrade = 9;
-    static constexpr int kMasterGrade = 10;
-
     JSON_TEXTS("0", pl_sid, pl_clan, pl_logindate, cm_sid);
     JSON_TEXTS("", pl_name, pl_level);
     JSON_TEXTS("0", mb_sid, sv_sid);
