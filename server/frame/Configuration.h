@@ -18,6 +18,8 @@ struct Configuration {
     CConfigInfoResult_Data m_Published;
     /// Events besides those of the features' own calendars; they come first.
     std::vector<Shared<CEventData>> m_Events;
+    /// Off, there are no notices and only the standing event, which changes no price or reward.
+    bool m_bRunsCalendar = true;
     /// When it is not empty, the table download sends this in place of the built-in tables.
     std::string m_strTableBundle;
     std::string m_strReplySalt;

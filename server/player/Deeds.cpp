@@ -59,13 +59,13 @@ void CountDaily(Player& player, int code, int64_t amount) {
     RaiseCount(player, quest, std::min(AsLong(quest->qe_count) + amount, AsLong(quest->qe_goal)));
 }
 
-// An achievement counts on past its goal, towards the next one.
+// An achievement counts on past its goal, towards the next one, and as far as its last.
 void CountAchievement(Player& player, int code, int64_t amount, bool isMark) {
     const auto row = player.Tables().GetQuestAchieveCode(code);
     if (!row) return;
     auto quest = FindBy(player.Quests(), &CQuestData::qe_code, code);
     if (!quest) quest = AddQuest(player, code, AsLong(row->qa_min), 0);
-    RaiseCount(player, quest, isMark ? amount : AsLong(quest->qe_count) + amount);
+    RaiseCount(player, quest, std::min(isMark ? amount : AsLong(quest->qe_count) + amount, AsLong(row->qa_max)));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "data/GameDay.h"
 #include "server/frame/Fields.h"
+#include "server/news/Notices.h"
 
 namespace server {
 namespace {
@@ -50,7 +51,7 @@ Shared<MailInfo> DeliverMail(Player& player) {
         mail->mi_title = Translate(world, mail->mi_title);
         mail->mi_text = Translate(world, mail->mi_text);
     }
-    info->NOTICE_LIST.MakePresent();
+    info->NOTICE_LIST = NoticesFor(player);
     info->NOTICE_ITEM_LIST = box.attachments;
     info->EVENT_LIST = world.Events();
     return info;

@@ -28,7 +28,7 @@ struct Letter {
 /// Returns the stored mail, for the kinds that also set a type, an item or a link.
 Shared<CMailData> SendMail(Player& recipient, const Letter& letter);
 
-/// The whole `MAIL_INFO`: the mail that has not expired, and the events.
+/// The whole `MAIL_INFO`: the mail that has not expired, the notices and the events.
 Shared<MailInfo> DeliverMail(Player& player);
 
 }  // namespace server

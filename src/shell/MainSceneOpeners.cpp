@@ -31,6 +31,10 @@
 #include "shell/lobby/TopMenu.h"
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/options/InviteFriendWindow.h"
+#include "screens/progress/quests/QuestWindow.h"
+#include "screens/progress/mail/MailWindow.h"
+#include "screens/progress/attendance/AttendWindow.h"
+#include "shell/badges/LEDBox.h"
 #include "startup/options/OptionWindow.h"
 
 namespace {
@@ -160,15 +164,18 @@ void MainScene::OnShowShopIngame() {
 }
 
 void MainScene::OnShowQuestWindow() {
-    // TODO(progress): open m_QuestWindow (close: the lobby's UpdateQuestLabel, and m_QuestLED->StartCheck).
+    m_QuestWindow->ShowQuestWindow([this](QuestWindow&) {
+        SCENE_LOBBY->UpdateQuestLabel();
+        m_QuestLED->StartCheck();
+    });
 }
 
 void MainScene::OnShowMailWindow() {
-    // TODO(progress): open m_MailWindow.
+    m_MailWindow->ShowMailWindow();
 }
 
 void MainScene::OnShowAttendWindow() {
-    // TODO(progress): open m_hAttendWindow without auto-close.
+    m_hAttendWindow->ShowAttendWindow({}, false);
 }
 
 void MainScene::OnShowAchieveWindow() {

@@ -8,6 +8,7 @@
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/progress/mail/MailWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 namespace {
@@ -47,7 +48,7 @@ public:
     void RefreshMailViews() override {
         CheckMailBadge();
         CheckEventBadge();
-        // TODO(progress): redraw the mail window if it is built.
+        if (Root().m_MailWindow.IsVisible()) Root().m_MailWindow->Refresh();
         if (Root().SCENE_LOBBY.IsBuilt()) Root().SCENE_LOBBY->CheckEventButton();
     }
 

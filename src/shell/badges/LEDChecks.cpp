@@ -4,6 +4,7 @@
 #include "data/TimeManager.h"
 #include "data/rules/ArenaRules.h"
 #include "data/rules/ConsumableRules.h"
+#include "data/rules/QuestRules.h"
 #include "data/rules/StageRules.h"
 
 namespace LEDChecks {
@@ -13,8 +14,6 @@ namespace {
 using std::ranges::any_of;
 
 constexpr int kFirstLeaderArena = 1000;
-constexpr int kFirstDailyQuest = 1000;
-constexpr int kScrollsPerCubeGrade = 100;
 
 SessionData& Session() {
     return SessionData::Instance();
@@ -55,16 +54,13 @@ bool CheckArena2_Empty(int64_t leaderCode) {
 }
 
 bool CheckQuest_Cube() {
-    const auto& player = Session().PLAYER_INFO;
-    return Util::ToInt(player->pl_quest_scroll, -1) >= Util::ToInt(player->pl_quest_cube, -1) * kScrollsPerCubeGrade;
+    return QuestRules::IsCubeFull(*Session().PLAYER_INFO);
 }
 
 bool HasCompleteQuest(bool daily) {
     return any_of(Session().QUEST_INFO, [daily](const auto& entry) {
         const CQuestData& quest = *entry.second;
-        if ((Util::ToInt(quest.qe_code, -1) >= kFirstDailyQuest) != daily) return false;
-        if (daily && Util::ToLong(quest.qe_startdate, 0) > TimeManager::GetCurrentTimestamp()) return false;
-        return Util::ToLong(quest.qe_count, -1) >= Util::ToLong(quest.qe_goal, -1);
+        return QuestRules::IsDaily(quest) == daily && QuestRules::IsClaimable(quest, TimeManager::GetCurrentTimestamp());
     });
 }
 

@@ -18,6 +18,7 @@
 #include "shell/lobby/NoticeTicker.h"
 #include "shell/lobby/SimpleCharacterAnimator.h"
 #include "shell/lobby/TopMenu.h"
+#include "data/rules/QuestRules.h"
 #include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(MainLobby);
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kGoogleLogin = 1;
 constexpr int kGameCenterLogin = 2;
-constexpr int kFirstDailyQuest = 1000;
 
 void Highlight(Sprite& button, Node& effect, bool on) {
     button.SetSprite(on ? "ItemButton_04" : "ItemButton_01");
@@ -133,10 +133,9 @@ void MainLobby::UpdateQuestLabel() {
     int active = 0;
     int done = 0;
     for (const auto& [serial, quest] : SessionData::Instance().QUEST_INFO) {
-        if (Util::ToInt(quest->qe_code, -1) < kFirstDailyQuest) continue;
-        if (Util::ToLong(quest->qe_startdate, 0) > TimeManager::GetCurrentTimestamp()) continue;
+        if (!QuestRules::IsDaily(*quest) || QuestRules::IsWaiting(*quest, TimeManager::GetCurrentTimestamp())) continue;
         ++active;
-        if (Util::ToLong(quest->qe_count, -1) >= Util::ToLong(quest->qe_goal, -1)) ++done;
+        if (QuestRules::IsGoalReached(*quest)) ++done;
     }
     const std::string caption = GetString("LABEL_QUEST");
     m_QuestLabel->SetText(active == 0 ? caption : fmt::format("[FFFF00]{} {}/{}[-]", caption, done, active));

@@ -3,7 +3,6 @@
 #include "battle/flow/start/ArenaStartWindow.h"
 #include "battle/flow/start/BossStartWindow.h"
 #include "data/SessionData.h"
-#include "data/TimeManager.h"
 #include "protocol/requests/StoreRequests.h"
 #include "screens/economy/shop/ShopWindow.h"
 #include "screens/heroes/book/HeroBookWindow.h"
@@ -14,6 +13,8 @@
 #include "screens/social/clans/hub/ClanWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/progress/events/EventWindow.h"
+#include "screens/progress/attendance/AttendWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
@@ -101,18 +102,25 @@ void MainLobby::ShowShopWindow() {
 }
 
 void MainLobby::ShowEventWindow() {
-    // TODO(progress): LoadPaymentItems, then open m_EventWindow (0, next; close: CheckEventButton,
-    // ShowDailyAttendance).
+    LoadPaymentItems(WhileAlive([this] {
+        MainScene::Instance().m_EventWindow->ShowEventWindow(0, true, [this](EventWindow&) {
+            CheckEventButton();
+            ShowDailyAttendance();
+        });
+    }));
 }
 
 void MainLobby::ShowFirstVisitPopups() {
-    const int today = TimeManager::KoreanDateTimeFromUnixTimestamp(TimeManager::GetCurrentTimestamp()).Day;
-    if (SessionData::Instance().LOCAL_SETTING->SHOW_EVENT_DAY == ToText(today)) return ShowDailyAttendance();
+    if (EventWindow::IsDismissedForToday() || !EventWindow::HasEvents()) return ShowDailyAttendance();
     ShowEventWindow();
 }
 
 void MainLobby::ShowDailyAttendance() {
-    // TODO(progress): open m_hAttendWindow with auto-close (close: clear the event window's action).
+    const auto forgetSlideshow = [](AttendWindow&) {
+        auto& events = MainScene::Instance().m_EventWindow;
+        if (events.IsBuilt()) events->ClearDelegate();
+    };
+    MainScene::Instance().m_hAttendWindow->ShowAttendWindow(forgetSlideshow, true);
 }
 
 void MainLobby::LoadPaymentItems(Action onLoaded) {

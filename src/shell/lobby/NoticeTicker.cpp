@@ -5,6 +5,8 @@
 #include "engine/layout/Layouts.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
+#include "screens/progress/mail/MailView.h"
+#include "shell/MainScene.h"
 #include "shell/GetString.h"
 
 REGISTER_COMPONENT(NoticeTicker);
@@ -31,7 +33,7 @@ void NoticeTicker::Restart() {
 
 void NoticeTicker::ShowNotice() {
     if (m_nNoticeSID <= 0) return;
-    // TODO(progress): open m_MailView on the notice m_nNoticeSID (no mail).
+    MainScene::Instance().m_MailView->ShowMailView({}, 0, m_nNoticeSID);
 }
 
 Routine NoticeTicker::Run() {

@@ -55,6 +55,8 @@ void CommandServer(Journey& journey, Step& step) {
     if (step.Accept("received")) return ExpectRequests(server, step);
     if (step.Accept("agrees")) return StageOf(journey).CheckAgreement();
 
+    if (step.Accept("calendar")) return server.Configure([](auto& config) { config.m_bRunsCalendar = true; });
+
     step.Require("event");
     const std::string effect = step.Name();
     server.StartEvent(effect, ToInt32(step.Number()));

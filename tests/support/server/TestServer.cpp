@@ -16,6 +16,7 @@ using namespace server;
 
 TestServer::TestServer(uint64_t seed, Clock clock) : m_nSeed(seed), m_Clock(std::move(clock)) {
     m_Config.m_nPasswordRounds = 1;
+    m_Config.m_bRunsCalendar = false;
     Start();
 }
 

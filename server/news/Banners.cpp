@@ -1,0 +1,39 @@
+#include "server/news/Banners.h"
+
+#include <sstream>
+
+#include "engine/system/Files.h"
+#include "server/site/Page.h"
+
+namespace server {
+namespace {
+
+/// The name only picks a line of the art index; it never becomes part of a path.
+std::optional<std::string> ReadPicture(const std::string& name) {
+    const std::string folder = Files::ContentFolder() + "/art/";
+    std::istringstream index(Files::Read(folder + "sheets.index").value_or(""));
+    for (std::string line; std::getline(index, line);) {
+        std::string listed, file;
+        std::istringstream(line) >> listed >> file;
+        if (listed == name) return Files::Read(folder + file);
+    }
+    return std::nullopt;
+}
+
+WebResponse SendBanner(World&, const Form& query) {
+    // The client adds "?v=" and the banner's version to whatever address it is given.
+    const std::string name = query.Get("name").Str();
+    const auto picture = ReadPicture("Banner_" + name.substr(0, name.find('?')));
+    if (!picture) return WebResponse::NotFound();
+    return {.m_strContentType = "image/png", .m_strBody = *picture};
+}
+
+const Page kBanner("/banner", "", &SendBanner);
+
+}  // namespace
+
+std::string BannerUrl(const World& world, const std::string& name) {
+    return world.SiteUrl() + "banner?name=" + name;
+}
+
+}  // namespace server

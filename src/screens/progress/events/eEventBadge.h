@@ -1,0 +1,33 @@
+#pragma once
+
+/// The effects that an event can have; each is named as in `ev_effect`.
+enum class eEventBadge {
+    None,
+    DCOIN,
+    SMPRICE,
+    SMRATIO,
+    BOXTIME,
+    CIRCUSR,
+    CARROTCNT,
+    MINEX,
+    SMCOIN,
+    COMMUNITY,
+    NIGHTMARE3,
+    SHOPR,
+    SPEED_PRICE,
+    BOSSUP,
+    FREESHOP,
+    DEXP,
+    COSTUME,
+    ENCHANT,
+    JEWEL,
+    COLOX2,
+    DUSTX2,
+    MG1,
+    MG2,
+    CRAFTX,
+    ATTEND,
+    MINORX2,
+    TATICS,
+    FARM,
+};

@@ -1,0 +1,33 @@
+// `banner tall|huge|corrupt|absent` puts an event with such a picture at the head of the slideshow.
+
+#include "engine/draw/Image.h"
+#include "server/site/Page.h"
+#include "tests/driver/game/GameStage.h"
+
+namespace {
+
+server::WebResponse SendOddBanner(server::World&, const server::Form& query) {
+    const std::string kind = query.Get("kind").Str();
+    if (kind.starts_with("tall")) return {.m_strBody = Image(4, Image::kMaxPngSide).ToPng()};
+    if (kind.starts_with("huge")) return {.m_strBody = Image(Image::kMaxPngSide + 1, 4).ToPng()};
+    if (kind.starts_with("corrupt")) return {.m_strBody = Image(64, 64).ToPng().substr(0, 50)};
+    return server::WebResponse::NotFound();
+}
+
+void ListOddBanner(Journey& journey, Step& step) {
+    TestServer& server = journey.GetStage<GameStage>().GetServer();
+    const std::string address = server.Url() + "odd-banner?kind=" + step.Name();
+    server.StartEvent("COMMUNITY", 100);
+    server.Configure([&](server::Configuration& config) {
+        CEventData& event = *config.m_Events.front();
+        event.ev_image_en = event.ev_image_ko = address;
+        event.ev_labels = "these labels are not a list of records";
+        event.ev_place = "MAIL";
+        event.ev_popup = "Y";
+    });
+}
+
+const server::Page kOddBanner("/odd-banner", "", &SendOddBanner);
+const Verb kBanner("banner", ListOddBanner, Verb::When::BeforeStart);
+
+}  // namespace
