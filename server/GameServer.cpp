@@ -62,8 +62,13 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
 }
 
 WebResponse GameServer::ServePage(const WebRequest& request) {
-    const Form query(request.m_strQuery);
+    Form query(request.m_strQuery);
     const Page* page = Page::Find(request.m_strPath, query.Get("page"));
+    if (!page) {
+        const size_t file = request.m_strPath.rfind('/') + 1;
+        page = Page::Find(request.m_strPath.substr(0, file) + "*", "");
+        query = Form("file=" + request.m_strPath.substr(file));
+    }
     WebResponse response = WebResponse::NotFound();
     if (page)
         Transact({.m_strSiteUrl = request.m_strSiteUrl}, [&](World& world) { response = page->Draw(world, query); });

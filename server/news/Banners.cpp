@@ -21,19 +21,17 @@ std::optional<std::string> ReadPicture(const std::string& name) {
 }
 
 WebResponse SendBanner(World&, const Form& query) {
-    // The client adds "?v=" and the banner's version to whatever address it is given.
-    const std::string name = query.Get("name").Str();
-    const auto picture = ReadPicture("Banner_" + name.substr(0, name.find('?')));
+    const auto picture = ReadPicture("Banner_" + query.Get("file").Str());
     if (!picture) return WebResponse::NotFound();
     return {.m_strContentType = "image/png", .m_strBody = *picture};
 }
 
-const Page kBanner("/banner", "", &SendBanner);
+const Page kBanner("/banners/*", "", &SendBanner);
 
 }  // namespace
 
 std::string BannerUrl(const World& world, const std::string& name) {
-    return world.SiteUrl() + "banner?name=" + name;
+    return world.SiteUrl() + "banners/" + name;
 }
 
 }  // namespace server

@@ -15,7 +15,8 @@ class Page {
 public:
     using Drawer = WebResponse (*)(World&, const Form& query);
 
-    /// `name` is the query's "page" value; leave it empty for an address that has none.
+    /// `name` is the query's "page" value; leave it empty for an address that has none. A path that ends in "/*"
+    /// serves a whole folder, and its drawer finds the rest of the path under "file".
     Page(std::string path, std::string name, Drawer drawer);
     Page(const Page&) = delete;
 

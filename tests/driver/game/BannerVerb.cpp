@@ -7,16 +7,16 @@
 namespace {
 
 server::WebResponse SendOddBanner(server::World&, const server::Form& query) {
-    const std::string kind = query.Get("kind").Str();
-    if (kind.starts_with("tall")) return {.m_strBody = Image(4, Image::kMaxPngSide).ToPng()};
-    if (kind.starts_with("huge")) return {.m_strBody = Image(Image::kMaxPngSide + 1, 4).ToPng()};
-    if (kind.starts_with("corrupt")) return {.m_strBody = Image(64, 64).ToPng().substr(0, 50)};
+    const std::string kind = query.Get("file").Str();
+    if (kind == "tall") return {.m_strBody = Image(4, Image::kMaxPngSide).ToPng()};
+    if (kind == "huge") return {.m_strBody = Image(Image::kMaxPngSide + 1, 4).ToPng()};
+    if (kind == "corrupt") return {.m_strBody = Image(64, 64).ToPng().substr(0, 50)};
     return server::WebResponse::NotFound();
 }
 
 void ListOddBanner(Journey& journey, Step& step) {
     TestServer& server = journey.GetStage<GameStage>().GetServer();
-    const std::string address = server.Url() + "odd-banner?kind=" + step.Name();
+    const std::string address = server.Url() + "odd-banners/" + step.Name();
     server.StartEvent("COMMUNITY", 100);
     server.Configure([&](server::Configuration& config) {
         CEventData& event = *config.m_Events.front();
@@ -27,7 +27,7 @@ void ListOddBanner(Journey& journey, Step& step) {
     });
 }
 
-const server::Page kOddBanner("/odd-banner", "", &SendOddBanner);
+const server::Page kOddBanner("/odd-banners/*", "", &SendOddBanner);
 const Verb kBanner("banner", ListOddBanner, Verb::When::BeforeStart);
 
 }  // namespace

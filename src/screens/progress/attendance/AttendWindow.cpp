@@ -15,6 +15,7 @@
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "shell/message/MessageBox.h"
 
 REGISTER_COMPONENT(AttendWindow);
@@ -42,7 +43,7 @@ void OfferMonthlyPackage(const Text& reason) {
     const auto onAnswer = [](eMessageBoxResultType answer) {
         if (answer != eMessageBoxResultType::OK_ACTION) return;
         TopMenu::Instance().OnSideMenu_ShowShopWindow();
-        // TODO(shop): m_ShopWindow->SetScrollToPackage1().
+        MainScene::Instance().m_ShopWindow->SetScrollToPackage1();
     };
     MainScene::Instance()
         .ShowMessageBox(reason, eMessageBoxType::OKACTION, {}, onAnswer)

@@ -7,6 +7,8 @@
 #include "screens/progress/events/EventWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "screens/economy/shop/ShopWindow.h"
+#include "screens/heroes/acquisition/SelectPurchaseHeroWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 namespace {
@@ -78,7 +80,7 @@ void EventWindow::BuyPackage() {
     const auto charge = [product = m_hEventData->ev_url()](auto&&...) { SessionData::Instance().StartCharge(product); };
     const bool ur = m_hEventData->ev_effect == "SELUR";
     if (ur || m_hEventData->ev_effect == "SELHERO") {
-        // TODO(heroes): m_SelectPurchaseHeroWindow->SelectSelectPurchaseHeroWindow(charge, ur).
+        MainScene::Instance().m_SelectPurchaseHeroWindow->SelectSelectPurchaseHeroWindow(charge, ur);
     } else {
         charge();
     }
@@ -87,8 +89,10 @@ void EventWindow::BuyPackage() {
 
 void EventWindow::OpenShop() {
     HideEventWindow();
-    if (!MainScene::Instance().m_ShopWindow.IsVisible()) TopMenu::Instance().OnSideMenu_ShowShopWindow();
-    // TODO(shop): for the effect "SHOPR" SetScrollToMoonStone, for "DUSTX2" SetScrollToDust.
+    auto& shop = MainScene::Instance().m_ShopWindow;
+    if (!shop.IsVisible()) TopMenu::Instance().OnSideMenu_ShowShopWindow();
+    if (m_hEventData->ev_effect == "SHOPR") shop->SetScrollToMoonStone();
+    if (m_hEventData->ev_effect == "DUSTX2") shop->SetScrollToDust();
 }
 
 void EventWindow::OfferItemSet() {

@@ -5,6 +5,8 @@
 #include "data/records/mail/CEventData_Label.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
+#include "engine/json/Json.h"
+#include "engine/core/Log.h"
 #include "screens/progress/events/EventWindow.h"
 
 namespace {
