@@ -48,9 +48,8 @@ CCompleteQuestInfoResultData CompleteQuest(Player& player, const CCompleteQuestI
     }
     quest->qe_count = "0";
     quest->qe_startdate = ToText(player.GetWorld().Midnight() + GameDay::kSecondsPerDay);
-    return {.QUEST_INFO = quest,
-            .ITEM_RESULT = player.Goods().Result(),
-            .pl_quest_scroll = player.Info().pl_quest_scroll};
+    return {
+        .QUEST_INFO = quest, .ITEM_RESULT = player.Goods().Result(), .pl_quest_scroll = player.Info().pl_quest_scroll};
 }
 
 CCompleteAchieveInfoResultData CompleteAchieve(Player& player, const CCompleteAchieveInfo& request) {
@@ -63,9 +62,8 @@ CCompleteAchieveInfoResultData CompleteAchieve(Player& player, const CCompleteAc
     PayScrolls(player, *quest, row->qa_scroll);
     player.Goods().Give(eItemType::Cash, AsLong(row->qa_reward));
     quest->qe_goal = ToText(QuestRules::NextGoal(*row, AsLong(quest->qe_goal)));
-    return {.ITEM_RESULT = player.Goods().Result(),
-            .QUEST_INFO = quest,
-            .pl_quest_scroll = player.Info().pl_quest_scroll};
+    return {
+        .ITEM_RESULT = player.Goods().Result(), .QUEST_INFO = quest, .pl_quest_scroll = player.Info().pl_quest_scroll};
 }
 
 // Spare scrolls go into the next cube.

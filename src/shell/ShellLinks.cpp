@@ -5,10 +5,10 @@
 #include "screens/economy/shop/points/PointShopPrize.h"
 #include "screens/economy/shop/points/SpecialShopWindow.h"
 #include "screens/heroes/roster/HeroInfoPopup.h"
+#include "screens/progress/mail/MailWindow.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/progress/mail/MailWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 namespace {

@@ -60,7 +60,8 @@ bool CheckQuest_Cube() {
 bool HasCompleteQuest(bool daily) {
     return any_of(Session().QUEST_INFO, [daily](const auto& entry) {
         const CQuestData& quest = *entry.second;
-        return QuestRules::IsDaily(quest) == daily && QuestRules::IsClaimable(quest, TimeManager::GetCurrentTimestamp());
+        return QuestRules::IsDaily(quest) == daily &&
+               QuestRules::IsClaimable(quest, TimeManager::GetCurrentTimestamp());
     });
 }
 

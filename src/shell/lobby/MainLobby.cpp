@@ -2,6 +2,7 @@
 
 #include "battle/flow/window/PlayDungeon.h"
 #include "data/TimeManager.h"
+#include "data/rules/QuestRules.h"
 #include "data/rules/ShopRules.h"
 #include "engine/animation/SpriteAnimator.h"
 #include "engine/layout/Binder.h"
@@ -18,7 +19,6 @@
 #include "shell/lobby/NoticeTicker.h"
 #include "shell/lobby/SimpleCharacterAnimator.h"
 #include "shell/lobby/TopMenu.h"
-#include "data/rules/QuestRules.h"
 #include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(MainLobby);

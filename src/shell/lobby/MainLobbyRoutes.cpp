@@ -8,13 +8,13 @@
 #include "screens/heroes/book/HeroBookWindow.h"
 #include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
+#include "screens/progress/attendance/AttendWindow.h"
+#include "screens/progress/events/EventWindow.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "screens/social/clans/hub/ClanWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/progress/events/EventWindow.h"
-#include "screens/progress/attendance/AttendWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {

@@ -6,8 +6,8 @@
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "screens/progress/mail/MailView.h"
-#include "shell/MainScene.h"
 #include "shell/GetString.h"
+#include "shell/MainScene.h"
 
 REGISTER_COMPONENT(NoticeTicker);
 

@@ -7,6 +7,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/RewardRequests.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/progress/attendance/AttendButton.h"
 #include "screens/progress/attendance/AttendProgress.h"
 #include "shell/AudioPlayer.h"
@@ -15,7 +16,6 @@
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
-#include "screens/economy/shop/ShopWindow.h"
 #include "shell/message/MessageBox.h"
 
 REGISTER_COMPONENT(AttendWindow);

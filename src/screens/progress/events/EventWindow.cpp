@@ -57,7 +57,8 @@ void EventWindow::ShowEventWindow(int nEventID, bool bNext, OnClose hDelegate, R
     m_bNextMode = bNext;
     m_hDelegate = std::move(hDelegate);
 
-    const auto found = std::ranges::find(Events(), nEventID, [](auto& event) { return Util::ToInt(event->ev_sid, -1); });
+    const auto found =
+        std::ranges::find(Events(), nEventID, [](auto& event) { return Util::ToInt(event->ev_sid, -1); });
     const int index = found == Events().end() ? 0 : static_cast<int>(found - Events().begin());
     if (!bNext) {
         ShowEventAt(index);

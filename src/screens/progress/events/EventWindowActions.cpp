@@ -4,11 +4,11 @@
 #include "engine/layout/Layouts.h"
 #include "engine/system/Device.h"
 #include "protocol/requests/ShopRequests.h"
+#include "screens/economy/shop/ShopWindow.h"
+#include "screens/heroes/acquisition/SelectPurchaseHeroWindow.h"
 #include "screens/progress/events/EventWindow.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
-#include "screens/economy/shop/ShopWindow.h"
-#include "screens/heroes/acquisition/SelectPurchaseHeroWindow.h"
 #include "shell/lobby/TopMenu.h"
 
 namespace {

@@ -3,10 +3,10 @@
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
 #include "data/records/mail/CEventData_Label.h"
+#include "engine/core/Log.h"
+#include "engine/json/Json.h"
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
-#include "engine/json/Json.h"
-#include "engine/core/Log.h"
 #include "screens/progress/events/EventWindow.h"
 
 namespace {

@@ -96,8 +96,8 @@ void QuestItemControl::Claim() {
 }
 
 void QuestItemControl::OnCloseQuest() {
-    MainScene::Instance().Confirm("#MSG_GIVEUP_QUEST",
-                                  WhileAlive([this, quest = m_hQuestData] { List().CompleteQuestInfo(quest, "CLOSE"); }));
+    MainScene::Instance().Confirm(
+        "#MSG_GIVEUP_QUEST", WhileAlive([this, quest = m_hQuestData] { List().CompleteQuestInfo(quest, "CLOSE"); }));
 }
 
 void QuestItemControl::OnGotoContents() {
