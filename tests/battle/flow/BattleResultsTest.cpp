@@ -81,6 +81,21 @@ TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonLevelIsAnnounced) {
     EXPECT_TRUE(Root().m_MessageBox.IsVisible());
 }
 
+TEST_F(BattleResultsTest, ABattleWithoutAnOpponentIsLeftWithoutAResult) {
+    TestDecks::Enlist({{.code = 1004}}, eGameType::MainPVP, false);
+    Session().DECK_INFO_OPPONENT = {};
+    Battle().m_bAuto = true;
+    Battle().Init(eGameType::MainPVP, 1, 1);
+    WaitFor(Root().m_MessageBox);
+    RunUntil([] { return Box().IsInit(); });
+    RunFrames(600);
+    EXPECT_EQ(Box().GetMode(), eTobbleBoxMode::Ingame);
+
+    Root().m_MessageBox->OnCloseWindow();
+    EXPECT_FALSE(Battle().IsVisible());
+    EXPECT_TRUE(Root().m_ArenaStartWindow.IsVisible());
+}
+
 TEST_F(BattleResultsTest, EachBossIsReportedUnderTheLastRunIdAndARefusedDefeatStillEnds) {
     Start(eGameType::BOSS_DUNGEON_HADES);
     Session().GetHeroData(TestDecks::kFirstAlly)->GAMERESULT_DAMAGE = 12345.6f;
