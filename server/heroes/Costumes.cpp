@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/rules/SummonRules.h"
 #include "data/tables/rows/ItemOptionCode.h"
 #include "protocol/requests/HeroRequests.h"
 #include "server/frame/Handler.h"
@@ -18,9 +19,6 @@ using OptionInfo = CChangeCostumeInfoResultData_COSTUME_INFO;
 
 /// Asks for a hidden look other than the one worn.
 constexpr int kAnotherHiddenCostume = kFirstHiddenCostume + 1;
-constexpr int kTopCostume = 8;
-/// Rowan's eighth look belongs to his skill, so his top look is the ninth.
-constexpr int kRowan = 1004;
 
 bool HasOptions(const CHeroData& hero) {
     return AsInt(hero.hr_option_type1) > 0;
@@ -28,7 +26,7 @@ bool HasOptions(const CHeroData& hero) {
 
 int DrawHiddenLook(const World& world, const CHeroData& hero) {
     std::vector<int> looks = {kFirstHiddenCostume, kFirstHiddenCostume + 1};
-    if (hero.IsUR()) looks.push_back(hero.hr_code_i() == kRowan ? kTopCostume + 1 : kTopCostume);
+    if (hero.IsUR()) looks.push_back(SummonRules::LeaderCostume(hero.hr_code_i(), CHeroData::kTopRarity));
     std::erase(looks, hero.hr_costume_i());
     return world.PickFrom(looks);
 }

@@ -19,7 +19,7 @@ CRecvHeroBookRewardInfoResultData RecvHeroBookReward(Player& player, const CRecv
     const auto row = player.Tables().GetHeroCode(code);
     Require(row && std::ranges::count(CostumesOf(*row), costume) > 0);
     const auto known = FindBy(player.HeroStones(), &CHeroStoneData::hr_code, code);
-    Require(IsCollected(*row, costume, player.Heroes(), known), Errors::kNotEarned);
+    Require(IsExistHero(*row, costume, player.Heroes(), known), Errors::kNotEarned);
     Require(!IsRewardTaken(costume, known), Errors::kAlreadyReceived);
 
     const auto stones = player.StonesOf(code);

@@ -16,7 +16,7 @@ std::vector<int> CostumesOf(const HeroCode& row) {
     return costumes;
 }
 
-bool IsCollected(const HeroCode& row, int costume, const std::vector<Shared<CHeroData>>& owned,
+bool IsExistHero(const HeroCode& row, int costume, const std::vector<Shared<CHeroData>>& owned,
                  const Shared<CHeroStoneData>& stones) {
     const auto matches = [&](const Shared<CHeroData>& hero) {
         return hero->hr_code == row.hr_code && std::min(hero->hr_costume_i(), kLastCostume) == costume;

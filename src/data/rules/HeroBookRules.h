@@ -26,7 +26,7 @@ constexpr int CostumeBit(int costume) {
 std::vector<int> CostumesOf(const HeroCode& row);
 
 /// `stones` is the player's record for that hero, and may be empty.
-bool IsCollected(const HeroCode& row, int costume, const std::vector<Shared<CHeroData>>& owned,
+bool IsExistHero(const HeroCode& row, int costume, const std::vector<Shared<CHeroData>>& owned,
                  const Shared<CHeroStoneData>& stones);
 bool IsRewardTaken(int costume, const Shared<CHeroStoneData>& stones);
 

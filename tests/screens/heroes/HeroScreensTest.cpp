@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/widgets/Label.h"
+#include "screens/heroes/HeroDetail.h"
 #include "screens/heroes/deck/DeckRules.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
@@ -8,6 +9,7 @@
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/heroes/widgets/HeroListItem.h"
+#include "screens/heroes/widgets/SkillLabelObject.h"
 #include "shell/GetString.h"
 #include "shell/message/MessageBox.h"
 #include "tests/support/game/GameTest.h"
@@ -174,6 +176,20 @@ TEST_F(HeroScreensTest, AnAttackThatDidNotHappenIsForgotten) {
         EXPECT_EQ(window.m_hWindowResult, eMessageBoxResultType::CLOSE);
         deck.SetAutoDeckData(false);
     }
+}
+
+TEST_F(HeroScreensTest, TheURSkillShowsItsOwnValue) {
+    const auto hero = Own(1004);
+    hero->hr_rare = "6";
+    HeroCode& row = *hero->GetHeroCode();
+    const HeroCode original = row;
+    row.hr_skill_ur = row.hr_skill1;  // Its description quotes the value.
+    row.hr_skill_ur_value = "777";
+    ShowHeroDetail(hero->hr_sid_i(), {}, nullptr);
+    row = original;
+
+    const auto lines = Root().m_CharacterInfoWindow.Root().GetComponentsInChildren<SkillLabelObject>();
+    EXPECT_THAT(lines.at(3)->GetSkillString(), testing::HasSubstr("777"));
 }
 
 }  // namespace

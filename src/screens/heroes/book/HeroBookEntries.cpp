@@ -21,7 +21,7 @@ std::vector<Shared<HeroCode>> All() {
         for (const int costume : HeroBookRules::CostumesOf(*row)) {
             HeroCode& entry = *entries.emplace_back(row->Clone());
             entry.m_nCostume = costume;
-            entry.m_bOpen = HeroBookRules::IsCollected(*row, costume, owned, stones);
+            entry.m_bOpen = HeroBookRules::IsExistHero(*row, costume, owned, stones);
             entry.m_bRecv = HeroBookRules::IsRewardTaken(costume, stones);
         }
     }

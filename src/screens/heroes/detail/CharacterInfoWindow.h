@@ -83,7 +83,6 @@ private:
     void UpdatePotenText();
     void ShowPotenProcess();
     void OnInquiryHero();
-    void InquiryInfo();
     void OnShowURPotenWindow();
 
     // CharacterInfoWindowEquipment.cpp

@@ -1,13 +1,12 @@
 // Level, grade and potential.
 
 #include "data/SessionData.h"
-#include "data/enums/eInquiryType.h"
 #include "data/rules/HeroRules.h"
 #include "data/session/HeroUpgrades.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "protocol/requests/HeroRequests.h"
-#include "protocol/requests/ItemRequests.h"
+#include "screens/heroes/HeroInquiry.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "screens/heroes/detail/URPotenWindow.h"
 #include "screens/heroes/widgets/PotenProgress.h"
@@ -94,23 +93,11 @@ void CharacterInfoWindow::ShowPotenProcess() {
 }
 
 void CharacterInfoWindow::OnInquiryHero() {
-    const MessageBox_ItemOption price{static_cast<int>(eItemType::Cash), HeroRules::kInquiryPrice,
-                                      "#MSG_TITLE_INQUIRY"};
-    MainScene::Instance().ShowMessageBox("#MSG_CONFIRM_INQUIRY_HERO", eMessageBoxType::OK_USE_ITEM,
-                                         "#MSG_TITLE_INQUIRY", IfOK([this] { InquiryInfo(); }), price);
-}
-
-void CharacterInfoWindow::InquiryInfo() {
-    CInquiryInfo request;
-    request.m_nTargetSID = ToText(m_nHeroSID);
-    request.m_nType = ToText(eInquiryType::Hero);
-    Send(&Server::Inquiry, request, [this](const CInquiryInfoResultData& reply) {
-        SessionData& session = SessionData::Instance();
-        session.UpdateItem(reply.ITEM_RESULT);
-        if (const auto hero = session.GetHeroData(Util::ToLong(reply.SID, 0))) hero->hr_hidden_poten = "0";
+    const Action showRevealed = WhileAlive([this] {
         Redraw();
         ShowPotenProcess();
     });
+    HeroInquiry::Ask(IfOK([heroSid = m_nHeroSID, showRevealed] { HeroInquiry::InquiryInfo(heroSid, showRevealed); }));
 }
 
 void CharacterInfoWindow::OnShowURPotenWindow() {

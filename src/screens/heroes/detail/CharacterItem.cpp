@@ -106,10 +106,14 @@ void CharacterItem::UpdateItemOption() {
     const bool hasExtra = Util::ToInt(m_hItemData->im_option_value_extra, 0) > 0;
     m_Level->SetText(showsName ? SessionData::Instance().GetItemName(m_hItemData, true)
                                : ShortOptionName(m_hItemData, 0));
-    m_Level->SetColor(showsName && m_hItemData->IsBound() ? Color::Green : Color::White);
+    showsName ? UpdateBelongColorState() : m_Level->SetColor(Color::White);
     m_StarArea->SetActive(showsName && m_hItemData->im_enchant_i() > 0);
     m_ExtraOption->SetActive(!showsName && hasExtra);
     m_ExtraOption->SetText(ShortOptionName(m_hItemData, 1));
+}
+
+void CharacterItem::UpdateBelongColorState() {
+    m_Level->SetColor(m_hItemData->IsBound() ? Color::Green : Color::White);
 }
 
 void CharacterItem::Report(eCharacterItemClickMode mode) {

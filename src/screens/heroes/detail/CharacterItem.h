@@ -42,6 +42,7 @@ private:
     void ShowItem(bool show);
     void ShowEmptySlot();
     void UpdateItemOption();
+    void UpdateBelongColorState();
     void OnClickItem() { Report(eCharacterItemClickMode::Click); }
     void OnHoldItem() { Report(eCharacterItemClickMode::LongPress); }
     void Report(eCharacterItemClickMode mode);

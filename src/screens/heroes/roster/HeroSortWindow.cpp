@@ -1,17 +1,16 @@
 #include "screens/heroes/roster/HeroSortWindow.h"
 
 #include "engine/layout/Binder.h"
+#include "engine/widgets/Label.h"
 #include "screens/heroes/roster/HeroSortItem.h"
 #include "shell/GetString.h"
 
 REGISTER_COMPONENT(HeroSortWindow);
 
-void HeroSortWindow::Bind(Binder& layout) {
-    CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_SortButtonList);
-}
+namespace {
 
-std::string HeroSortWindow::SortingLabel(eHeroSort key) {
+/// Empty for the orders that the menu does not offer.
+std::string SortingLabel(eHeroSort key) {
     switch (key) {
         case eHeroSort::CP: return GetString("LABEL_HERO_SORT_CP");
         case eHeroSort::GR: return GetString("LABEL_HERO_SORT_GR");
@@ -25,6 +24,17 @@ std::string HeroSortWindow::SortingLabel(eHeroSort key) {
         case eHeroSort::PP: return GetString("ABILITY_POTEN");
         default: return {};
     }
+}
+
+}  // namespace
+
+void HeroSortWindow::Bind(Binder& layout) {
+    CWindow::Bind(layout);
+    BIND_FIELDS(layout, m_SortButtonList);
+}
+
+void HeroSortWindow::SetCurrentSortingLabel(Label& caption) const {
+    caption.SetText(SortingLabel(m_eHeroSort));
 }
 
 void HeroSortWindow::ShowWindow() {

@@ -7,12 +7,13 @@
 #include "shell/window/CWindow.h"
 
 class HeroSortItem;
+class Label;
 
 /// The roster's sort menu; whoever opens it reads `m_eHeroSort` when it closes.
 class HeroSortWindow : public CWindow {
 public:
-    /// Empty for the orders that the menu does not offer.
-    static std::string SortingLabel(eHeroSort key);
+    /// Names the chosen order on the button that opens the menu.
+    void SetCurrentSortingLabel(Label& caption) const;
 
     void ShowWindow() override;
     void OnClickSortBtn(eHeroSort key);

@@ -20,21 +20,23 @@ void ManageHeroWindow::ShowManageHeroWindow(OnClose onClose, eHeroItemMode mode,
 }
 
 void ManageHeroWindow::InitList(OnClose onClose, eHeroItemMode mode, HeroFilter filter) {
-    m_Opening = {std::move(onClose), mode, std::move(filter)};
+    OnCloseManagerHeroWindowDelegate = std::move(onClose);
+    m_hMode = mode;
+    m_Filter = std::move(filter);
     const bool picking = mode == eHeroItemMode::Select;
     m_Title->SetText(GetString(picking ? "LABEL_ROSTER_PICK" : "LABEL_ROSTER"));
     m_SelectDiassembleButton->SetActive(!picking);
     m_HeroSortWindow->HideWindow();
     ClearSelectoin();
-    m_HeroList->Init([this](HeroList&) { OnSelectHero(); }, mode, m_Opening.filter);
+    m_HeroList->Init([this](HeroList&) { OnSelectHero(); }, mode, m_Filter);
 }
 
 void ManageHeroWindow::OnSelectHero() {
-    if (m_Opening.mode == eHeroItemMode::Select) OnCloseWindow();
+    if (m_hMode == eHeroItemMode::Select) OnCloseWindow();
 }
 
 void ManageHeroWindow::OnCloseWindow() {
-    Invoke(m_Opening.onClose, *this);
+    Invoke(OnCloseManagerHeroWindowDelegate, *this);
     m_HeroList->OnReleaseSelectMode();
 }
 
@@ -61,13 +63,15 @@ void ManageHeroWindow::UpdateList() {
 }
 
 void ManageHeroWindow::BackupListStatus() {
-    m_Backup = m_Opening;
-    m_Backup.filter.m_hLimitedHeroCode.reset();
-    m_Backup.filter.m_hGameType = eGameType::None;
+    back_hDelegate = OnCloseManagerHeroWindowDelegate;
+    back_hMode = m_hMode;
+    back_Filter = m_Filter;
+    back_Filter.m_hLimitedHeroCode.reset();
+    back_Filter.m_hGameType = eGameType::None;
 }
 
 void ManageHeroWindow::RestoreListStatus() {
-    InitList(m_Backup.onClose, m_Backup.mode, m_Backup.filter);
+    InitList(back_hDelegate, back_hMode, back_Filter);
 }
 
 void ManageHeroWindow::OnSortView() {
@@ -80,7 +84,7 @@ void ManageHeroWindow::OnSortView() {
 
 void ManageHeroWindow::SortBy(eHeroSort key) {
     m_HeroSortWindow->m_eHeroSort = key;
-    m_SortBtnLabel->SetText(HeroSortWindow::SortingLabel(key));
+    m_HeroSortWindow->SetCurrentSortingLabel(*m_SortBtnLabel);
     m_HeroList->SetSortType(key);
     m_HeroList->Refresh(true);
 }

@@ -27,7 +27,7 @@ public:
     Shared<CHeroData> GetCurrentHeroData() const;
     int64_t GetCurrentHeroSID() const;
     void ClearSelectoin();
-    eGameType GetGameType() const { return m_Opening.filter.m_hGameType; }
+    eGameType GetGameType() const { return m_Filter.m_hGameType; }
 
     void ShowRefesh();
     void UpdateList();
@@ -45,17 +45,16 @@ public:
     Ref<HeroSortWindow> m_HeroSortWindow;
 
 private:
-    struct Opening {
-        OnClose onClose;
-        eHeroItemMode mode = eHeroItemMode::Select;
-        HeroFilter filter;
-    };
-
     void OnSelectHero();
 
     Ref<Label> m_Title;
     Ref<Label> m_SortBtnLabel;
     Ref<Node> m_SelectDiassembleButton;
-    Opening m_Opening;
-    Opening m_Backup;
+    OnClose OnCloseManagerHeroWindowDelegate;
+    eHeroItemMode m_hMode = eHeroItemMode::Select;
+    HeroFilter m_Filter;
+
+    OnClose back_hDelegate;
+    eHeroItemMode back_hMode = eHeroItemMode::Select;
+    HeroFilter back_Filter;
 };
