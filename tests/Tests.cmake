@@ -32,6 +32,8 @@ foreach(journey ${journeys})
     add_test(NAME journey.${name} COMMAND rollcall-drive ${journey})
     set_tests_properties(journey.${name} PROPERTIES TIMEOUT 1200)
 endforeach()
+add_test(NAME journey.tour-tall COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/tour.journey --size 480x1056)
+set_tests_properties(journey.tour-tall PROPERTIES TIMEOUT 1200)
 
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 

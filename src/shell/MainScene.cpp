@@ -75,7 +75,7 @@ void MainScene::Awake() {
 
 void MainScene::Start() {
     Invoke(m_hInitDelegate);
-    ExternalInterface::Instance().SetIAPEvent(Purchases::OnPurchaseResult);
+    ExternalInterface::Instance().SetIAPEvent(Purchases::m_hPurchaseResultEvent);
 }
 
 void MainScene::Update() {

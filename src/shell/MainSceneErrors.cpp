@@ -11,6 +11,7 @@
 #include "shell/message/MessageBox.h"
 #include "shell/message/RetryBox.h"
 #include "startup/landing/MaintenanceWindow.h"
+#include "startup/landing/RestartGame.h"
 
 void MainScene::SetDisconnectEvent() {
     InternetData::Instance().SetConnectionFailEvent(
@@ -36,8 +37,7 @@ Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& te
     }
     if (code == "ERROR_SESSION_EXPIRE" && !std::exchange(m_bSessionExpired, true)) {
         Log::Warning("ERROR_SESSION_EXPIRE");
-        SessionData::Instance().ResetSession();
-        LoadFirstScene();
+        RestartGame();
         return nullptr;
     }
 
@@ -50,7 +50,7 @@ Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& te
         box.SetActionLabel(GetString("LABEL_MSG_BTN_WEAPON_MG"));
         return box;
     }
-    if (code == "IDS_ERROR_DUPLICATE_CONN") return show(type, IfOK(LoadFirstScene));
+    if (code == "IDS_ERROR_DUPLICATE_CONN") return show(type, IfOK(RestartGame));
     if (code == "IDS_NOT_ENOUGH_COIN") return offer([this] { OnShowGoldMine(); });
     if (code == "IDS_NOT_ENOUGH_CASH") return offer([this] { OpenMoonStoneShop(); });
     if (code == "IDS_ERROR_NOT_ENOUGH_ST") return offer([this] { OnShowCarrotFarm(); });

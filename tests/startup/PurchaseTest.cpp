@@ -26,7 +26,7 @@ protected:
     void BuyAtTheSheet(const std::string& product) {
         StartIAPInterface request;
         request.m_strSKU = request.m_strSKU_Alias = product;
-        Bridge().StartIAP(request, Purchases::OnPurchaseResult);
+        Bridge().StartIAP(request, Purchases::m_hPurchaseResultEvent);
         m_hScene.Root()
             .GetComponentInChildren<HostSheet>()
             ->GetNode()

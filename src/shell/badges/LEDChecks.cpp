@@ -65,6 +65,14 @@ bool HasCompleteQuest(bool daily) {
     });
 }
 
+bool CheckQuest_Complete() {
+    return HasCompleteQuest(true);
+}
+
+bool CheckAchieve_Complete() {
+    return HasCompleteQuest(false);
+}
+
 bool CheckSpecialDungeon_Enable() {
     const auto& dungeons = Session().SPECIAL_DUNGEON_INFO;
     return dungeons && any_of(dungeons->GetDataList(),
@@ -139,8 +147,8 @@ bool IsLit(eLED_Code code, int64_t value) {
         case GoldMine_Free:         return CheckGoldMine_Free();
         case SpecialDungeon_Enable: return CheckSpecialDungeon_Enable();
         case HeroBook_Reward:       return CheckHeroBook_Reward();
-        case Quest_Complete:        return HasCompleteQuest(true);
-        case Achieve_Complete:      return HasCompleteQuest(false);
+        case Quest_Complete:        return CheckQuest_Complete();
+        case Achieve_Complete:      return CheckAchieve_Complete();
         case Tobble_Upgrade:        return CheckTobble_Upgrade();
         case Hero_LevelUp:          return CheckHero_LevelUp(value);
         case Hero_Equip:            return CheckHero_Equip(value);

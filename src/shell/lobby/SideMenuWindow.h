@@ -12,5 +12,6 @@ public:
 
 private:
     void OnSideMenu_Mail();
+    void OnSideMenu_Events();
     void OnSideMenu_Options();
 };

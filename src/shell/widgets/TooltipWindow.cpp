@@ -23,7 +23,7 @@ constexpr float kScreenMargin = 8;
 
 void TooltipWindow::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_TextView, m_SimpleLabel, m_ItemView, m_ItemObject, m_HeroView, m_HeroItem);
-    BIND_FIELDS(layout, m_ConsumableView, m_ConsumableItem, m_RewardBoxTooltip);
+    BIND_FIELDS(layout, m_ConsumableView, m_ConsumableItem, m_RewardBox);
 }
 
 void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
@@ -92,11 +92,11 @@ Ref<Node> TooltipWindow::FillRewardBox(const TooltipLauncher& launcher) {
     const int level = static_cast<int>(launcher.m_nCustom1);
     const int place = static_cast<int>(launcher.m_nCustom2);
     if (launcher.m_ItemCategory == eItemCategory::REWARDBOX) {
-        m_RewardBoxTooltip->SetItem(subject, level, place);
+        m_RewardBox->SetItem(subject, level, place);
     } else {
-        m_RewardBoxTooltip->SetSpecialDungeonItem(eGameType{subject}, level, place);
+        m_RewardBox->SetSpecialDungeonItem(eGameType{subject}, level, place);
     }
-    return &m_RewardBoxTooltip->GetNode();
+    return &m_RewardBox->GetNode();
 }
 
 // Above the finger, or below it where the screen ends.

@@ -33,7 +33,7 @@ private:
     Ref<ItemObjectListItem> m_ItemObject;
     Ref<Node> m_ConsumableView;
     Ref<ConsumableListItem> m_ConsumableItem;
-    Ref<RewardBoxTooltip> m_RewardBoxTooltip;
+    Ref<RewardBoxTooltip> m_RewardBox;
     Ref<Node> m_HeroView;
     Ref<HeroListItem> m_HeroItem;
 };

@@ -32,5 +32,5 @@ void BridgeLinks::StartPurchase(const Text& sku, const Text& alias, const Text& 
     request.m_strSKU_Alias = alias;
     request.m_strSKU_Name = name;
     request.m_strServer = "1";
-    ExternalInterface::Instance().StartIAP(request, Purchases::OnPurchaseResult);
+    ExternalInterface::Instance().StartIAP(request, Purchases::m_hPurchaseResultEvent);
 }

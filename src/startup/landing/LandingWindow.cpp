@@ -5,6 +5,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/layout/Layouts.h"
 #include "protocol/requests/AccountRequests.h"
+#include "shell/DeveloperMode.h"
 #include "shell/GetString.h"
 #include "shell/lobby/MainLobby.h"
 #include "startup/account/InputPlayerNameWindow.h"
@@ -15,7 +16,6 @@
 #include "startup/landing/MaintenanceWindow.h"
 #include "startup/landing/RestartGame.h"
 #include "startup/landing/TermsWindow.h"
-#include "startup/options/DeveloperCodes.h"
 #include "startup/story/IntroWindow.h"
 #include "startup/support/CrashReport.h"
 
@@ -59,7 +59,7 @@ void LandingWindow::ShowAllButton(bool bShow) {
     m_LoginButton_Google->SetActive(bShow);
     m_LoginButton_Facebook->SetActive(bShow);
     m_LoginButton_Guest->SetActive(bShow);
-    m_AdminArea->SetActive(bShow && DeveloperCodes::IsDeveloperMode());
+    m_AdminArea->SetActive(bShow && IsDeveloperMode());
     m_MessageLabel->SetActive(!bShow);
 }
 
@@ -75,7 +75,7 @@ void LandingWindow::LoadConfig(Action next) {
         CrashReport::m_strLastLog = "LC3";
         m_GuestArea->SetActive(Util::ToInt(config->SHOW_GUEST_BTN, 0) > 0);
         CrashReport::m_strLastLog = "LC4";
-        m_AdminArea->SetActive(DeveloperCodes::IsDeveloperMode());
+        m_AdminArea->SetActive(IsDeveloperMode());
         CrashReport::m_strLastLog = "LC5";
         SessionData::Instance().SetPaymentItemList(config->PAYMENT_ITEM_LIST);
         CrashReport::m_strLastLog = "LC6";

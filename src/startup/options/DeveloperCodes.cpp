@@ -2,6 +2,7 @@
 
 #include "data/Settings.h"
 #include "screens/economy/village/VillageWindow.h"
+#include "shell/DeveloperMode.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
@@ -55,11 +56,6 @@ constexpr Code kCodes[] = {
 };
 
 }  // namespace
-
-bool IsDeveloperMode() {
-    const Shared<LocalSettings> settings = SessionData::Instance().LOCAL_SETTING;
-    return settings && settings->KESTRANE_MODE == "TURN_ON";
-}
 
 bool Matches(const std::string& typed, const std::string& name) {
     return !typed.empty() && typed == Settings::Instance().Named("code." + name);

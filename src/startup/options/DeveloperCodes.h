@@ -5,7 +5,6 @@
 /// The codes that switch on test functions; their texts are the "code." keys of the settings.
 namespace DeveloperCodes {
 
-bool IsDeveloperMode();
 /// A code whose setting is empty matches nothing.
 bool Matches(const std::string& typed, const std::string& name);
 /// Carries out one of the codes that close the code window; false for any other text.

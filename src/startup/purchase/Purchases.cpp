@@ -80,7 +80,7 @@ CChargeInfo ChargeFor(const BillingInfo& receipt) {
 
 }  // namespace
 
-void OnPurchaseResult(const StartIAPResult& result) {
+void m_hPurchaseResultEvent(const StartIAPResult& result) {
     MainScene& scene = MainScene::Instance();
     scene.ShowLoading(false);
 

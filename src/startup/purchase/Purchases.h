@@ -8,7 +8,7 @@ struct StartIAPResult;
 namespace Purchases {
 
 /// The store's answer to a purchase, or a purchase that it had kept from an earlier run.
-void OnPurchaseResult(const StartIAPResult& result);
+void m_hPurchaseResultEvent(const StartIAPResult& result);
 void CheckBilling(const std::string& strBillingInfo, const std::string& strSKU);
 void SendConsumeMessage(const std::string& strSKU);
 

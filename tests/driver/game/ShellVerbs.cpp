@@ -1,0 +1,24 @@
+// The verbs that reach the shell's ways on without the screens that lead there.
+
+#include "shell/MainScene.h"
+#include "shell/lobby/MainLobby.h"
+#include "tests/driver/game/GameStage.h"
+
+namespace {
+
+void Refuse(Journey&, Step& step) {
+    const std::string code = step.Name();
+    MainScene::Instance().COMMON_ERROR_PROCESS(code, code);
+}
+
+void Route(Journey&, Step& step) {
+    const eContentsView view{ToInt32(step.Number())};
+    const eGameType type = step.AtEnd() ? eGameType::None : eGameType{ToInt32(step.Number())};
+    MainScene::Instance().ResetLayout();
+    MainScene::Instance().SCENE_LOBBY->ShowLobby(view, type);
+}
+
+const Verb kRefusal("refusal", Refuse);
+const Verb kRoute("route", Route);
+
+}  // namespace
