@@ -24,8 +24,7 @@ void StartProfile(Player& player) {
     profile.pl_language = NameOf(player.GetWorld().Language());
     profile.pl_level = profile.pl_dungeon = profile.pl_update_token = profile.pl_quest_cube = "1";
     profile.pl_logindate = profile.pl_strengthdate = ToText(player.Now());
-    // TODO(tutorial): start at story group 1 once the tutorial has its script.
-    profile.pl_story = ToText(Player::kPastTutorial);
+    profile.pl_story = "1";
 
     profile.pl_coin = "5000";
     profile.pl_cash = "300";

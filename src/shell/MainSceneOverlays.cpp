@@ -5,6 +5,7 @@
 #include "shell/MainScene.h"
 #include "shell/message/MessageBox.h"
 #include "shell/message/SimpleMessage.h"
+#include "startup/story/StoryController.h"
 
 namespace {
 
@@ -35,8 +36,7 @@ void MainScene::ShowSimpleMessage(const std::string& text, const std::string& ty
 }
 
 bool MainScene::IsTutorialStep() {
-    // TODO(tutorial): StoryController's GetStoryCode() > 0.
-    return false;
+    return m_StoryController.IsBuilt() && m_StoryController->GetStoryCode() > 0;
 }
 
 bool MainScene::RefuseInTutorial() {

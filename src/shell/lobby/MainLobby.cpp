@@ -20,6 +20,7 @@
 #include "shell/lobby/SimpleCharacterAnimator.h"
 #include "shell/lobby/TopMenu.h"
 #include "startup/ads/MobileADManager.h"
+#include "startup/story/StoryController.h"
 
 REGISTER_COMPONENT(MainLobby);
 
@@ -72,7 +73,7 @@ void MainLobby::ShowLobby(eContentsView view, eGameType type) {
 
     session.m_nLastDungeonID = 0;
     MobileADManager::Instance().HideAdmobBanner();
-    // TODO(tutorial): CheckStory.
+    if (StoryController::IsTutorial()) MainScene::Instance().m_StoryController->CheckStory();
     if (view == eContentsView::None && session.m_bFirstLobby && !MainScene::Instance().IsTutorialStep()) {
         ShowFirstVisitPopups();
         session.m_bFirstLobby = false;

@@ -16,6 +16,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/TopMenu.h"
+#include "startup/story/StoryController.h"
 
 void MainLobby::Route(eContentsView view, eGameType type) {
     using enum eContentsView;
@@ -26,7 +27,7 @@ void MainLobby::Route(eContentsView view, eGameType type) {
         case RetryDungeon: return ShowSelectDungeonWindow(view);
         case StartArena: return ShowArenaOf(type, false);
         case StartArenaAndPlay:
-            // TODO(tutorial): nothing while IsTutorial.
+            if (StoryController::IsTutorial()) return;
             return ShowArenaOf(type, true);
         case DiassembleHero: return OnManageHero();
         case ManageItem: return TopMenu::Instance().OnSideMenu_ManageItem();

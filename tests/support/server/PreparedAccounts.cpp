@@ -40,6 +40,7 @@ void SkipTutorial(Player& player) {
     player.Info().pl_story = ToText(Player::kPastTutorial);
 }
 
+const PreparedAccount kRecruit("recruit", "", [](Player&) {});
 const PreparedAccount kBeginner("beginner", "", &SkipTutorial);
 
 }  // namespace

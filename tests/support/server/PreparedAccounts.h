@@ -5,7 +5,8 @@
 
 #include "server/player/Player.h"
 
-// Accounts for tests and journeys, made in process only. Two kinds are defined here:
+// Accounts for tests and journeys, made in process only. Three kinds are defined here:
+//   recruit   named, and at the start of the tutorial
 //   beginner  named and past the tutorial, with only what everyone starts with
 //   veteran   level 40, sixty stages cleared, every leader, a full story deck, and plenty of everything to spend
 

@@ -1,0 +1,76 @@
+#include "data/tables/rows/StoryCode.h"
+#include "startup/story/StoryController.h"
+#include "tests/startup/StartUpTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
+
+namespace {
+
+class StoryControllerTest : public StartUpTest {
+protected:
+    static StoryController& Story() { return *Root().m_StoryController; }
+
+    /// Plays a group of one row.
+    static void Play(int group, int act, int value, const std::string& message = "") {
+        const auto row = MakeShared<StoryCode>();
+        row->so_group = Session().PLAYER_INFO->pl_story = ToText(group);
+        row->so_act_type = ToText(act);
+        row->so_act_value = ToText(value);
+        row->so_actor = message.empty() ? "0" : "21";
+        row->so_message.en = message;
+        row->so_background = row->so_position = "0";
+        Session().m_hStoryCodeTable.clear();
+        Session().m_hStoryCodeTable.push_back(row);
+        Story().CheckStory();
+    }
+};
+
+TEST_F(StoryControllerTest, ATapFinishesTheTypingAndTheNextMustWait) {
+    Play(1, 1, 0, "A line that is [B92F45]long enough[-] to be still on its way.");
+    RunSeconds(0.1f);
+    Story().OnAct();
+    RunSeconds(0.2f);
+    Story().OnAct();
+    EXPECT_EQ(Story().GetStoryCode(), 1);
+    RunSeconds(0.5f);
+    Story().OnAct();
+    EXPECT_EQ(Story().GetStoryCode(), 0);
+}
+
+TEST_F(StoryControllerTest, AReviewerSkipsEverythingAfterTheSecondGroup) {
+    for (const auto& [review, group, next] : {std::tuple{"0", 2, "3"}, {"1", 1, "2"}, {"1", 2, "13"}}) {
+        Session().CONFIG_DATA->REVIEW_MODE = review;
+        Play(group, 1, 0);
+        Story().OnAct();
+        EXPECT_EQ(Session().PLAYER_INFO->pl_story, next);
+    }
+}
+
+TEST_F(StoryControllerTest, ARowThatCannotBePlayedIsPassedOver) {
+    const struct {
+        int act, value;
+        const char* error;
+    } cases[] = {{2, 999, "Action Overflow!"},
+                 {2, 1, "Action is null!"},
+                 {2, -1, "Action is null!"},
+                 {3, 999, "no routine"},
+                 {3, 2, nullptr},
+                 {3, 4, nullptr},
+                 {3, 5, nullptr}};
+    for (const auto& [act, value, error] : cases) {
+        const ExpectedErrors errors;
+        Play(1, act, value);
+        RunSeconds(7);
+        EXPECT_FALSE(Root().IsTutorialStep()) << act << " " << value;
+        EXPECT_TRUE(error ? errors.Contain(error) : errors.Lines().empty()) << act << " " << value;
+    }
+}
+
+TEST_F(StoryControllerTest, ARefusedGiftIsShownAndPassedOver) {
+    AnswerFailure("IDS_ERROR_TUTORIAL_REWARD_TAKEN");
+    Play(3, 6, 1);
+    FinishHttpRequests();
+    EXPECT_TRUE(BoxShows("No."));
+    EXPECT_FALSE(Root().IsTutorialStep());
+}
+
+}  // namespace
