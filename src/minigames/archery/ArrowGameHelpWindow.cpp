@@ -68,6 +68,7 @@ Exchange<CArrowGameInfoResultData> ArrowGameHelpWindow::GetArrowGameInfo(const s
     request.m_nPoint = ToText(points);
     request.m_nRank = "0";
     return Send(&Server::ArrowGame, request, [this](const CArrowGameInfoResultData& reply) { Apply(reply); })
+        .While(*this)
         .OnFailure([this](const CArrowGameInfoData& failure) {
             ShowServerError(failure);
             if (failure.ERROR_CODE == "IDS_ERROR_MINIGAME_CLOSED") OfferOnlyReward();

@@ -88,12 +88,19 @@ void ArrowGameMain::OnGameOver() {
     });
 }
 
+// Not while the last shot is being counted: its score has yet to be submitted.
+void ArrowGameMain::OnPause() {
+    if (!m_bGamePause) GamePause(false);
+}
+
 void ArrowGameMain::OnCloseWindow() {
-    m_bGamePause = true;
-    MainScene::Instance().ShowMessageBox("#MSG_MINIGAME_PAUSE", eMessageBoxType::OKCANCEL, "", [this](auto answer) {
+    if (std::exchange(m_bGamePause, true)) return;
+    // An arrow that is still in the air can end the game, and the player leave it, before this is answered.
+    const auto onAnswer = [this](eMessageBoxResultType answer) {
         m_bGamePause = false;
         if (answer == eMessageBoxResultType::OK) ExitGame();
-    });
+    };
+    MainScene::Instance().ShowMessageBox("#MSG_MINIGAME_PAUSE", eMessageBoxType::OKCANCEL, "", WhileAlive(onAnswer));
 }
 
 void ArrowGameMain::ExitGame() {

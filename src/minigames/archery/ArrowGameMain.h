@@ -16,7 +16,7 @@ public:
     void ShowArrowGameMain();
     /// A new game; the best score stays.
     void Init();
-    void OnPause() { GamePause(false); }
+    void OnPause();
     /// Asks first whether to leave.
     void OnCloseWindow() override;
     /// Back to the lobby; the game destroys itself.

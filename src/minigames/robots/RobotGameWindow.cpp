@@ -221,6 +221,8 @@ void RobotGameWindow::RemoveSmallBlock() {
         cell.m_nValue = 0;
         ViewAt(cell.m_nX, cell.m_nY).ShowMergeEffect();
     }
+    // A board of nothing but small robots is empty now, and could never move again.
+    if (m_Board.IsStuck()) m_Board.AddRandomCell();
     UpdateData();
 }
 

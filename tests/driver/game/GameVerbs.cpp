@@ -1,5 +1,6 @@
 // The verbs that prepare and restart the game, move its clock and disturb its server.
 
+#include "data/SessionData.h"
 #include "engine/core/WallClock.h"
 #include "engine/json/Json.h"
 #include "tests/driver/game/GameStage.h"
@@ -65,6 +66,8 @@ void CommandServer(Journey& journey, Step& step) {
 const Verb kPlayer("player", ChoosePlayer, Verb::When::BeforeStart);
 const Verb kScene(
     "scene", [](Journey& journey, Step& step) { StageOf(journey).ChooseScene(step.Name()); }, Verb::When::BeforeStart);
+const Verb kDeveloperMode("developer-mode",
+                          [](Journey&, Step&) { SessionData::Instance().LOCAL_SETTING->KESTRANE_MODE = "TURN_ON"; });
 const Verb kRestart("restart", Restart);
 const Verb kClock("clock", MoveClock, Verb::When::BeforeStart);
 const Verb kServer("server", CommandServer, Verb::When::BeforeStart);

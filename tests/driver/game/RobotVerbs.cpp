@@ -44,4 +44,13 @@ const Verb kMergeRobots("merge-robots", [](Journey& journey, Step& step) {
     }
 });
 
+// 'robots "1212 2121 0000 0003"': lays out the board, row by row from the top.
+const Verb kRobots("robots", [](Journey&, Step& step) {
+    std::string levels = step.Name();
+    std::erase(levels, ' ');
+    for (RobotCellData& cell : MainScene::Instance().m_hRobotGameWindow->m_Board.Cells()) {
+        cell.m_nValue = levels.at(cell.m_nY * RobotBoard::kSide + cell.m_nX) - '0';
+    }
+});
+
 }  // namespace

@@ -41,7 +41,7 @@ void ItemInfoWindow::SetEnchantStone(int stoneCode) {
 }
 
 void ItemInfoWindow::OnSelectEnchantStone() {
-    m_SelectEnchantStoneWindow->ShowPicker(m_nCurrentEnchantStoneCode, [this](int stoneCode) {
+    m_SelectEnchantStoneWindow->ShowSelectEnchantStoneWindow(m_nCurrentEnchantStoneCode, [this](int stoneCode) {
         if (stoneCode > 0) SetEnchantStone(stoneCode);
     });
 }

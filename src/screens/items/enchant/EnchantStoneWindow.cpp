@@ -151,11 +151,12 @@ void EnchantStoneWindow::ShowChange(Node& place) {
 
 void EnchantStoneWindow::OnSelectJewelStone() {
     HideWindow();
-    MainScene::Instance().m_SelectJewelStoneWindow->ShowPicker(m_nCurrentEnchantStoneCode, [this](int jewelCode) {
-        if (jewelCode > 0) m_nCurrentEnchantStoneCode = jewelCode;
-        UpdateData(*m_EnchantSlot);
-        ShowWindow();
-    });
+    MainScene::Instance().m_SelectJewelStoneWindow->ShowSelectJewelStoneWindow(
+        m_nCurrentEnchantStoneCode, [this](int jewelCode) {
+            if (jewelCode > 0) m_nCurrentEnchantStoneCode = jewelCode;
+            UpdateData(*m_EnchantSlot);
+            ShowWindow();
+        });
 }
 
 void EnchantStoneWindow::OnShowJewelHelp() {

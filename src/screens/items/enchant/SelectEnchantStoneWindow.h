@@ -7,4 +7,6 @@
 class SelectEnchantStoneWindow : public StonePicker {
 public:
     SelectEnchantStoneWindow() : StonePicker(ItemRules::kEnchantStoneBase) {}
+
+    void ShowSelectEnchantStoneWindow(int current, OnPicked onPicked) { ShowPicker(current, std::move(onPicked)); }
 };

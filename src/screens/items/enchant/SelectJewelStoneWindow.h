@@ -7,4 +7,6 @@
 class SelectJewelStoneWindow : public StonePicker {
 public:
     SelectJewelStoneWindow() : StonePicker(ItemCodeRules::kJewelBase) {}
+
+    void ShowSelectJewelStoneWindow(int current, OnPicked onPicked) { ShowPicker(current, std::move(onPicked)); }
 };

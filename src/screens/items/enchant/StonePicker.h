@@ -13,8 +13,6 @@ public:
     /// Runs once, however the window is left.
     using OnPicked = std::function<void(int stoneCode)>;
 
-    /// Closing it without a choice reports `current` again.
-    void ShowPicker(int current, OnPicked onPicked);
     void OnLevel(int level);
     /// Reports 0.
     void OnCancel() { SelectLevel(0); }
@@ -25,6 +23,9 @@ public:
 protected:
     /// The stones' codes are `baseCode` plus their level.
     explicit StonePicker(int baseCode) : m_nBaseCode(baseCode) {}
+
+    /// Closing it without a choice reports `current` again.
+    void ShowPicker(int current, OnPicked onPicked);
 
 private:
     void InitButtons();

@@ -56,9 +56,13 @@ void ItemObjectListItem::ShowName() {
     m_OptionLabel_Extra->SetText(hasExtra ? session.GetItemSpecialOptionName(m_hItemData, 1) : "");
 }
 
-// Red warns that the selection holds something that cannot be disassembled.
 void ItemObjectListItem::ShowSelection() {
     m_Background->SetActive(IsSelect());
+    CheckRed();
+}
+
+// Red warns that the selection holds something that cannot be disassembled.
+void ItemObjectListItem::CheckRed() {
     const bool red = IsSelect() && ItemRules::DisassemblyObjection(*m_hItemData);
     m_Icon->m_ItemSprite->SetColor(red ? ItemColors::kBad : Color::White);
 }

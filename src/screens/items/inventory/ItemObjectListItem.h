@@ -31,6 +31,7 @@ private:
     void ShowMarks();
     void ShowName();
     void ShowSelection();
+    void CheckRed();
 
     Ref<Node> m_ContentsArea;
     Ref<ItemIcon> m_Icon;

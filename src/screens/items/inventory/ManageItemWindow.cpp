@@ -20,7 +20,8 @@ void ManageItemWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_ItemList, m_ItemSortWindow, m_ItemPreviewCard1, m_ItemPreviewCard2, m_TitleArea, m_CardArea,
                 m_Tabs, m_SortBtnLabel, m_StatModeButton);
-    BIND_ACTIONS(layout, OnClosePreviewCard2, OnSortView, OnQuickSelect, OnShowItemListWindow, OnSwitchItemObjectMode);
+    BIND_ACTIONS(layout, OnClosePreviewCard2, OnSortView, OnSelectC, OnSelectB, OnSelectA, OnSelectR,
+                 OnShowItemListWindow, OnSwitchItemObjectMode);
 }
 
 void ManageItemWindow::ShowManageItemWindow(OnClose onClose, eItemObjectListMode mode, const Shared<CHeroData>& hero,
@@ -109,7 +110,7 @@ void ManageItemWindow::OnSortView() {
     m_ItemSortWindow->ShowWindow();
 }
 
-void ManageItemWindow::OnQuickSelect(int maxRarity) {
+void ManageItemWindow::QuickSelect(int maxRarity) {
     m_ItemSortWindow->OnCloseWindow();
     m_ItemList->SelectEquipments(maxRarity);
 }

@@ -31,7 +31,12 @@ public:
 
     void OnClosePreviewCard2();
     void OnSortView();
-    void OnQuickSelect(int maxRarity);
+    // Quick select, up to that tier.
+    void OnSelectC() { QuickSelect(1); }
+    void OnSelectB() { QuickSelect(2); }
+    void OnSelectA() { QuickSelect(3); }
+    void OnSelectR() { QuickSelect(4); }
+
     void OnShowItemListWindow();
     void OnSwitchItemObjectMode();
     void ClearSelectoin();
@@ -47,6 +52,7 @@ public:
 
 private:
     void OnSelectItem();
+    void QuickSelect(int maxRarity);
     void OnEquipComplete(const ItemPreviewCard& card);
     void FillCard(ItemPreviewCard& card, Shared<CItemData> item, eEquipItemType slot = eEquipItemType::None);
     void CompareCards();

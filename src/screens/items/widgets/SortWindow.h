@@ -27,9 +27,7 @@ public:
     template <class List>
     void ApplyTo(List& list, Label& caption) const {
         if (m_eItemSort == list.GetSortType()) return;
-        for (const auto& button : m_SortButtonList) {
-            if (button->m_eItemSort == m_eItemSort) caption.SetText(button->m_Name->GetText());
-        }
+        SetCurrentSortingLabel(caption);
         list.SetSortType(m_eItemSort);
         list.Refresh(true);
     }
@@ -42,5 +40,11 @@ public:
     Key m_eItemSort = kFirstKey;
 
 private:
+    void SetCurrentSortingLabel(Label& caption) const {
+        for (const auto& button : m_SortButtonList) {
+            if (button->m_eItemSort == m_eItemSort) caption.SetText(button->m_Name->GetText());
+        }
+    }
+
     std::vector<Ref<SortItem<Key>>> m_SortButtonList;
 };

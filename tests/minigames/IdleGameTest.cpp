@@ -1,0 +1,67 @@
+#include "app/Game.h"
+#include "data/Util.h"
+#include "engine/layout/Layouts.h"
+#include "engine/system/Preferences.h"
+#include "minigames/idle/AdAppMain.h"
+#include "minigames/idle/AdApp_IngameItemSlot.h"
+#include "minigames/idle/AdApp_IntroWindow.h"
+#include "minigames/idle/AdApp_MonsterAnimator.h"
+#include "minigames/idle/AdApp_Weapon.h"
+#include "tests/support/data/StoreTest.h"
+
+namespace {
+
+struct IdleGameTest : StoreTest {
+    AdAppMain& Play() {
+        Game::InstallHooks();
+        Layouts::Instantiate("IdleScene", m_hScene.Root());
+        RunFrames(2);
+        Find<AdApp_IntroWindow>().OnSkip();
+        return AdAppMain::Instance();
+    }
+
+    template <class Part>
+    Part& Find() {
+        return *m_hScene.Root().GetComponentInChildren<Part>();
+    }
+
+    static Preferences& Save() { return Preferences::Instance(); }
+};
+
+TEST_F(IdleGameTest, AnEditedSaveNeverMakesAPriceNegative) {
+    Save().SetString("SAVEDATA", "OK");
+    for (const char* key : {"m_nStage", "m_nLevel", "m_nGrade", "m_nHeroIdx", "m_nGradeIdx"}) {
+        Save().SetInt(key, std::numeric_limits<int>::max());
+    }
+    AdAppMain& game = Play();
+    game.OnLevelUp();
+    game.OnGradeUp();
+    EXPECT_EQ(Save().GetInt("m_nCoin", 0), 10000);
+    EXPECT_EQ(game.GetGrade(), Util::ToInt(game.m_hHeroCode->hr_costume_max, 0));
+}
+
+TEST_F(IdleGameTest, AWeaponWhoseTargetHasFallenIsRecalled) {
+    AdApp_MonsterAnimator& monster = *Play().m_MonsterList.front();
+    AdApp_Weapon& weapon = Find<AdApp_Weapon>();
+    weapon.Fire(monster, {});
+    monster.Destory(false, false);
+    RunFrames(1);
+    EXPECT_FALSE(weapon.m_bFire);
+}
+
+TEST_F(IdleGameTest, ItemsTakeASlotEachAndTheFourthIsLost) {
+    using enum eTobbleItemType;
+    AdAppMain& game = Play();
+    for (const eTobbleItemType item : {Potion, Fury, Ice, Shield}) game.AddItem(game.GetNode(), item);
+    RunSeconds(3);
+
+    std::vector<eTobbleItemType> held;
+    for (const auto& slot : game.GetNode().GetComponentsInChildren<AdApp_IngameItemSlot>()) {
+        held.push_back(slot->ITEM_TYPE());
+        slot->OnUseItem();
+        EXPECT_EQ(slot->ITEM_TYPE(), None);
+    }
+    EXPECT_EQ(held, (std::vector{Potion, Fury, Ice}));
+}
+
+}  // namespace
