@@ -58,7 +58,7 @@ std::string Exchange::Serve() {
     }
 
     if (player) Greet(*player);
-    const std::string reply = call(m_World, player);
+    std::string reply = call(m_World, player);
     m_World.Stored().Save();
     if (handler->Replays()) replies.Add(fingerprint, reply);
     return reply;

@@ -5,11 +5,15 @@
 #include <filesystem>
 #include <stdexcept>
 
+#include "server/storage/LogFlusher.h"
+
 namespace server {
 namespace {
 
 constexpr int kApplicationId = 0x526f6c6c;  // "Roll"
 constexpr int kBusyTimeoutMs = 5000;
+// 64 MB. Only requests without a pause let the log grow so long that a commit has to flush it.
+constexpr int kLongestLogPages = 16384;
 
 constexpr const char* kSchema = R"(
     CREATE TABLE members (
@@ -76,18 +80,25 @@ SQLite::Database Open(const std::string& path) {
     }
 }
 
+void CreateSchemaIfBlank(SQLite::Database& connection) {
+    SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
+    if (!IsBlank(connection)) return;
+    connection.exec(kSchema);
+    connection.exec(
+        fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", kApplicationId, Database::kSchemaVersion));
+    transaction.commit();
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : m_Connection(Open(path)) {
     // With a write-ahead log a commit outlives the process without waiting for the disk.
     m_Connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-
-    SQLite::Transaction transaction(m_Connection, SQLite::TransactionBehavior::IMMEDIATE);
-    if (!IsBlank(m_Connection)) return;
-    m_Connection.exec(kSchema);
-    m_Connection.exec(
-        fmt::format("PRAGMA application_id = {}; PRAGMA user_version = {}", kApplicationId, kSchemaVersion));
-    transaction.commit();
+    m_Connection.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", kLongestLogPages));
+    CreateSchemaIfBlank(m_Connection);
+    m_hFlusher = std::make_unique<LogFlusher>(path);
 }
+
+Database::~Database() = default;
 
 }  // namespace server

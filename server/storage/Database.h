@@ -3,9 +3,12 @@
 #include <SQLiteCpp/Database.h>
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/VariadicBind.h>
+#include <memory>
 #include <string>
 
 namespace server {
+
+class LogFlusher;
 
 /// The server's SQLite file. Statements are literals and values are always bound, never spliced in.
 class Database {
@@ -14,6 +17,7 @@ public:
 
     /// Creates the file when it is absent. Throws, leaving it as it is, when it is damaged, foreign or newer.
     explicit Database(const std::string& path);
+    ~Database();
 
     /// A statement to step through with `executeStep`.
     template <class... Values>
@@ -33,6 +37,7 @@ public:
 
 private:
     SQLite::Database m_Connection;
+    std::unique_ptr<LogFlusher> m_hFlusher;
 };
 
 }  // namespace server

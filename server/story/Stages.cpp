@@ -40,6 +40,7 @@ int RequireOpenStage(Player& player, const Text& field) {
 CGameStartInfoResultData StartStage(Player& player, const CGameStartInfo& request) {
     Require(eGameType{RequireInt(request.m_nGameType)} == eGameType::Dungeon);
     Require(request.m_nTargetPlace == Player::kServerSerial);
+    Require(request.m_strMode.IsEmpty() || request.m_strMode == "0");
     const int stage = RequireOpenStage(player, request.m_nTargetID);
     const int difficulty = RequireInt(request.m_nLevel, 1, StageRules::kMaxDifficulty);
     Require(difficulty <= player.State<StoryProgress>().DifficultyLimit(stage), "IDS_ERROR_DIFFICULTY_CLOSED");
@@ -64,6 +65,7 @@ void PayVictory(Player& player, StageRun& run, const Outcome& outcome, CGameResu
 }
 
 CGameResultInfoResultData FinishStage(Player& player, const CGameResultInfo& request) {
+    Require(request.m_nGameType.IsEmpty() || request.m_nGameType == ToText(eGameType::Dungeon));
     StageRun run{.m_nStage = RequireOpenStage(player, request.m_nTargetID),
                  .m_nDifficulty = RequireInt(request.m_nTargetValue, 1, StageRules::kMaxDifficulty)};
     const Outcome outcome = RequireOutcome(request);

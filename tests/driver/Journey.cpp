@@ -15,7 +15,7 @@ namespace {
 // 15 January 2027, 03:00 UTC: noon of a game day.
 constexpr double kStartTime = 1'799'982'000;
 constexpr int kUncappedFrameRate = 60;
-// While a reply is due, a frame takes up to this long, so that the virtual clock does not run away from the server.
+// While a remote server owes a reply, a frame takes up to this long, so that the virtual clock does not run away.
 constexpr int kNetworkWaitMilliseconds = 50;
 
 }  // namespace
@@ -38,6 +38,7 @@ Journey::Journey(JourneyOptions options)
     WallClock::SetVirtual(meetsRealTime ? WallClock::Now() : kStartTime);
     Random::Game().Seed(m_hOptions.seed);
     Random::Cosmetic().Seed(m_hOptions.seed);
+    HttpClient::SetLockstep(true);
     Files::UseDataFolder(m_hDataFolder.Path());
     Device::OverrideOpenUrl([this](const std::string& url) { m_strOpenedUrl = url; });
     m_hStage = Stage::Make(*this);
@@ -60,6 +61,7 @@ bool Journey::Play() {
     fmt::print("{}: passed ({:.0f} s of play)\n", m_hOptions.file, m_fNow);
     if (m_hOptions.stay) {
         WallClock::UseSystem();
+        HttpClient::SetLockstep(false);
         m_hApplication.Run();
     }
     return true;
@@ -98,7 +100,6 @@ void Journey::ResetScene() {
 
 void Journey::Frame() {
     const float seconds = 1.0f / (Time::TargetFrameRate() > 0 ? Time::TargetFrameRate() : kUncappedFrameRate);
-    m_hStage->BeforeFrame();
     if (HttpClient::Instance().InFlight() > 0) HttpClient::Instance().Wait(kNetworkWaitMilliseconds);
     m_fNow += seconds;
     WallClock::Advance(seconds);

@@ -21,8 +21,6 @@ public:
     virtual void Prepare() {}
     /// Starts the game.
     virtual void Start() {}
-    /// Before each frame. The place to wait, in real time, for replies, so that a run does not depend on their speed.
-    virtual void BeforeFrame() {}
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
 };

@@ -166,6 +166,7 @@ TEST_F(TransportTest, NoSecretReachesALogLineOrACrashReport) {
     EXPECT_THAT(log, HasSubstr(R"("m_strMemberID":"rowan")"));
     EXPECT_THAT(m_Witness.m_strReports, HasSubstr("type=login&&m_strMemberID=rowan&"));
     EXPECT_THAT(log + m_Witness.m_strReports, Not(HasSubstr("secret")));
+    EXPECT_THAT(log + m_Witness.m_strReports, Not(HasSubstr(LastForm().at("m_strHash").Str())));
 }
 
 TEST_F(TransportTest, TheTutorialRidesOnItsRequestUntilThatIsAnswered) {

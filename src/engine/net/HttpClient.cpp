@@ -1,12 +1,28 @@
 #include "engine/net/HttpClient.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "engine/net/HttpTransfer.h"
+#include "engine/net/Url.h"
 #include "engine/scene/Scene.h"
+
+namespace {
+
+// Only a server that hangs takes this long.
+constexpr std::chrono::seconds kLockstepPatience{60};
+constexpr int kLockstepPollMilliseconds = 100;
+
+bool inLockstep = false;
+
+}  // namespace
 
 HttpClient& HttpClient::Instance() {
     return Scene::Service<HttpClient>();
+}
+
+void HttpClient::SetLockstep(bool lockstep) {
+    inLockstep = lockstep;
 }
 
 HttpClient::HttpClient() {
@@ -20,8 +36,18 @@ HttpClient::~HttpClient() {
 }
 
 void HttpClient::Send(HttpRequest request, OnResponse onResponse) {
+    const bool waits = inLockstep && Url::IsLoopback(request.m_strUrl);
     m_hTransfers.push_back(std::make_shared<HttpTransfer>(m_hMulti, std::move(request), std::move(onResponse)));
     Advance();  // sets off now rather than a frame later
+    if (waits) WaitFor(*m_hTransfers.back());
+}
+
+void HttpClient::WaitFor(const HttpTransfer& transfer) {
+    const auto deadline = std::chrono::steady_clock::now() + kLockstepPatience;
+    while (!transfer.IsFinished() && std::chrono::steady_clock::now() < deadline) {
+        curl_multi_poll(m_hMulti, nullptr, 0, kLockstepPollMilliseconds, nullptr);
+        Advance();
+    }
 }
 
 void HttpClient::Wait(int maxMilliseconds) {
@@ -44,6 +70,7 @@ void HttpClient::Update() {
 
     // Callbacks send further requests, so walk a copy.
     for (const std::shared_ptr<HttpTransfer>& transfer : std::vector(m_hTransfers)) {
+        if (transfer->WasSentThisFrame()) continue;
         Shielded([&] { transfer->ReportProgress(); });
         if (!transfer->IsFinished()) continue;
         std::erase(m_hTransfers, transfer);

@@ -17,10 +17,14 @@ public:
 
     static HttpClient& Instance();
 
+    /// For whoever drives frames by a virtual clock: `Send` sleeps until a server on this machine has answered.
+    /// Requests then reach it one by one, and each calls back in the next frame, however busy the machine is.
+    static void SetLockstep(bool lockstep);
+
     HttpClient();
     ~HttpClient() override;
 
-    /// `onResponse` runs once, in a later update: never inside this call, even for an address that is refused.
+    /// `onResponse` runs once, in a later frame: never inside this call, even for an address that is refused.
     void Send(HttpRequest request, OnResponse onResponse);
 
     /// How many requests have not called back yet.
@@ -34,6 +38,7 @@ protected:
 
 private:
     void Advance();
+    void WaitFor(const HttpTransfer& transfer);
 
     void* m_hMulti;
     std::vector<std::shared_ptr<HttpTransfer>> m_hTransfers;

@@ -3,6 +3,7 @@
 #include <curl/curl.h>
 
 #include "engine/net/HttpClient.h"
+#include "engine/scene/Time.h"
 
 /// One request of the HttpClient on its way.
 class HttpTransfer {
@@ -15,6 +16,7 @@ public:
     /// Tells the transfer that owns `handle` how it ended.
     static void Finish(CURL* handle, CURLcode result);
     bool IsFinished() const { return m_bFinished; }
+    bool WasSentThisFrame() const { return m_nSentFrame == Time::Frame(); }
 
     void ReportProgress();
     void ReportResponse() const;
@@ -30,6 +32,7 @@ private:
     HttpRequest m_Request;
     HttpResponse m_Response;
     HttpClient::OnResponse m_OnResponse;
+    int64_t m_nSentFrame = Time::Frame();
     float m_fReportedProgress = 0;
     bool m_bFinished = false;
 };

@@ -8,8 +8,12 @@ std::string Sign(std::string json, std::string_view salt) {
     constexpr std::string_view kEnd = R"("})";
     json.pop_back();
     json += R"(,"HASH":")";
-    const std::string hash = Md5Hex(std::string(json).append(kEnd).append(salt));
-    return json.append(hash).append(kEnd);
+    // In place, since a reply can be half a megabyte.
+    const size_t hashStart = json.size();
+    const std::string hash = Md5Hex(json.append(kEnd).append(salt));
+    json.resize(hashStart);
+    json.append(hash).append(kEnd);
+    return json;
 }
 
 std::string Expected(std::string_view json, std::string_view hash, std::string_view salt) {

@@ -59,6 +59,20 @@ TEST_F(HttpClientTest, ACallbackThatThrowsCostsNoOtherItsAnswer) {
     EXPECT_EQ(answered, 3);
 }
 
+TEST_F(HttpClientTest, InLockstepEveryReplyTakesExactlyOneFrame) {
+    int answered = 0;
+    const auto ask = [&] { HttpClient::Instance().Send({m_Server.Url()}, [&](const HttpResponse&) { ++answered; }); };
+    HttpClient::SetLockstep(true);
+    ask();
+    Scene::Instance().Post(ask);  // early in the frame, before the client's own update
+
+    Scene::Instance().Tick(0);
+    EXPECT_EQ(answered, 1);
+    Scene::Instance().Tick(0);
+    EXPECT_EQ(answered, 2);
+    HttpClient::SetLockstep(false);
+}
+
 TEST(Url, EscapesAsAFormDoes) {
     EXPECT_EQ(Url::Escape("a b+/=&\xC3\xA9_1"), "a+b%2B%2F%3D%26%C3%A9_1");
     EXPECT_EQ(Url::Unescape("a+b%2b%C3%A9"), "a b+\xC3\xA9");
