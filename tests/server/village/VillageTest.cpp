@@ -101,6 +101,24 @@ TEST_F(VillageServerTest, ACropIsHarvestedOnceAndOnlyWhenRipe) {
     EXPECT_EQ(Refused("CARROT_FARM", 5), "IDS_ERROR_ALR_CARROT");
 }
 
+TEST_F(VillageServerTest, AGoldenCropSurvivesPullingRipensEarlyAndBringsAMaterial) {
+    const auto sow = [this] {
+        return m_Client.Ok<CReceiveTowerRewardInfo>(Mode("CARROT_FARM_SEED", 1, 1)).VILLAGE_DATA->GetCarrotValue(1);
+    };
+    for (int harvests = 0; sow() != FarmRules::kGoldCarrot; ++harvests) {
+        ASSERT_LT(harvests, 200);
+        m_Server.Advance(3600);
+        EXPECT_TRUE(Take("CARROT_FARM", 1)->ConsumableRet.empty());
+    }
+    Take("CARROT_FARM_PULL", 1);
+    EXPECT_EQ(sow(), FarmRules::kGoldCarrot);
+
+    m_Server.Advance(1800);
+    const auto harvest = Take("CARROT_FARM", 1);
+    EXPECT_EQ(harvest->StrengthAdd, "8");
+    EXPECT_EQ(harvest->ConsumableRet.size(), 1u);
+}
+
 TEST_F(EmptyVillageTest, EventsRaiseYieldsButNotPrices) {
     Take("GOLDMINE");
     m_Server.StartEvent("MINEX", 200);

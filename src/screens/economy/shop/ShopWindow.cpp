@@ -1,6 +1,7 @@
 #include "screens/economy/shop/ShopWindow.h"
 
 #include "data/TimeManager.h"
+#include "data/session/RecordLists.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -11,10 +12,10 @@
 #include "screens/economy/shop/widgets/ConsumableItemForShop.h"
 #include "screens/economy/shop/widgets/ListingCard.h"
 #include "screens/economy/village/GoldMineWindow.h"
+#include "screens/progress/events/EventWindow.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
-#include "shell/lobby/MainLobby.h"
 #include "shell/widgets/ScrollList.h"
 #include "shell/widgets/SimpleTabButton.h"
 #include "shell/widgets/UIEventTriggerHelper.h"
@@ -26,10 +27,10 @@ namespace {
 
 constexpr float kFurthestPull = -200;
 
-bool HasPackageEvent() {
+Shared<CEventData> FirstPackageEvent() {
     const auto& mail = SessionData::Instance().MAIL_INFO;
-    return mail &&
-           std::ranges::any_of(mail->EVENT_LIST, [](const auto& event) { return event->ev_place == "PACKAGE"; });
+    if (!mail) return nullptr;
+    return FindRecord(mail->EVENT_LIST, [](const CEventData& event) { return event.ev_place == "PACKAGE"; });
 }
 
 }  // namespace
@@ -70,8 +71,8 @@ void ShopWindow::ShowShopWindow(OnClose hDelegate) {
     UpdateData();
     m_DustInfoLabel->SetText(GetString("LABEL_SHOP_DUST_INFO", TimeManager::GetLocalHour(0)));
     GoldMineWindow::SetChangeDelegate(*this, [this] { UpdateData(); });
-    // An event's package is bought from the lobby's event window, which cannot open over a battle.
-    m_EventButton->SetActive(HasPackageEvent() && !MainScene::Instance().SCENE_PLAYDUNGEON.IsVisible());
+    // The event window leads to other screens, which must not open over a battle.
+    m_EventButton->SetActive(FirstPackageEvent() && !MainScene::Instance().SCENE_PLAYDUNGEON.IsVisible());
     RefreshScroll();
 }
 
@@ -105,7 +106,8 @@ Routine ShopWindow::SetDelayedScroll() {
 }
 
 void ShopWindow::OnShowEvents() {
-    MainScene::Instance().SCENE_LOBBY->ShowEventWindow();
+    const auto event = FirstPackageEvent();
+    MainScene::Instance().m_EventWindow->ShowEventWindow(event ? Util::ToInt(event->ev_sid, -1) : 0, false, {});
 }
 
 void ShopWindow::RepairePurchase() {

@@ -74,6 +74,7 @@ Routine ShopWindow::OpenAdSlotProcess(int prizeType) {
 
 void ShopWindow::AnnouncePrize(int moonstones) {
     const auto onAnswer = [this](auto) {
+        m_AdBox->CloseAll(false);
         MovingSprite::FlyMany(m_FreeItemButton->GetNode(), *TopMenu::Instance().m_CashArea, "Icon_MoonStone");
         UpdateData();
     };

@@ -20,7 +20,6 @@ void VillageWindow::ShowVillageWindow(OnClose onClose, eVillageCode building, bo
     m_hDelegate = std::move(onClose);
     if (test) {
         MainScene::Instance().ResetLayout();
-        MainScene::Instance().m_OptionWindow->HideWindow();
         ShowWindow();
         StartRoutine(&VillageWindow::TestVill);
     } else {
@@ -58,6 +57,9 @@ void VillageWindow::OnCloseWindow() {
 }
 
 Routine VillageWindow::TestVill() {
+    // The code window, which closes after it has started the show, brings the options back.
+    co_await FixedStep();
+    MainScene::Instance().m_OptionWindow->HideWindow();
     for (const auto& structure : m_hVillageList) {
         co_await Seconds(0.25f);
         structure->SetStructure(1, {});

@@ -1,6 +1,6 @@
 #include "screens/economy/shop/today/ShopPopupWindow.h"
 
-#include "data/tables/rows/ConsumableItemCode.h"
+#include "data/SessionData.h"
 #include "data/tables/rows/HeroCode.h"
 #include "engine/core/Math.h"
 #include "engine/layout/Binder.h"
@@ -10,18 +10,9 @@
 #include "screens/economy/shop/today/TodayOffer.h"
 #include "screens/heroes/widgets/HeroItem_Simple.h"
 #include "screens/heroes/widgets/PotenProgress.h"
-#include "shell/GetString.h"
+#include "shell/labels/ConsumableLook.h"
 
 REGISTER_COMPONENT(ShopPopupWindow);
-
-namespace {
-
-std::string DescribeConsumable(const ConsumableItemCode& row) {
-    if (Util::ToInt(row.im_desc_type, -1) != 0) return GetString("LABEL_ITEM_DESC_" + row.im_desc_type.Str());
-    return GetString("LABEL_CONSUMABLE_DUNGEON", GetString("LABEL_DUNGEON_GRADE" + row.im_grade.Str()));
-}
-
-}  // namespace
 
 void ShopPopupWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
@@ -47,7 +38,7 @@ void ShopPopupWindow::ShowShopPopupWindow(const Shared<CPlayerSetting_TodayItem>
     const int code = Util::ToInt(hItem->code, -1);
     if (category == eItemCategory::HERO) return ShowHero(code);
     ShowItem(code, category == eItemCategory::MONEY ? session.GetMoneyDesc(code)
-                                                    : DescribeConsumable(*session.GetConsumableItemCode(code)));
+                                                    : ConsumableDescription(*session.GetConsumableItemCode(code)));
 }
 
 void ShopPopupWindow::OnCloseWindow() {
