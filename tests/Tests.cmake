@@ -35,6 +35,14 @@ endforeach()
 add_test(NAME journey.tour-tall COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/tour.journey --size 480x1056)
 set_tests_properties(journey.tour-tall PROPERTIES TIMEOUT 1200)
 
+file(GLOB glossaries CONFIGURE_DEPENDS content/strings/*/glossary.md)
+foreach(glossary ${glossaries})
+    cmake_path(GET glossary PARENT_PATH folder)
+    cmake_path(GET folder FILENAME language)
+    add_test(NAME journey.in-${language}
+        COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/round-the-lobby.journey --language ${language})
+endforeach()
+
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 
 # Journeys that must fail; the comment on the first line of each is a pattern for its report.

@@ -34,14 +34,7 @@ Journey::Journey(JourneyOptions options)
                       .height = m_hOptions.height}),
       m_hScene(std::make_unique<Scene>()),
       m_strPlace(m_hOptions.file) {
-    const bool meetsRealTime = m_hOptions.stay || !m_hOptions.server.empty();
-    WallClock::SetVirtual(meetsRealTime ? WallClock::Now() : kStartTime);
-    Random::Game().Seed(m_hOptions.seed);
-    Random::Cosmetic().Seed(m_hOptions.seed);
-    HttpClient::SetLockstep(true);
-    Files::UseDataFolder(m_hDataFolder.Path());
-    Device::OverrideOpenUrl([this](const std::string& url) { m_strOpenedUrl = url; });
-    m_hStage = Stage::Make(*this);
+    SetStage();
 }
 
 Journey::~Journey() = default;
@@ -79,6 +72,29 @@ void Journey::PlayStep(Step& step) {
     verb.body(*this, step);
     if (!step.AtEnd()) throw JourneyFailure(fmt::format("'{}' makes no sense here", step.Name()));
     CheckErrors();
+}
+
+void Journey::SetStage() {
+    const bool meetsRealTime = m_hOptions.stay || !m_hOptions.server.empty();
+    WallClock::SetVirtual(meetsRealTime ? WallClock::Now() : kStartTime);
+    Random::Game().Seed(m_hOptions.seed);
+    Random::Cosmetic().Seed(m_hOptions.seed);
+    HttpClient::SetLockstep(true);
+    Files::UseDataFolder(m_hDataFolder.Path());
+    Device::OverrideOpenUrl([this](const std::string& url) { m_strOpenedUrl = url; });
+    m_hStage = Stage::Make(*this);
+}
+
+void Journey::StartOver() {
+    if (m_bStarted) m_hStage->Finish();
+    ResetScene();
+    m_hStage.reset();
+    CheckErrors();
+
+    Files::Remove(m_hDataFolder.Path());
+    m_hAllowedErrors.clear();
+    m_bPrepared = m_bStarted = false;
+    SetStage();
 }
 
 void Journey::SkipStart() {

@@ -42,6 +42,8 @@ public:
     void SkipStart();
     /// Throws the whole scene away, as closing the program would, and makes an empty one.
     void ResetScene();
+    /// Ends what has been played, and goes on as a new journey would: with no saves, a new server and the first seed.
+    void StartOver();
 
     /// One frame; fails the journey if an error was logged.
     void Frame();
@@ -59,6 +61,7 @@ public:
     bool CanReadTexts() const { return m_hOptions.language == JourneyOptions::kScriptLanguage; }
 
 private:
+    void SetStage();
     void Start();
     void CheckErrors();
     void Report(const std::string& reason);

@@ -21,6 +21,8 @@ public:
     virtual void Prepare() {}
     /// Starts the game.
     virtual void Start() {}
+    /// At each `shot`.
+    virtual void OnShot() {}
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
 };

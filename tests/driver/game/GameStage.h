@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/game/WindowCensus.h"
 #include "tests/support/server/TestServer.h"
 
 /// The real game and, unless the command line names another, a real server of the journey's own.
@@ -15,6 +16,7 @@ public:
 
     void Prepare() override;
     void Start() override;
+    void OnShot() override { NoteWindowsInSight(); }
     void Finish() override;
 
     /// Started on first use.

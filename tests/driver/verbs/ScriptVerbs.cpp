@@ -17,6 +17,12 @@ void Include(Journey& journey, Step& step) {
     throw JourneyFailure("there is no " + name);
 }
 
+void PlayChapter(Journey& journey, Step& step) {
+    journey.StartOver();
+    journey.PlayFile(std::filesystem::path(step.File()).replace_filename(step.Name() + ".journey"));
+    journey.StartOver();
+}
+
 void ShowLayout(Journey& journey, Step& step) {
     journey.SkipStart();
     Node& root = Scene::Instance().Root();
@@ -36,6 +42,7 @@ void AllowError(Journey& journey, Step& step) {
 }
 
 const Verb kInclude("include", Include, Verb::When::BeforeStart);
+const Verb kChapter("chapter", PlayChapter, Verb::When::BeforeStart);
 const Verb kLayout("layout", ShowLayout, Verb::When::BeforeStart);
 const Verb kAllowError("allow-error", AllowError, Verb::When::BeforeStart);
 

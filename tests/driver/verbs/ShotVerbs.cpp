@@ -47,6 +47,7 @@ void Shot(Journey& journey, Step& step) {
         const std::string path = fmt::format("{}/{}.png", folder, name);
         if (!journey.GetApplication().SaveScreenshot(path)) throw JourneyFailure("cannot write " + path);
     }
+    journey.GetStage<Stage>().OnShot();
     const std::vector<std::string> faults = ScreenReport::Faults();
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }

@@ -98,6 +98,7 @@ void CharacterTeamManager::AttackDragonSkill(Ref<CharacterTeamManager> attackers
         }
         Strike(*unit->ANIMATOR(), copy, ratio);
         const bool freezes = Chance::Percent(static_cast<float>(values.m_nValue2));
-        unit->ANIMATOR()->SetIce(true, freezes, true, CharacterAnimator::kNormalIce);
+        // A dragon too young to freeze must not show a freeze that missed over the blow that it has just landed.
+        if (values.m_nValue2 > 0) unit->ANIMATOR()->SetIce(true, freezes, true, CharacterAnimator::kNormalIce);
     }
 }
