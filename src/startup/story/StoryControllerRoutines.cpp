@@ -176,7 +176,8 @@ Routine StoryController::Routine_7() {
 // The battle is closing.
 Routine StoryController::Routine_8() {
     co_await Seconds(0.2f);
-    while (IsInBattle()) co_await Seconds(kSometimes);
+    // Looked at every frame, or a quick player leaves the result window before the next row can point at its button.
+    while (IsInBattle()) co_await NextFrame();
     FinishRoutine("Routine8 Exit!");
 }
 
