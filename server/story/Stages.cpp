@@ -87,7 +87,8 @@ CGameResultInfoResultData FinishStage(Player& player, const CGameResultInfo& req
     reply.ps_sclear_date = player.Setting().ps_sclear_free;
     reply.dn_gold = ToText(run.Coins(player));
     reply.dn_exp = ToText(run.Experience(player));
-    reply.QUEST_INFO = player.ChangedQuests();
+    // All of them, for the sake of those that moved in requests whose replies had no room to say so.
+    reply.QUEST_INFO = player.Quests();
     reply.ITEM_RESULT = player.Goods().Result();
     return reply;
 }

@@ -59,6 +59,8 @@ Routine StoryController::SetTutorialButtonProcess(TutorialButtonProcessArgs hBut
         co_return GoOn();
     }
     for (int look = 0; !SetTutorialButton(*row, number, false); ++look) {
+        // Nothing is drawn behind the sleep screen, so no button can be found until the player is back.
+        if (MainScene::Instance().m_SleepWindow.IsVisible()) look = 0;
         if (look == kLooks) {
             Log::Error("Action is null!");
             co_return GoOn();

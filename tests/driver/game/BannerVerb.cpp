@@ -1,7 +1,11 @@
-// `banner tall|huge|corrupt|absent` puts an event with such a picture at the head of the slideshow.
+// `banner tall|huge|corrupt|absent` puts an event with such a picture at the head of the slideshow, and
+// `banner-to PLACE` opens one whose action leads there.
 
+#include "data/SessionData.h"
 #include "engine/draw/Image.h"
+#include "screens/progress/events/EventWindow.h"
 #include "server/site/Page.h"
+#include "shell/MainScene.h"
 #include "tests/driver/game/GameStage.h"
 
 namespace {
@@ -27,7 +31,13 @@ void ListOddBanner(Journey& journey, Step& step) {
     });
 }
 
+void OpenBannerTo(Journey&, Step& step) {
+    SessionData::Instance().MAIL_INFO->EVENT_LIST.front()->ev_place = step.Name();
+    MainScene::Instance().m_EventWindow->ShowEventWindow(0, false, {});
+}
+
 const server::Page kOddBanner("/odd-banners/*", "", &SendOddBanner);
 const Verb kBanner("banner", ListOddBanner, Verb::When::BeforeStart);
+const Verb kBannerTo("banner-to", OpenBannerTo);
 
 }  // namespace

@@ -61,6 +61,8 @@ void AttendWindow::Bind(Binder& layout) {
 
 void AttendWindow::ShowAttendWindow(OnClose hDelegate, bool bAutoClose) {
     m_hDelegate = std::move(hDelegate);
+    // ResetLayout takes a board away without a word, and its card with it.
+    if (m_hResultCache && !IsVisible()) LandCard();
     if (bAutoClose && IsToday(Setting().ps_attend_date)) return;
     m_ResetTimeLabel->SetText(GetString("LABEL_RESET_TIME_DESC", TimeManager::GetLocalHour(0)));
     UpdateView();

@@ -1,6 +1,7 @@
 // Where an event's action button leads.
 
 #include "data/SessionData.h"
+#include "data/rules/ClanRules.h"
 #include "engine/layout/Layouts.h"
 #include "engine/system/Device.h"
 #include "protocol/requests/ShopRequests.h"
@@ -28,13 +29,15 @@ struct Place {
 std::vector<Place> Places(MainScene& scene) {
     TopMenu& menu = TopMenu::Instance();
     MainLobby& lobby = *scene.SCENE_LOBBY;
+    // A player who is turned away needs a screen to come back to.
+    const bool mayJoinClan = SessionData::Instance().PLAYER_INFO->pl_level_i() >= ClanRules::kMinPlayerLevel;
     return {
         {"CARROT", [&] { scene.OnShowCarrotFarm(); }, false},
         {"MINE", [&] { scene.OnShowGoldMine(); }, false},
         {"ATTEND", [&] { scene.OnShowAttendWindow(); }, false},
         {"MAIL", [&] { scene.OnShowMailWindow(); }, false},
         {"SDUNGEON", [&] { scene.OnShowSpecialDungeonWindow(); }},
-        {"CLAN", [&] { scene.OnShowClanWindow(); }},
+        {"CLAN", [&] { scene.OnShowClanWindow(); }, mayJoinClan},
         {"ITEMLIST", [&] { menu.OnSideMenu_ManageItem(); }},
         {"HEROLIST", [&] { menu.OnSideMenu_ManageHero(); }},
         {"MGAME1", [&] { scene.OnZarnivel(); }},

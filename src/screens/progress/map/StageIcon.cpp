@@ -1,6 +1,7 @@
 #include "screens/progress/map/StageIcon.h"
 
 #include "data/tables/rows/DungeonAreaCode.h"
+#include "engine/input/TouchArea.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Time.h"
 #include "engine/widgets/Label.h"
@@ -20,6 +21,8 @@ constexpr float kSlideRate = 5;
 constexpr float kSettled = 0.1f;
 /// The road overlaps its neighbours by this much, so that no seam shows.
 constexpr float kRoadOverlap = 8;
+/// This close to its place below the panel, a signpost covers none of the panel's buttons.
+constexpr float kClearOfPanel = 40;
 constexpr Color kClosedColor = Color::FromRgb(0xB4B0BC);
 constexpr Color kClosedLandColor = Color::FromRgb(0xC8C8DC);
 constexpr Color kCompleteColor = Color::FromRgb(0x8CF050);
@@ -117,4 +120,7 @@ void StageIcon::Update() {
     const float step = m_bSlide ? kSlideRate * Time::Delta() : 1;
     GetNode().SetY(Lerp(y, targetY, step));
     m_VerticalLine->SetHeight(Lerp(road, targetRoad, step));
+
+    // On its way down the signpost crosses the stages, and would take the taps that are meant for them.
+    m_Signpost->GetComponent<TouchArea>()->SetEnabled(!m_bOpen || GetNode().Position().y - targetY < kClearOfPanel);
 }
