@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "data/enums/eMailType.h"
 #include "data/tables/rows/HeroCode.h"
 #include "server/frame/Fields.h"
 #include "server/player/Mail.h"
@@ -19,7 +20,6 @@ struct ChatLog {
 namespace {
 
 constexpr size_t kLinesKept = 100;
-constexpr const char* kStoneMail = "100";
 /// Stored only: its text is a string id, and it is sent as a "MSG".
 constexpr const char* kStockType = "STOCK";
 
@@ -81,7 +81,7 @@ void ClanChat::Fill(CClanChatData& request, Player& giver) {
     const int64_t asker = AsLong(request.mb_sid);
     if (IsRival(m_World, asker)) return;
     const auto mail = SendMail(m_World.PlayerOf(asker), {giver.Info().pl_name, ""});
-    mail->mi_type = kStoneMail;
+    mail->mi_type = ToText(eMailType::GiftOrb);
     mail->mi_item = request.cc_req_value;
     mail->mi_sender = ToText(giver.Serial());
     mail->mi_height = "1";  // the number of stones

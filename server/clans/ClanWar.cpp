@@ -6,6 +6,7 @@
 #include <array>
 
 #include "data/TimeManager.h"
+#include "data/enums/eMailType.h"
 #include "data/tables/CodeTables.h"
 #include "engine/core/Math.h"
 #include "protocol/requests/AccountRequests.h"
@@ -32,11 +33,10 @@ constexpr std::array kRivalStars = {0, 1, 1, 1, 2, 2, 3};
 struct Outcome {
     int m_nClanPoints;
     int m_nMoonstones;
-    const char* m_strMailType;
+    eMailType m_MailType;
 };
-constexpr Outcome kVictory{300, 100, "200"};
-constexpr Outcome kDefeat{100, 40, "201"};
-constexpr const char* kSpoilsMail = "202";
+constexpr Outcome kVictory{300, 100, eMailType::ClanWarWin};
+constexpr Outcome kDefeat{100, 40, eMailType::ClanWarDefeat};
 constexpr int kCoinsPerMoonstone = 2000;
 constexpr int kPointsPerStar = 10;
 
@@ -63,7 +63,7 @@ void SendSpoils(Player& sender, Clan& clan) {
     if (clan.spoilsFor.empty()) return;
     const Letter letter{"", "", {{eItemType::Cash, clan.spoils}, {eItemType::Coin, clan.spoils * kCoinsPerMoonstone}}};
     for (const int64_t fighter : std::exchange(clan.spoilsFor, {})) {
-        SendMail(sender.GetWorld().PlayerOf(fighter), letter)->mi_type = kSpoilsMail;
+        SendMail(sender.GetWorld().PlayerOf(fighter), letter)->mi_type = ToText(eMailType::ClanFullParty);
     }
     ClanChat(sender.GetWorld(), clan).AnnounceSpoils(sender);
 }
@@ -101,7 +101,7 @@ void Reckon(World& world, Clan& clan, const Clan& enemy, const Outcome& outcome,
         if (!seat) continue;
         seat->points += tower.starsWon * kPointsPerStar;
         if (IsRival(world, seat->player)) continue;
-        SendMail(world.PlayerOf(seat->player), {"", report})->mi_type = outcome.m_strMailType;
+        SendMail(world.PlayerOf(seat->player), {"", report})->mi_type = ToText(outcome.m_MailType);
         if (tower.attacks > 0) clan.spoilsFor.push_back(seat->player);
     }
     if (IsComputerLed(world, clan)) SendSpoils(world.PlayerOf(clan.Master().player), clan);

@@ -77,7 +77,7 @@ Player* FindPerson(Player& player, eGameType arena) {
     return nullptr;
 }
 
-// Rivals are a little weaker than the player in the low leagues, and stronger in the high ones.
+// Rivals grow with the player, so no training would get past stronger ones: even the top league stays a little weaker.
 Player& FieldRival(Player& player, eGameType arena) {
     World& world = player.GetWorld();
     std::vector<int64_t> nearest = Regulars(world);
@@ -88,7 +88,7 @@ Player& FieldRival(Player& player, eGameType arena) {
     Player& rival = world.PlayerOf(world.PickFrom(nearest));
 
     const CArenaPointInfo& standing = ArenaStanding(player, arena);
-    const float ratio = 0.5f + 0.06f * static_cast<float>(AsInt(standing.ap_league)) + world.Dice().Range(0.0f, 0.15f);
+    const float ratio = 0.55f + 0.02f * static_cast<float>(AsInt(standing.ap_league)) + world.Dice().Range(0.0f, 0.15f);
     TrainRival(rival, arena, MatchFor(player, arena, ratio));
     const int lead = world.Dice().Range(-kRivalPointSpread, kRivalPointSpread + 1);
     ArenaStanding(rival, arena).ap_point = ToText(std::abs(AsInt(standing.ap_point) + lead));

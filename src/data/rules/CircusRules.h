@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 
+#include "data/rules/ArenaRules.h"
 #include "engine/core/Math.h"
 
 /// What the circus pays for a watched video, and how often.
@@ -16,10 +17,9 @@ struct Prize {
     int count = 0;
 };
 
-constexpr int kChestKey = 10902;
 constexpr int kRespinKey = 10903;
 /// They come in turn.
-constexpr std::array kPrizes = {Prize{kRespinKey, 1}, Prize{kRespinKey, 2}, Prize{kChestKey, 1}};
+constexpr std::array kPrizes = {Prize{kRespinKey, 1}, Prize{kRespinKey, 2}, Prize{ArenaRules::kChestKey, 1}};
 
 constexpr Prize PrizeOf(int turn) {
     return HasIndex(kPrizes, turn) ? kPrizes[turn] : Prize{};

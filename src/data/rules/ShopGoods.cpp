@@ -2,6 +2,7 @@
 
 #include "data/enums/eEquipItemType.h"
 #include "data/enums/eItemType.h"
+#include "data/rules/ArenaRules.h"
 
 namespace ShopGoods {
 namespace {
@@ -14,7 +15,7 @@ constexpr int kBossPoints = static_cast<int>(eItemType::BossPoint);
 constexpr int kDust = static_cast<int>(eItemType::Dust);
 
 constexpr int kJewelPouch = 10790;
-constexpr int kChestKey = 10902;
+using ArenaRules::kChestKey;
 constexpr int kRespinKey = 10903;
 constexpr int kLimitStone = 10911;
 constexpr int kPrismStone = 10912;

@@ -4,6 +4,7 @@
 
 #include "data/SessionData.h"
 #include "data/TimeManager.h"
+#include "data/enums/eMailType.h"
 #include "data/rules/EventRules.h"
 #include "data/rules/ShopRules.h"
 #include "data/services/AdServices.h"
@@ -11,10 +12,8 @@
 
 namespace {
 
-enum class MailType { ClanStones = 100, WarVictory = 200, WarDefeat = 201, WarComplete = 202 };
-
-MailType TypeOf(const CMailData& mail) {
-    return MailType{Util::ToInt(mail.mi_type, -1)};
+eMailType TypeOf(const CMailData& mail) {
+    return eMailType{Util::ToInt(mail.mi_type, -1)};
 }
 
 bool IsEntry(const CMailData& mail, int64_t mailSid, int noticeSid) {
@@ -78,14 +77,14 @@ void SessionData::DeleteMail(int64_t mailSid, int noticeSid) {
 std::string SessionData::GetMailTitle(const Shared<CMailData>& mail) {
     if (!mail) return "";
     switch (TypeOf(*mail)) {
-        case MailType::ClanStones:
+        case eMailType::GiftOrb:
             if (const auto hero = GetHeroCode(Util::ToInt(mail->mi_item, -1))) {
                 return GetString("IDS_CLAN_MAIL_ITEM", hero->hr_name(), mail->mi_title);
             }
             return mail->mi_title;
-        case MailType::WarVictory: return GetString("IDS_CLAN_RESULT_TITLE_V");
-        case MailType::WarDefeat: return GetString("IDS_CLAN_RESULT_TITLE_D");
-        case MailType::WarComplete: return GetString("IDS_CLAN_WAR_COMPLETE_TITLE");
+        case eMailType::ClanWarWin: return GetString("IDS_CLAN_RESULT_TITLE_V");
+        case eMailType::ClanWarDefeat: return GetString("IDS_CLAN_RESULT_TITLE_D");
+        case eMailType::ClanFullParty: return GetString("IDS_CLAN_WAR_COMPLETE_TITLE");
         default: return mail->mi_title;
     }
 }
@@ -93,10 +92,10 @@ std::string SessionData::GetMailTitle(const Shared<CMailData>& mail) {
 std::string SessionData::GetMailText(const Shared<CMailData>& mail) {
     if (!mail) return "";
     switch (TypeOf(*mail)) {
-        case MailType::ClanStones: return GetString("IDS_CLAN_MAIL_DESC");
-        case MailType::WarVictory: return WarResultText(*this, "IDS_CLAN_RESULT_TEXT_V", mail->mi_text);
-        case MailType::WarDefeat: return WarResultText(*this, "IDS_CLAN_RESULT_TEXT_D", mail->mi_text);
-        case MailType::WarComplete: return GetString("IDS_CLAN_WAR_COMPLETE_TEXT");
+        case eMailType::GiftOrb: return GetString("IDS_CLAN_MAIL_DESC");
+        case eMailType::ClanWarWin: return WarResultText(*this, "IDS_CLAN_RESULT_TEXT_V", mail->mi_text);
+        case eMailType::ClanWarDefeat: return WarResultText(*this, "IDS_CLAN_RESULT_TEXT_D", mail->mi_text);
+        case eMailType::ClanFullParty: return GetString("IDS_CLAN_WAR_COMPLETE_TEXT");
         default: return mail->mi_text;
     }
 }

@@ -1,4 +1,5 @@
 #include "data/records/player/CArenaPointInfo.h"
+#include "data/rules/ArenaRules.h"
 #include "server/versus/Arena.h"
 #include "server/versus/ArenaChests.h"
 #include "tests/support/server/PreparedAccounts.h"
@@ -15,6 +16,11 @@ void PrepareChampion(Player& player) {
     for (const int grade : {1, 3, 5}) AwardChest(player, eGameType::MainPVP, 6, grade);
 }
 
+void LoseKeys(Player& player) {
+    player.Goods().Charge(ArenaRules::kChestKey, player.Goods().Balance(ArenaRules::kChestKey));
+}
+
 const PreparedAccount kChampion("champion", "veteran", &PrepareChampion);
+const PreparedAccount kKeyless("keyless", "champion", &LoseKeys);
 
 }  // namespace
