@@ -57,8 +57,6 @@ public:
     std::string TakeOpenedUrl() { return std::exchange(m_strOpenedUrl, {}); }
 
     void AllowError(std::string pattern);
-    /// False where the script's quoted texts are not in the game's language.
-    bool CanReadTexts() const { return m_hOptions.language == JourneyOptions::kScriptLanguage; }
 
 private:
     void SetStage();

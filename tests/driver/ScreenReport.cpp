@@ -16,6 +16,7 @@ namespace {
 
 // The least share of a button that must be on the screen; touch areas may be larger than their art.
 constexpr float kLeastShareOnScreen = 0.75f;
+constexpr float kLeastEasyFontSize = 11;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
@@ -101,6 +102,18 @@ std::vector<std::string> ScreenReport::Faults() {
         if (!fault.empty()) faults.push_back(Path(entry.item->GetNode()) + ": " + fault);
     }
     return faults;
+}
+
+std::vector<std::string> ScreenReport::SmallPrint() {
+    std::vector<std::string> lines;
+    const DrawOrder order;
+    for (const auto& entry : order.Entries()) {
+        const auto* label = dynamic_cast<const Label*>(entry.item);
+        if (!label || label->ShownFontSize() >= std::min(label->FontSize(), kLeastEasyFontSize)) continue;
+        lines.push_back(fmt::format("shrunk to {:.1f}: {}: \"{}\"", label->ShownFontSize(), Path(label->GetNode()),
+                                    label->PlainText()));
+    }
+    return lines;
 }
 
 std::string ScreenReport::Path(const Node& node) {

@@ -12,6 +12,8 @@ namespace ScreenReport {
 std::string Listing();
 /// Missing strings, pictures and glyphs, text that leaves its box, and buttons off the screen.
 std::vector<std::string> Faults();
+/// The texts that had to shrink until they are hard to read.
+std::vector<std::string> SmallPrint();
 /// Names a node by its class elements, its own name and its line.
 std::string Path(const Node& node);
 

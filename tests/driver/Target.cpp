@@ -5,6 +5,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
+#include "tests/driver/Phrasebook.h"
 
 namespace {
 
@@ -66,7 +67,7 @@ bool Target::Matches(const Node& node) const {
     const std::string& name = m_hWord.text;
     if (m_hWord.quoted) {
         const Ref<Label> label = node.GetComponent<Label>();
-        return label && label->IsEnabled() && MatchesPattern(label->PlainText(), name);
+        return label && label->IsEnabled() && Phrasebook::Instance().Reads(label->PlainText(), name);
     }
     const auto calls = [&](std::string_view call) { return call == name || call.substr(0, call.find('(')) == name; };
     return node.Name() == name || std::ranges::count(AttributeWords(node, "id"), name) ||

@@ -17,7 +17,6 @@ public:
     std::vector<Sighting> Find() const;
 
     std::string Describe() const;
-    bool UsesText() const { return m_hWord.quoted || (m_hOther && m_hOther->UsesText()); }
 
 private:
     bool Matches(const Node& node) const;

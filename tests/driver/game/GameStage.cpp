@@ -7,7 +7,9 @@
 #include "engine/core/WallClock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/system/Device.h"
+#include "tests/driver/Phrasebook.h"
 #include "tests/driver/game/StateDifferences.h"
+#include "tests/driver/game/Translations.h"
 
 namespace {
 
@@ -25,9 +27,11 @@ void GameStage::Prepare() {
     Game::InstallHooks();
 
     const std::string& name = m_hJourney.Options().language;
-    if (name == JourneyOptions::kScriptLanguage) return;
+    if (name == JourneyOptions::kScriptLanguage || m_bChoosesLanguage) return;
     const std::optional<LanguageType> language = ParseLanguageType(name);
     if (!language) throw JourneyFailure(fmt::format("there is no language '{}'", name));
+    if (Phrasebook::Instance().IsEmpty()) LearnTranslations(Phrasebook::Instance(), *language);
+
     SessionData& session = SessionData::Instance();
     session.LoadLanguage();
     session.LOCAL_LANGUAGE->LANGUAGE = *language;

@@ -25,6 +25,8 @@ public:
     static int64_t Member();
 
     void ChooseScene(std::string scene) { m_strScene = std::move(scene); }
+    /// The game starts with no language saved, whichever the command line names.
+    void LeaveLanguageToScript() { m_bChoosesLanguage = true; }
     /// The next start signs in to the prepared account of this kind, which is made once a journey.
     void ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups);
     /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby.
@@ -42,4 +44,5 @@ private:
     std::string m_strScene = Game::kMainScene;
     std::string m_strPlayer;
     bool m_bFirstLobbyPopups = false;
+    bool m_bChoosesLanguage = false;
 };

@@ -16,8 +16,11 @@ TestServer& ServerOf(Journey& journey) {
     return journey.GetStage<GameStage>().GetServer();
 }
 
-void ChooseDevice(Journey&, Step& step) {
-    if (step.Accept("locale")) return Device::OverrideLanguage(step.Name());
+void ChooseDevice(Journey& journey, Step& step) {
+    if (step.Accept("locale")) {
+        journey.GetStage<GameStage>().LeaveLanguageToScript();
+        return Device::OverrideLanguage(step.Name());
+    }
     Settings& settings = Settings::Instance();
     settings.m_strStore = step.Name();
     settings.m_strSystem = settings.m_strStore == "IOS" ? "ios" : "android";

@@ -48,6 +48,7 @@ void Shot(Journey& journey, Step& step) {
         if (!journey.GetApplication().SaveScreenshot(path)) throw JourneyFailure("cannot write " + path);
     }
     journey.GetStage<Stage>().OnShot();
+    for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
     const std::vector<std::string> faults = ScreenReport::Faults();
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }

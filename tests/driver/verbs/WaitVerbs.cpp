@@ -6,6 +6,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/Phrasebook.h"
 #include "tests/driver/Target.h"
 
 namespace {
@@ -20,7 +21,7 @@ Condition Reads(std::string pattern, bool wanted) {
     return [=](const Sightings& found) -> std::string {
         std::vector<std::string> texts;
         for (const Sighting& sighting : found) std::ranges::copy(sighting.Texts(), back_inserter(texts));
-        const auto matches = [&](const std::string& text) { return MatchesPattern(text, pattern); };
+        const auto matches = [&](const std::string& text) { return Phrasebook::Instance().Reads(text, pattern); };
         return std::ranges::any_of(texts, matches) == wanted ? ""
                                                              : fmt::format("reads \"{}\"", fmt::join(texts, "\", \""));
     };
@@ -73,7 +74,7 @@ Condition IsOn(bool wanted) {
 }
 
 /// Empty where showing is enough.
-Condition ReadCondition(const Journey& journey, Step& step) {
+Condition ReadCondition(Step& step) {
     if (step.Accept("count")) return Numbers(ToInt32(step.Number()));
     if (step.Accept("sprite")) return Shows(step.Name());
     if (step.Accept("enabled")) return IsEnabled(true);
@@ -83,15 +84,13 @@ Condition ReadCondition(const Journey& journey, Step& step) {
 
     const bool wanted = !step.Accept("not");
     if (wanted && !step.NextIsQuoted()) return {};
-    const std::string pattern = step.Name();
-    return journey.CanReadTexts() ? Reads(pattern, wanted) : Condition();
+    return Reads(step.Name(), wanted);
 }
 
 void WaitFor(Journey& journey, Step& step, float patience) {
     const bool untilGone = step.Accept("no");
     const Target target(step);
-    const Condition condition = untilGone ? Condition() : ReadCondition(journey, step);
-    if (target.UsesText() && !journey.CanReadTexts()) return;
+    const Condition condition = untilGone ? Condition() : ReadCondition(step);
 
     journey.WaitUntilClear(step.Patience(patience), [&]() -> std::string {
         const Sightings found = target.Find();

@@ -1,0 +1,109 @@
+#include "tests/driver/Phrasebook.h"
+
+#include "engine/text/Markup.h"
+#include "tests/driver/Step.h"
+
+namespace {
+
+// A long text of ambiguous words would otherwise have readings without end.
+constexpr size_t kMostReadings = 200;
+
+std::set<std::string> Joined(const std::set<std::string>& heads, const std::set<std::string>& tails) {
+    std::set<std::string> joined;
+    for (const std::string& head : heads) {
+        for (const std::string& tail : tails) {
+            if (joined.size() < kMostReadings) joined.insert(head + tail);
+        }
+    }
+    return joined;
+}
+
+}  // namespace
+
+Phrasebook::Format::Format(std::string_view text) {
+    for (size_t at = 0; at < text.size(); ++at) {
+        const size_t close = text[at] == '{' ? text.find('}', at) : text.npos;
+        if (close == text.npos) {
+            literals.back() += text[at];
+            continue;
+        }
+        slots += text[at + 1];
+        literals.emplace_back();
+        at = close;
+    }
+}
+
+void Phrasebook::Format::Match(std::string_view text, size_t slot, Values values, std::vector<Values>& ways) const {
+    if (!text.starts_with(literals[slot])) return;
+    text.remove_prefix(literals[slot].size());
+    if (slot == slots.size()) {
+        if (text.empty()) ways.push_back(std::move(values));
+        return;
+    }
+    for (size_t length = 1; length <= text.size() && ways.size() < kMostReadings; ++length) {
+        if (!text.substr(length).starts_with(literals[slot + 1])) continue;
+        values[slots[slot]] = text.substr(0, length);
+        Match(text.substr(length), slot + 1, values, ways);
+    }
+}
+
+Phrasebook& Phrasebook::Instance() {
+    static Phrasebook phrasebook;
+    return phrasebook;
+}
+
+void Phrasebook::Add(std::string_view english, std::string_view translation) {
+    const std::string from = Markup::Parse(translation).text;
+    const std::string to = Markup::Parse(english).text;
+    if (from.empty() || !m_hPhrases[from].insert(to).second) return;
+    if (Format format(from); !format.slots.empty() && from != to) m_hFormats.emplace_back(format, Format(to));
+}
+
+bool Phrasebook::Reads(const std::string& text, std::string_view pattern) {
+    if (MatchesPattern(text, pattern)) return true;
+    if (IsEmpty()) return false;
+
+    // What may stand anywhere in a text is also looked for in each of its lines and brackets.
+    const size_t cut = pattern.starts_with('*') && pattern.ends_with('*') ? text.find_first_of("[]\n") : text.npos;
+    if (cut != text.npos && (Reads(text.substr(0, cut), pattern) || Reads(text.substr(cut + 1), pattern))) return true;
+    const auto matches = [&](const std::string& reading) { return MatchesPattern(reading, pattern); };
+    return std::ranges::any_of(ReadingsOf(text), matches);
+}
+
+const Phrasebook::Readings& Phrasebook::ReadingsOf(const std::string& text) {
+    const auto [known, isNew] = m_hKnown.try_emplace(text, Readings{text});
+    Readings& readings = known->second;
+    if (!isNew || text.empty()) return readings;
+
+    Readings found = ReadInParts(text);
+    for (const auto& [translation, english] : m_hFormats) {
+        if (!text.starts_with(translation.literals.front()) || !text.ends_with(translation.literals.back())) continue;
+        std::vector<Values> ways;
+        translation.Match(text, 0, {}, ways);
+        for (const Values& values : ways) found.merge(Fill(english, values));
+    }
+    readings.merge(found);
+    return readings;
+}
+
+Phrasebook::Readings Phrasebook::Fill(const Format& english, const Values& values) {
+    Readings readings{english.literals.front()};
+    for (size_t slot = 0; slot < english.slots.size(); ++slot) {
+        const auto value = values.find(english.slots[slot]);
+        if (value != values.end()) readings = Joined(readings, ReadingsOf(value->second));
+        readings = Joined(readings, {english.literals[slot + 1]});
+    }
+    return readings;
+}
+
+// Code joins texts too, as in "Lv.3 Rowan (1/5)": the longest phrase is read first, and then what lies around it.
+Phrasebook::Readings Phrasebook::ReadInParts(const std::string& text) {
+    std::string longest;
+    for (const auto& [phrase, english] : m_hPhrases) {
+        if (phrase.size() > longest.size() && text.find(phrase) != text.npos) longest = phrase;
+    }
+    if (longest.empty()) return {};
+    const size_t start = text.find(longest);
+    const Readings head = Joined(ReadingsOf(text.substr(0, start)), m_hPhrases.at(longest));
+    return Joined(head, ReadingsOf(text.substr(start + longest.size())));
+}

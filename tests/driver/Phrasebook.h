@@ -1,0 +1,44 @@
+#pragma once
+
+#include <map>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+/// Reads the screen's texts back into English, so that one script serves every language.
+class Phrasebook {
+public:
+    static Phrasebook& Instance();
+
+    /// Both may hold markup and placeholders.
+    void Add(std::string_view english, std::string_view translation);
+    bool IsEmpty() const { return m_hPhrases.empty(); }
+
+    /// Whether the text, as it stands or in any English that it may stand for, matches the pattern.
+    bool Reads(const std::string& text, std::string_view pattern);
+
+private:
+    using Readings = std::set<std::string>;
+    using Values = std::map<char, std::string>;
+
+    /// A text cut at its placeholders: `slots` has the digit of each, and lies between the `literals`.
+    struct Format {
+        explicit Format(std::string_view text);
+        /// Adds each way in which values for the slots from `slot` on would give `text`.
+        void Match(std::string_view text, size_t slot, Values values, std::vector<Values>& ways) const;
+
+        std::vector<std::string> literals{""};
+        std::string slots;
+    };
+
+    const Readings& ReadingsOf(const std::string& text);
+    Readings Fill(const Format& english, const Values& values);
+    Readings ReadInParts(const std::string& text);
+
+    /// Translation -> English.
+    std::map<std::string, Readings> m_hPhrases;
+    /// Translation, English.
+    std::vector<std::pair<Format, Format>> m_hFormats;
+    std::map<std::string, Readings> m_hKnown;
+};
