@@ -1,5 +1,6 @@
 #include "server/player/Player.h"
 
+#include "data/rules/ItemRules.h"
 #include "data/rules/VillageRules.h"
 #include "data/tables/rows/VillageLevelCode.h"
 #include "engine/core/Math.h"
@@ -140,7 +141,9 @@ void Player::RequireHeroRoom(int count) {
 
 void Player::RequireItemRoom(int count) {
     const int size = BagSize(eVillageCode::Storage, m_World.Limits().MAX_ITEM_BAG);
-    Require(Count(Items()) + count <= size, Errors::kItemBagFull);
+    // What is worn takes no room: a full deck alone wears more than the first bag holds.
+    const auto inBag = std::ranges::count_if(Items(), [](const auto& item) { return !ItemRules::IsWorn(*item); });
+    Require(inBag + count <= size, Errors::kItemBagFull);
 }
 
 void Player::RemoveHero(int64_t serial) {

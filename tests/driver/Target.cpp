@@ -50,6 +50,11 @@ std::string Target::Describe() const {
     return text;
 }
 
+Target Target::Of(const std::string& words) {
+    Step step("a target", 0, words);
+    return Target(step);
+}
+
 std::vector<Sighting> Target::Find() const {
     if (Vec2 point; !m_hWord.quoted && ParsePoint(m_hWord.text, point)) return {{{}, {point, point}, Screen::Bounds()}};
 

@@ -12,6 +12,8 @@ class Target {
 public:
     /// Takes its words from the step.
     explicit Target(Step& step);
+    /// From words as a journey would write them.
+    static Target Of(const std::string& words);
 
     /// Whatever matches now, in reading order.
     std::vector<Sighting> Find() const;

@@ -108,6 +108,10 @@ TEST_F(StoryTest, AStartNeedsStaminaRoomAndADeckOfOnesOwn) {
     EXPECT_EQ(State().DECK_INFO[0]->hr_sid2, "0");
     Edit([](Player& player) { player.Goods().Give(static_cast<int>(eEquipItemType::Sword), 1); });
     EXPECT_EQ(startWith(HeroList(1)), Errors::kItemBagFull);
+
+    SetBalance(eItemType::Strength, 1);
+    Edit([](Player& player) { player.Items().back()->hr_sid = player.Heroes().front()->hr_sid; });
+    EXPECT_EQ(startWith(HeroList(1)), "") << "a worn piece takes no room";
 }
 
 TEST_F(StoryTest, StarsOpenBoxesAndThenTheNextDifficulty) {

@@ -6,6 +6,7 @@
 
 #include "app/Game.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/game/FairPlayer.h"
 #include "tests/driver/game/WindowCensus.h"
 #include "tests/support/server/TestServer.h"
 
@@ -24,6 +25,8 @@ public:
     /// The signed-in player's serial.
     static int64_t Member();
 
+    FairPlayer& GetFairPlayer() { return m_hFairPlayer; }
+
     void ChooseScene(std::string scene) { m_strScene = std::move(scene); }
     /// The game starts with no language saved, whichever the command line names.
     void LeaveLanguageToScript() { m_bChoosesLanguage = true; }
@@ -39,6 +42,7 @@ private:
     void StoreCredentials(const TestAccount& account) const;
 
     Journey& m_hJourney;
+    FairPlayer m_hFairPlayer{m_hJourney};
     std::optional<TestServer> m_hServer;
     std::map<std::string, TestAccount> m_hAccounts;
     std::string m_strScene = Game::kMainScene;

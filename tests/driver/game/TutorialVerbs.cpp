@@ -26,14 +26,8 @@ constexpr Prompt kPrompts[] = {{"OnOK in MessageBox"}, {"m_UnderstoodButton"},  
                                {"m_LightFrame"},       {"OnCloseRewardResultWindow"}, {"m_GoBtn", false},
                                {"m_OpenBtn", false}};
 
-Target TargetOf(const char* words) {
-    Step step("the tutorial", 0, std::string("tap ") + words);
-    step.Next();
-    return Target(step);
-}
-
 bool IsShowing(const char* words) {
-    return !TargetOf(words).Find().empty();
+    return !Target::Of(words).Find().empty();
 }
 
 int RunningGroup() {
@@ -59,14 +53,14 @@ public:
 
 private:
     static bool IsBeingTyped() {
-        const auto whole = TargetOf("m_Center_Guide").Find();
-        const auto side = TargetOf(IsShowing("m_LeftArea") ? "m_MessageLabel_Left" : "m_MessageLabel_Right").Find();
+        const auto whole = Target::Of("m_Center_Guide").Find();
+        const auto side = Target::Of(IsShowing("m_LeftArea") ? "m_MessageLabel_Left" : "m_MessageLabel_Right").Find();
         return !whole.empty() && !side.empty() && whole.front().Texts() != side.front().Texts();
     }
 
     /// The battle's own buttons count only while the script has left the screen to the player.
     static std::optional<Vec2> Aim(const Prompt& prompt) {
-        const auto found = TargetOf(prompt.m_strTarget).Find();
+        const auto found = Target::Of(prompt.m_strTarget).Find();
         if (found.empty()) return std::nullopt;
         if (found.front().node->IsWithin(MainScene::Instance().m_StoryController.Root())) {
             return found.front().bounds.Center();
