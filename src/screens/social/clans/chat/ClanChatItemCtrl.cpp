@@ -54,8 +54,7 @@ void ClanChatItemCtrl::ShowText(const CClanChatData& line) {
 
 void ClanChatItemCtrl::ShowRequest(const CClanChatData& line) {
     const int hero = Util::ToInt(line.cc_req_value, -1);
-    // No-break spaces keep the bracket on one line.
-    m_RequestLabel->SetText(fmt::format("{} ({}\u00A0:\u00A0{})", GetString("LABEL_CLAN_REQUEST"),
+    m_RequestLabel->SetText(fmt::format("{}\n({} : {})", GetString("LABEL_CLAN_REQUEST"),
                                         GetString("LABEL_HERO_SORT_CN"),
                                         SessionData::Instance().GetHeroStoneCount(hero)));
     m_RestHeroLabel->SetText(fmt::format("{} / {}", line.cc_fill, line.cc_need));
