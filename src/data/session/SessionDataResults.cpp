@@ -46,11 +46,16 @@ void SessionData::UpdateTotals(const CItemObject& result, const OnReward& onRewa
     };
     const auto takeCurrency = [&](eItemType type, const char* name, Text& stored, const Text& total, const Text& add) {
         if (total.IsNull()) return;
-        // For these two, a negative total means that the server has left the balance out.
-        const bool mayBeLeftOut = type == eItemType::Cash || type == eItemType::Coin;
-        if (!mayBeLeftOut || Util::ToLong(total, -1) >= 0) stored = total;
+        // Coins are the only currency that needs 64 bits; a larger total or change of another counts as unreadable.
+        const bool isCoin = type == eItemType::Coin;
+        const auto read = [&](const Text& text, int fallback) {
+            return isCoin ? Util::ToLong(text, fallback) : int64_t{Util::ToInt(text, fallback)};
+        };
+        // For cash and coins, a negative total means that the server has left the balance out.
+        const bool mayBeLeftOut = isCoin || type == eItemType::Cash;
+        if (!mayBeLeftOut || read(total, -1) >= 0) stored = total;
 
-        const int64_t change = Util::ToLong(add, 0);
+        const int64_t change = read(add, 0);
         if (change > 0) Invoke(onReward, CommonItemInfo().SetMoney(static_cast<int>(type), change));
         if (change < 0) TrackSpending(result.Reason, name, -change);
     };

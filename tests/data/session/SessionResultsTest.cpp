@@ -57,6 +57,8 @@ TEST_F(SessionResultsTest, ResetForgetsThePlayerAndEveryTableButKeepsTheMail) {
     EXPECT_EQ(Session().PLAYER_INFO->COIN(), 1000);
     EXPECT_THAT(Session().m_hRingTable, IsEmpty());
     EXPECT_THAT(Session().m_hTaticsTable, IsEmpty());
+    EXPECT_THAT(Session().m_hPendantTable, IsEmpty());
+    EXPECT_THAT(Session().m_hInsigniaTable, IsEmpty());
     EXPECT_THAT(Session().GetLeaderList(), IsEmpty());
     EXPECT_TRUE(Session().GetMailData(3, 0));
 }
@@ -81,6 +83,13 @@ TEST_F(SessionResultsTest, SpendingIsTrackedEvenWhenTheTotalIsLeftOut) {
     EXPECT_THAT(Apply(R"({"Reason": "12", "CashRet": "-1", "CashAdd": "-50"})"), IsEmpty());
     EXPECT_EQ(Session().PLAYER_INFO->CASH(), 100);
     EXPECT_THAT(m_Services.Take(), ElementsAre("spend_virtual_currency P12 MoonStone 50"));
+
+    // Cash is a 32-bit amount: a total or change beyond it is as unreadable as any other bad number.
+    EXPECT_THAT(
+        Apply(R"({"CashRet": "3000000000", "CashAdd": "3000000000", "DustRet": "1", "DustAdd": "-3000000000"})"),
+        IsEmpty());
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 100);
+    EXPECT_THAT(m_Services.Take(), IsEmpty());
 }
 
 TEST_F(SessionResultsTest, StacksAreEditedInPlaceAndVanishWhenUsedUp) {
