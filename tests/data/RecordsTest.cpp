@@ -1,3 +1,5 @@
+#include "data/records/player/CArenaRewardInfo.h"
+#include "data/records/player/CSpecialDungeonInfo.h"
 #include "tests/support/data/StoreTest.h"
 
 namespace {
@@ -60,6 +62,43 @@ TEST_F(RecordsTest, NumberedMembersAreCheckedAtBothEnds) {
     EXPECT_EQ(village->GetCarrotValue(1), 4);
     EXPECT_EQ(village->GetCarrotDate(9), 5'000'000'000);
     EXPECT_EQ(village->GetCarrotValue(0) + village->GetCarrotDate(10), 0);
+}
+
+TEST_F(RecordsTest, AnArenaChestIsFullThenOpeningThenOpen) {
+    struct Case {
+        const char* league;
+        const char* gotAt;
+        const char* openedAt;
+        int64_t now;
+        bool full, opening, open;
+    };
+    const Case cases[] = {
+        {"0", "100", "200", 1000, false, false, false}, {"x", "100", "200", 1000, false, false, false},
+        {"1", "100", "200", 259, false, true, false},   {"1", "100", "200", 260, false, true, true},
+        {"2", "200", "200", 1000, true, false, false},  {"2", "300", "200", 1000, true, false, false},
+        {"3", "x", "200", 259, false, true, false},
+    };
+    for (const Case& test : cases) {
+        CArenaRewardInfo chest;
+        chest.ar_league = test.league;
+        chest.ar_getdate = test.gotAt;
+        chest.ar_opendate = test.openedAt;
+        chest.ar_interval = "60";
+        SCOPED_TRACE(
+            fmt::format("league {} got {} opened {} now {}", test.league, test.gotAt, test.openedAt, test.now));
+        EXPECT_EQ(chest.IS_FULL(), test.full);
+        EXPECT_EQ(chest.IS_OPNING(), test.opening);
+        EXPECT_EQ(chest.IsCompleteAt(test.now), test.open);
+    }
+}
+
+TEST_F(RecordsTest, TheSpecialDungeonThatOpensFirstComesFirstAndTiesKeepTheirSlots) {
+    const auto schedule = Read<CSpecialDungeonInfo>(R"({"sd_type1": "4", "sd_type2": "7", "sd_type3": "2",
+        "sd_type4": "x", "sd_date1": "500", "sd_date2": "0", "sd_date3": "x", "sd_date4": "500"})");
+    std::vector<std::pair<int, int64_t>> slots;
+    for (const auto& slot : schedule->GetDataList()) slots.emplace_back(slot.sd_type_i, slot.sd_date_i);
+    EXPECT_EQ(slots, (std::vector<std::pair<int, int64_t>>{{2, -1}, {7, 0}, {4, 500}, {-1, 500}}));
+    EXPECT_EQ(schedule->sd_date3, "x");
 }
 
 }  // namespace

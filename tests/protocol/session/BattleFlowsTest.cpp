@@ -20,6 +20,15 @@ TEST_F(BattleFlowsTest, AStoryStartCallsBackThenPaysThenOpensTheBattle) {
     EXPECT_EQ(LocalFiles().LoadSettings()->LAST_DUNGEON, "2");
 }
 
+TEST_F(BattleFlowsTest, AStageWithoutARowStillStartsButIsNotRememberedAsTheLastArea) {
+    Session().LoadDungeonTable();
+    const Text lastArea = LocalFiles().LoadSettings()->LAST_DUNGEON;
+    Session().StartDungeon(99'999, 1, eGameType::Dungeon, 1, "12", NoteReply(), 10);
+    EXPECT_TRUE(Finish({"reply SUCCESS", "battle 99999 1"}));
+    EXPECT_EQ(Session().m_nLastDungeonID, 99'999);
+    EXPECT_EQ(LocalFiles().LoadSettings()->LAST_DUNGEON, lastArea);
+}
+
 TEST_F(BattleFlowsTest, ARefusedStartEndsContinuousPlay) {
     Session().m_ContinuePlayType = eContinuePlaySettingWindow::Loop;
     AnswerFailure("IDS_ERROR_NOT_ENOUGH_ST");
@@ -94,6 +103,16 @@ TEST_F(BattleFlowsTest, ResultsThatEndABattleCallBackAfterARefusalToo) {
 
     Session().GiveupSpecialGame(10001, NoteReply());
     EXPECT_TRUE(Finish({"error NO", "reply FAIL"}));
+}
+
+TEST_F(BattleFlowsTest, AColosseumWinIsPaidBeforeTheCallerHearsOfIt) {
+    AnswerSuccess(R"({"MY_RANK": "3", "ITEM_RESULT": {"Reason": "1", "CoinRet": "900", "CoinAdd": "400"}})");
+    Session().ColosseumResultInfo(
+        [&](const Shared<CColosseumResultInfoResult>& reply) {
+            m_Services.Note("reply", reply->DATA->RESULT_DATA->MY_RANK, Session().PLAYER_INFO->pl_coin);
+        },
+        "VICTORY");
+    EXPECT_TRUE(Finish({"reply 3 900"}));
 }
 
 TEST_F(BattleFlowsTest, ASavedDeckKeepsItsLeaderOnlyIfThatHeroIsStillInIt) {
