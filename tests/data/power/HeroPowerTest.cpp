@@ -1,3 +1,5 @@
+#include <fmt/format.h>
+
 #include "data/power/PowerSource.h"
 #include "tests/data/power/PowerTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
@@ -136,6 +138,37 @@ TEST_F(HeroPowerTest, EachSideHasItsOwnTowersAndCreatureSkills) {
     EXPECT_EQ(hero->Special_AttackMagic, 30);
 }
 
+TEST_F(HeroPowerTest, BattleOptionsRaisePowerByTheirOwnWeights) {
+    // The knight's power is 358.88919 without options; each of these options is worth 30, given in tenths.
+    const std::pair<int, float> cases[] = {
+        {2001, 366.06696f}, {2002, 369.65585f}, {2003, 358.88919f}, {2004, 358.88919f},
+        {2006, 364.27252f}, {2007, 358.88919f}, {3001, 369.65585f}, {3002, 369.65585f},
+        {3003, 369.65585f}, {3004, 369.65585f}, {3005, 369.65585f}, {3006, 369.65585f},
+    };
+    for (const auto& [option, power] : cases) {
+        const auto hero =
+            AddHero(kKnight, fmt::format(R"({{"hr_option_type1": "{}", "hr_option_value1": "300"}})", option));
+        EXPECT_FLOAT_EQ(hero->CalcCP(false, true), power) << option;
+    }
+}
+
+TEST_F(HeroPowerTest, CreatureSkillValuesWithoutAnOpponentOrATable) {
+    const auto energySkill = Session().GetTobbleSkillCode(10);
+    energySkill->rs_base_value = "5";
+    energySkill->rs_inc_value = "2";
+    energySkill->m_nEnemyValue = 40;
+    Session().PLAYER_INFO_OPPONENT = nullptr;
+
+    ExpectedErrors errors;
+    Session().CalcTobbleSkillValue(false);
+    EXPECT_EQ(energySkill->m_nEnemyValue, 5);
+    EXPECT_TRUE(errors.Contain("PLAYER_INFO_OPPONENT is null!"));
+
+    Session().m_hTobbleSkillodeTable = nullptr;
+    Session().CalcTobbleSkillValue(true);
+    EXPECT_TRUE(errors.Contain("TobbleSkillTable is null!"));
+}
+
 TEST_F(HeroPowerTest, CreatureSkillsComeFromTheRebuiltTableAfterARestart) {
     Session().GetTobbleSkillCode(10)->m_nAllyValue = 50;
     AddHero(kKnight)->CalcCP(false, true);
@@ -220,6 +253,8 @@ TEST_F(HeroPowerTest, TopRarityAndBossBonuses) {
     EXPECT_EQ(boss->CalcCP(false, true), AddHero(kKnight, R"({"hr_soul": "2"})")->CalcCP(false, true));
     EXPECT_EQ(boss->Special_Stun, 30);
     EXPECT_EQ(boss->fDecreaseSplashDamage, 80);
+    EXPECT_EQ(boss->fCountHPRatio, 30);
+    EXPECT_EQ(boss->Special_AttackToSP, 30);
 }
 
 TEST_F(HeroPowerTest, EvolvedItemsFeedTheBattleRatios) {
@@ -281,6 +316,10 @@ TEST_F(HeroPowerTest, AMonsterRowIsScaledInACopy) {
     const auto scaled = row->GetCalcStat(3, 1.005f);
     EXPECT_EQ(scaled->hr_attack_normal, "301.5");
     EXPECT_EQ(scaled->hr_defence_normal, "150");
+
+    // The battle unit reads back seven significant digits, not the float's every digit.
+    row->hr_defence_skill = "12.3456789";
+    EXPECT_EQ(row->GetCalcStat(3, 1)->hr_defence_skill, "37.03704");
     EXPECT_EQ(row->hr_attack_normal, "100");
 }
 
