@@ -4,11 +4,13 @@
 #include "protocol/requests/StoryRequests.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/rewards/RewardResultWindow.h"
+#include "screens/progress/rewards/StageRewardBox.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "screens/progress/stage/SpeedClearReport.h"
 #include "screens/progress/stage/StageDetailWindow.h"
 #include "shell/message/MessageBox.h"
 #include "shell/widgets/ItemRewardBox.h"
+#include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
 
 using enum eContinuePlaySettingWindow;
@@ -121,6 +123,38 @@ TEST_F(StoryMapTest, ASpeedClearLeavesOutEquipmentThatTheReplyLacks) {
     ASSERT_EQ(runs.size(), 2u);
     EXPECT_EQ(runs[0], "[FFFF00][Run 1][-] 7 Experience / 9 Gold\n\n");
     EXPECT_THAT(runs[1], HasSubstr("Gold X40"));
+}
+
+struct StageBoxTest : StubbedSession<GameTest> {
+    StageBoxTest() {
+        SignIn(R"({"PLAYER_INFO": {"pl_dungeon": "6"}, "DECK_INFO": []})");
+        // Past the first difficulty, so every stage of the area counts three stars and all three boxes are earned.
+        Session().GetDungeonAreaData(1)->dn_area_level = "2";
+        for (int stage = 1; stage <= 6; ++stage) Session().GetDungeonData(stage);
+        Root().m_SelectDungeonWindow->ShowSelectDungeonWindow(eContentsView::None);
+    }
+
+    static StageRewardBox& FirstBox() {
+        return *Root().m_SelectDungeonWindow->GetNode().GetComponentsInChildren<StageRewardBox>().at(0);
+    }
+};
+
+TEST_F(StageBoxTest, AnOpenedBoxShowsItsRewardWhetherOrNotTheReplyBringsTheArea) {
+    for (const bool withArea : {false, true}) {
+        SCOPED_TRACE(withArea);
+        const auto before = Session().GetDungeonAreaData(1);
+        AnswerSuccess(withArea
+                          ? R"({"ITEM_RESULT": {}, "DUNGEON_AREA_DATA": {"dn_area_id": "1", "dn_area_reward1": "1"}})"
+                          : R"({"ITEM_RESULT": {}})");
+        Root().m_RewardResultWindow->HideWindow();
+        FirstBox().OnOpenBox();
+        FinishHttpRequests();
+        RunFrames(1);
+
+        EXPECT_TRUE(Root().m_RewardResultWindow.IsVisible());
+        EXPECT_EQ(Session().GetDungeonAreaData(1) != before, withArea);
+        EXPECT_EQ(LastForm()["m_nDungeonArea"], "1");
+    }
 }
 
 }  // namespace

@@ -81,9 +81,11 @@ void StageRewardBox::OnReceived(const CReceiveStageBonusInfoResultData& reply) {
     rewards.Init();
     session.UpdateItem(reply.ITEM_RESULT, [&](const CommonItemInfo& reward) { rewards.AddReward(reward); });
 
-    const int area = Util::ToInt(reply.DUNGEON_AREA_DATA->dn_area_id, -1);
-    session.DUNGEON_AREA_INFO[area] = reply.DUNGEON_AREA_DATA;
-    session.MakeDungeonStarSumTable(area);
+    if (reply.DUNGEON_AREA_DATA) {
+        const int area = Util::ToInt(reply.DUNGEON_AREA_DATA->dn_area_id, -1);
+        session.DUNGEON_AREA_INFO[area] = reply.DUNGEON_AREA_DATA;
+        session.MakeDungeonStarSumTable(area);
+    }
     m_hParent->OnBoxClaimed();
     rewards.ShowRewardResultWindow();
     AudioPlayer::Instance().GradeUpItem();
