@@ -4,6 +4,7 @@
 #include "data/services/CrashServices.h"
 #include "data/services/ShellServices.h"
 #include "engine/crypto/Md5.h"
+#include "engine/json/JsonValue.h"
 #include "protocol/InternetData.h"
 #include "protocol/Send.h"
 #include "protocol/requests/AccountRequests.h"
@@ -135,6 +136,10 @@ TEST_F(TransportTest, EveryBadReplyBecomesAFailure) {
         {R"({"RESULT":"EMERGENCY","DATA":{"ERROR_CODE":"DOWN"}})", secureError},
         {R"({"RESULT":"EMERGENCY","HASH":"any","DATA":{"ERROR_CODE":"DOWN"}})", "box DOWN"},
         {Signed(R"({"RESULT":"SUCCESS","DATA":{"RESULT_DATA":{"pl_respin":2}}})"), "box PARSING_ERROR"},
+        {Signed(R"({"RESULT":"SUCCESS","DATA":{"RESULT_DATA":"2"}})"), "box PARSING_ERROR"},
+        {Signed(R"({"RESULT":"SUCCESS","DATA":[{"RESULT_DATA":{}}]})"), "box PARSING_ERROR"},
+        // The digest check itself cannot read an envelope of the wrong kind.
+        {Signed(R"({"RESULT":true,"DATA":{}})"), secureError},
         {Signed(R"({"RESULT":"FAIL"})"), "box "},
     };
     const ExpectedErrors errors;
@@ -145,6 +150,37 @@ TEST_F(TransportTest, EveryBadReplyBecomesAFailure) {
         EXPECT_THAT(Finish(), ElementsAre("overlay on", "overlay off", outcome)) << reply;
         EXPECT_EQ(m_Witness.m_strReports.starts_with("Server Error :"), outcome == secureError) << reply;
     }
+}
+
+TEST_F(TransportTest, TheCallerOfARejectedReplyGetsAFailureInItsPlaceAndTheOperatorAReport) {
+    std::string log;
+    const Log::Listener listener([&](Log::Level, const std::string& line) { log += line + "\n"; });
+    const ExpectedErrors errors;
+    const std::string tampered = Signed(R"({"RESULT":"SUCCESS","DATA":{}})").replace(2, 6, "result");
+    m_Server.Answer(tampered);
+    std::vector<std::string> replies;
+    const std::string url = m_Server.Url() + "/protocol/?type=respin";
+    InternetData::Instance().POST(
+        url, {{"m_nMemberSID", "11"}, {"m_strAuth_key", "secret-key"}},
+        [&](const std::string& reply) { replies.push_back(reply); }, false);
+    FinishHttpRequests();
+
+    ASSERT_THAT(replies, ElementsAre(testing::StartsWith(
+                             R"({"RESULT":"FAIL","DATA":{"ERROR_CODE":"RECEIVE_DATA_SECURE_ERROR","ERROR_DESC":")")));
+    const JsonValue data = JsonValue::Parse(replies[0])["DATA"];
+    EXPECT_EQ(Count(data.Members()), 2);
+    EXPECT_EQ(data["ERROR_DESC"].AsString(), SessionData::Instance().GetString("RECEIVE_DATA_SECURE_ERROR"));
+    EXPECT_THAT(log, HasSubstr("RECV = " + tampered + "\n"));
+    EXPECT_EQ(m_Witness.m_strReports,
+              "Server Error :" + url +
+                  "&&m_nMemberSID=11&m_strAuth_key=***&m_strlc_=English&m_stros_=a&m_nPSQ_=1&m_strCPVER_=GOOGLE&"
+                  "m_strvr_=98&m_strasvr_=0&m_strsv_=1&\n" +
+                  tampered);
+
+    // Nobody to tell, nothing to report.
+    InternetData::Instance().POST(url, {}, nullptr, false);
+    FinishHttpRequests();
+    EXPECT_THAT(m_Witness.m_strReports, Not(HasSubstr("m_nPSQ_=3")));
 }
 
 TEST_F(TransportTest, NoSecretReachesALogLineOrACrashReport) {

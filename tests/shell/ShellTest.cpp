@@ -2,6 +2,7 @@
 
 #include "data/Settings.h"
 #include "engine/input/Input.h"
+#include "protocol/InternetData.h"
 #include "protocol/requests/AccountRequests.h"
 #include "protocol/wire/ReplyDigest.h"
 #include "shell/AudioPlayer.h"
@@ -120,6 +121,31 @@ TEST_F(ShellTest, EveryFailedRequestIsRetriedEvenAfterAnotherMessageTookTheBox) 
     FinishHttpRequests();
     EXPECT_EQ(replies, 2);
     EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+}
+
+TEST_F(ShellTest, TheRetryCountdownGrowsUntilThePlayerAnswersIt) {
+    StubHttpServer server;
+    Settings::Instance().m_strServerPath = server.Url();
+    server.Answer("", 503);
+    Send(&Server::Config, CConfigInfo());
+    FinishHttpRequests();
+    EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 5);
+
+    RunSeconds(5.2f);
+    FinishHttpRequests();
+    EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 10);
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+    EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 5);
+
+    server.Answer(ReplyDigest::Sign(R"({"RESULT":"SUCCESS","DATA":{}})", Settings::Instance().m_strReplySalt));
+    RunSeconds(5.2f);
+    FinishHttpRequests();
+    EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 0);
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+    const std::vector<StubHttpServer::Received> posts = server.Requests();
+    ASSERT_EQ(posts.size(), 4u);
+    for (const auto& post : posts) EXPECT_EQ(post.m_strBody, posts.front().m_strBody);
 }
 
 TEST_F(ShellTest, TheHammerReportsFromItsThirdStrikeOn) {
