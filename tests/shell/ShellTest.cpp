@@ -2,6 +2,7 @@
 
 #include "data/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "protocol/requests/AccountRequests.h"
 #include "protocol/wire/ReplyDigest.h"
 #include "shell/AudioPlayer.h"
@@ -120,6 +121,31 @@ TEST_F(ShellTest, EveryFailedRequestIsRetriedEvenAfterAnotherMessageTookTheBox) 
     FinishHttpRequests();
     EXPECT_EQ(replies, 2);
     EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+}
+
+TEST_F(ShellTest, AnUnknownFrameRateRunsAtSixtyWithVSyncAndIsStoredSo) {
+    const struct {
+        const char* stored;
+        int rate;
+        bool vsync;
+        bool rewritten;
+    } cases[] = {{"20", 20, false, false},
+                 {"40", 40, false, false},
+                 {"60", 60, true, false},
+                 {"30", 60, true, true},
+                 {"", 60, true, true}};
+    for (const auto& [stored, rate, vsync, rewritten] : cases) {
+        Session().LOCAL_SETTING->TARGET_FRAME = "40";
+        Session().SaveLocalSetting();
+        Session().LOCAL_SETTING->TARGET_FRAME = stored;
+
+        EXPECT_EQ(Root().SetDefaultTargetFrameRate(), rate) << stored;
+        EXPECT_EQ(Time::TargetFrameRate(), rate) << stored;
+        EXPECT_EQ(Time::VSync(), vsync) << stored;
+        Session().LOCAL_SETTING = nullptr;
+        Session().LoadLocalSetting();
+        EXPECT_EQ(Session().LOCAL_SETTING->TARGET_FRAME, rewritten ? "60" : "40") << stored;
+    }
 }
 
 TEST_F(ShellTest, TheHammerReportsFromItsThirdStrikeOn) {
