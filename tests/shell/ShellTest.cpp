@@ -2,6 +2,7 @@
 
 #include "data/Settings.h"
 #include "engine/input/Input.h"
+#include "engine/scene/Time.h"
 #include "protocol/InternetData.h"
 #include "protocol/requests/AccountRequests.h"
 #include "protocol/wire/ReplyDigest.h"
@@ -146,6 +147,31 @@ TEST_F(ShellTest, TheRetryCountdownGrowsUntilThePlayerAnswersIt) {
     const std::vector<StubHttpServer::Received> posts = server.Requests();
     ASSERT_EQ(posts.size(), 4u);
     for (const auto& post : posts) EXPECT_EQ(post.m_strBody, posts.front().m_strBody);
+}
+
+TEST_F(ShellTest, AnUnknownFrameRateRunsAtSixtyWithVSyncAndIsStoredSo) {
+    const struct {
+        const char* stored;
+        int rate;
+        bool vsync;
+        bool rewritten;
+    } cases[] = {{"20", 20, false, false},
+                 {"40", 40, false, false},
+                 {"60", 60, true, false},
+                 {"30", 60, true, true},
+                 {"", 60, true, true}};
+    for (const auto& [stored, rate, vsync, rewritten] : cases) {
+        Session().LOCAL_SETTING->TARGET_FRAME = "40";
+        Session().SaveLocalSetting();
+        Session().LOCAL_SETTING->TARGET_FRAME = stored;
+
+        EXPECT_EQ(Root().SetDefaultTargetFrameRate(), rate) << stored;
+        EXPECT_EQ(Time::TargetFrameRate(), rate) << stored;
+        EXPECT_EQ(Time::VSync(), vsync) << stored;
+        Session().LOCAL_SETTING = nullptr;
+        Session().LoadLocalSetting();
+        EXPECT_EQ(Session().LOCAL_SETTING->TARGET_FRAME, rewritten ? "60" : "40") << stored;
+    }
 }
 
 TEST_F(ShellTest, TheHammerReportsFromItsThirdStrikeOn) {

@@ -1,5 +1,6 @@
 // The verbs that reach the shell's ways on without the screens that lead there.
 
+#include "data/SessionData.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "tests/driver/game/GameStage.h"
@@ -7,8 +8,10 @@
 namespace {
 
 void Refuse(Journey&, Step& step) {
+    // The server words a refusal with the string of its id, where there is one.
     const std::string code = step.Name();
-    MainScene::Instance().COMMON_ERROR_PROCESS(code, code);
+    SessionData& session = SessionData::Instance();
+    MainScene::Instance().COMMON_ERROR_PROCESS(code, session.HasString(code) ? session.GetString(code) : code);
 }
 
 void Route(Journey&, Step& step) {
