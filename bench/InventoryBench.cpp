@@ -60,11 +60,16 @@ BENCHMARK(InventorySort)->Unit(benchmark::kMillisecond);
 void InventoryScrollFrame(benchmark::State& state) {
     FullBag bag;
     ItemObjectList& list = bag.List();
+    int cells = 0;
     for (auto _ : state) {
         list.EnsureItem(list.Offset() < list.MaxOffset() ? list.Offset() + kScrollPerFrame : 0);
         list.ImmediatelyEnsureItem();
         bag.DrawFrame();
+        cells = std::max(cells, Count(list.Content().Children()));
     }
+    // However far the bag scrolls, only the cells in sight and a row or so around them exist.
+    state.counters["entries"] = kItems;
+    state.counters["cells"] = cells;
 }
 BENCHMARK(InventoryScrollFrame)->Unit(benchmark::kMillisecond);
 

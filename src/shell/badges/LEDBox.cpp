@@ -1,5 +1,7 @@
 #include "shell/badges/LEDBox.h"
 
+#include <optional>
+
 #include "data/SessionData.h"
 #include "engine/layout/Binder.h"
 #include "shell/badges/LEDChecks.h"
@@ -13,20 +15,19 @@ constexpr float kLoopJitter = 0.5f;
 constexpr float kSignInPoll = 0.1f;
 constexpr float kJobDelay = 0.04f;
 constexpr int kPowersPerFrame = 30;
+constexpr int kComparisonsPerFrame = 50;
 
 int RarityOf(const CHeroData& hero) {
     return Util::ToInt(hero.hr_rare, -1);
 }
 
-/// Whether the player has a better hero of the same kind, and has put nothing into this one.
-bool IsSpare(const CHeroData& hero, const RecordList<CHeroData>& heroes) {
-    const bool potentialHidden = hero.hr_hidden_poten != "0";
-    for (const Shared<CHeroData>& other : heroes) {
-        if (other->hr_code != hero.hr_code || other->IsUR()) continue;
-        if (potentialHidden && RarityOf(hero) <= RarityOf(*other)) return RarityOf(hero) < RarityOf(*other);
-        if (hero.BP() < other->BP()) return true;
-    }
-    return false;
+/// Whether `other` shows that `hero` is spare: a better hero of the same kind, while nothing was put into this one.
+/// Empty while `other` says nothing about it.
+std::optional<bool> IsSpareBeside(const CHeroData& hero, const CHeroData& other) {
+    if (other.hr_code != hero.hr_code || other.IsUR()) return std::nullopt;
+    if (hero.hr_hidden_poten != "0" && RarityOf(hero) <= RarityOf(other)) return RarityOf(hero) < RarityOf(other);
+    if (hero.BP() < other.BP()) return true;
+    return std::nullopt;
 }
 
 }  // namespace
@@ -119,10 +120,19 @@ Routine LEDBox::CheckDiassemableHero() {
     }
 
     eLEDStatus status = eLEDStatus::None;
+    int comparisons = 0;
     for (const Shared<CHeroData>& hero : heroes) {
         if (hero->hr_level_i() > 1 || hero->hr_grade_i() > 1 || hero->IsUR()) continue;
+        bool spare = false;
+        for (const Shared<CHeroData>& other : heroes) {
+            const std::optional<bool> verdict = IsSpareBeside(*hero, *other);
+            if (++comparisons % kComparisonsPerFrame == 0) co_await NextFrame();
+            if (!verdict) continue;
+            spare = *verdict;
+            break;
+        }
         co_await FixedStep();
-        if (!IsSpare(*hero, heroes) || !hero->IsSelectable()) continue;
+        if (!spare || !hero->IsSelectable()) continue;
         status = eLEDStatus::Red;
         break;
     }
