@@ -1,3 +1,4 @@
+#include <array>
 #include <random>
 
 #include "data/Settings.h"
@@ -18,6 +19,8 @@ namespace {
 constexpr const char* kGuestMark = "#GUEST#";
 constexpr size_t kGuestPasswordLength = 12;
 constexpr unsigned kGuestSeedLimit = 1'000'000'000;
+/// By the number of each `eLoginType`.
+constexpr std::array kLoginTypeNames{"None", "Google", "GameCenter", "Facebook", "Guest", "Direct", "Apple"};
 
 std::string MakeGuestPassword() {
     return Md5Hex(ToText(std::random_device()() % kGuestSeedLimit)).substr(0, kGuestPasswordLength);
@@ -32,8 +35,9 @@ void RememberOwnAccount(const Text& id, const Text& password) {
 /// The provider that was used last or, failing that, the device's own.
 eLoginType ProviderToTry() {
     const int stored = Util::ToInt(StoredLogin::Get().m_LoginType.Str(), -1);
-    Util::StartupLog("Last Login Type: " + ToText(stored));
-    if (stored >= 0 && stored <= static_cast<int>(eLoginType::Apple)) return static_cast<eLoginType>(stored);
+    const bool isKnown = HasIndex(kLoginTypeNames, stored);
+    Util::StartupLog("Last Login Type: " + (isKnown ? std::string(kLoginTypeNames[stored]) : ToText(stored)));
+    if (isKnown) return static_cast<eLoginType>(stored);
     if (ExternalInterface::Instance().IsEditor()) return eLoginType::None;
     return Settings::Instance().IsIOS() ? eLoginType::GameCenter : eLoginType::Google;
 }
