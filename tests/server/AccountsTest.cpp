@@ -138,6 +138,8 @@ TEST_F(AccountsTest, ACouponPaysOnce) {
 }
 
 TEST_F(AccountsTest, AnInvitationPaysTheGuestAndMailsTheHostUntilTheMailExpires) {
+    // Codes that players have already passed on must keep working: "F", the member, and MD5("7") = 8f1...
+    EXPECT_EQ(AccountRules::InviteCode("7"), "F78F1");
     const TestClient::Fields code = {{"m_strCode", AccountRules::InviteCode(ToText(m_Account.m_nSerial))}};
     EXPECT_EQ(m_Client.Error<CCheckCodeInfo>(code), "IDS_ERROR_OWN_INVITE");
     TestClient guest = SignIn("beginner");
