@@ -85,8 +85,8 @@ void LandingWindow::LoadConfig(Action next) {
 
 void LandingWindow::LoadTextAsset(Action next) {
     SessionData& session = SessionData::Instance();
-    const int version = Util::ToInt(session.CONFIG_DATA->TEXTASSET_VERSION, -1);
-    session.LoadTextAsset(std::max(version, 0), WhileAlive([this, next](TableLoadResult result, const Text& error) {
+    session.LoadTextAsset(session.CONFIG_DATA->GetTextAssetVersion(),
+                          WhileAlive([this, next](TableLoadResult result, const Text& error) {
                               MainScene::Instance().LoadLanguageCode(true);
                               if (result == TableLoadResult::Success) return next();
                               OfferRetry(fmt::format("{}\n\n[ERR_TXLF01]\n{}", GetString("ERROR_DISCONNECTED"), error),
