@@ -20,7 +20,8 @@ void FillBags(server::Player& player) {
     player.Goods().Give(eItemType::Strength, 100'000);
 }
 
-/// The state, story, deck and server-check requests in turn, over HTTP, for an account with full bags. The budget for `p99_ms` is 20.
+/// The state, story, deck and server-check requests in turn, over HTTP, for an account with full bags. The budget for
+/// `p99_ms` is 20.
 void ServerRequests(benchmark::State& state) {
     TestServer host;
     host.Configure([](server::Configuration& config) { config.m_Published.MAX_ITEM_BAG = "100000"; });
