@@ -160,6 +160,15 @@ TEST_F(ExchangeTest, ABadValueInAnyFieldChangesNothing) {
                                              {"m_nToken", 1}});
     ExpectBadValuesRefused<CHeroDeckInfo>({{"m_nDeckType", 2}, {"m_nCP", 5}});
     ExpectBadValuesRefused<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", HeroList(1)}});
+
+    const auto member =
+        m_Client
+            .Ok<CLoginInfo>(
+                {{"m_nLoginType", 4}, {"m_strMemberID", m_Account.m_strId}, {"m_strPassword", m_Account.m_strPassword}})
+            .MEMBER_DATA;
+    m_Client.Adopt(*member);
+    ExpectBadValuesRefused<CCheckServerDataInfo>(
+        {{"m_nMemberSID", member->mb_sid}, {"m_nPlayerSID", member->mb_sid}, {"m_strAuth_key", member->auth_key}});
 }
 
 TEST_F(ExchangeTest, TheTutorialsMarkIsKeptEvenOnARefusedRequestAndNeverGoesBack) {
