@@ -20,7 +20,8 @@ void FillBags(server::Player& player) {
     player.Goods().Give(eItemType::Strength, 100'000);
 }
 
-/// The heaviest requests in turn, over HTTP, for an account with full bags. The budget for `p99_ms` is 20.
+/// The state, story, deck and server-check requests in turn, over HTTP, for an account with full bags. The budget for
+/// `p99_ms` is 20.
 void ServerRequests(benchmark::State& state) {
     TestServer host;
     host.Configure([](server::Configuration& config) { config.m_Published.MAX_ITEM_BAG = "100000"; });
@@ -55,6 +56,8 @@ void ServerRequests(benchmark::State& state) {
                                                            {"m_nBonusRate", 0},
                                                            {"m_nToken", ++token}}));
         time("checkserverdata", client.Encode<CCheckServerDataInfo>());
+        time("herodeck", client.Encode<CHeroDeckInfo>({{"m_nDeckType", 1}, {"m_strHeroList", hero}, {"m_nCP", 1}}));
+        time("deckleader", client.Encode<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", hero}}));
     }
     std::ranges::sort(milliseconds);
     state.counters["median_ms"] = milliseconds[milliseconds.size() / 2];

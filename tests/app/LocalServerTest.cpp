@@ -7,6 +7,7 @@
 
 #include <csignal>
 
+#include "protocol/requests/StoryRequests.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/support/server/TestClient.h"
 
@@ -22,20 +23,41 @@ TEST_F(LocalServerTest, AKilledServerLosesNothingThatItAnswered) {
     std::string form;
     std::string reply;
     TestAccount account;
+    CPlayerInfoInfoResultData answered;
     {
         const LocalServer server(m_strDatabase);
         TestClient client(server.Url());
         account = client.RegisterGuest();
+        const auto state = client.PlayerInfo();
+        client.Ok<CGameStartInfo>({{"m_nGameType", 1},
+                                   {"m_nTargetPlace", 1},
+                                   {"m_nTargetID", 1},
+                                   {"m_nLevel", 1},
+                                   {"m_nCP", 1},
+                                   {"m_strHeroList", state.HERO_INFO[0]->hr_sid}});
+        client.Ok<CGameResultInfo>({{"m_nTargetID", 1},
+                                    {"m_nTargetValue", 1},
+                                    {"m_nResult", 3},
+                                    {"m_nTargetPlace", 0},
+                                    {"m_nBonusRate", 0},
+                                    {"m_nToken", state.PLAYER_INFO->pl_update_token}});
         form = client.Encode<CCheckCodeInfo>({{"m_strCode", "WELCOME"}});
         reply = client.Post("checkcode", form).m_strBody;
+        answered = client.PlayerInfo();
         kill(server.ProcessId(), SIGKILL);
     }
     const LocalServer server(m_strDatabase);
     TestClient client(server.Url());
     EXPECT_EQ(client.Post("checkcode", form).m_strBody, reply);
     client.SignIn(account);
-    EXPECT_EQ(client.PlayerInfo().PLAYER_INFO->pl_cash,
-              CCheckCodeInfoResult::Parse(reply)->DATA->RESULT_DATA->ITEM_RESULT->CashRet);
+    const auto state = client.PlayerInfo();
+    EXPECT_EQ(state.PLAYER_INFO->pl_cash, CCheckCodeInfoResult::Parse(reply)->DATA->RESULT_DATA->ITEM_RESULT->CashRet);
+    EXPECT_EQ(state.PLAYER_INFO->pl_dungeon, "2");
+    for (const auto& [name, value] : Json::TextMembers(*answered.PLAYER_INFO)) {
+        if (name != "pl_logindate") EXPECT_EQ(*Json::FindText(*state.PLAYER_INFO, name), *value) << name;
+    }
+    EXPECT_EQ(Json::Write(state.HERO_INFO), Json::Write(answered.HERO_INFO));
+    EXPECT_EQ(Json::Write(state.ITEM_OBJECT_INFO), Json::Write(answered.ITEM_OBJECT_INFO));
 }
 
 TEST_F(LocalServerTest, TheServerFollowsAKilledGame) {

@@ -54,15 +54,22 @@ protected:
 
 // Forms and digests are spelled out here, so that a slip in the shared request types cannot hide on both sides.
 TEST_F(ExchangeTest, ServesAClientThatKnowsOnlyTheWireFormat) {
-    const auto ask = [this](const std::string& type, const std::string& form) {
+    const auto post = [this](const std::string& type, const std::string& form) {
         const std::string text = m_Client.Post(type, form).m_strBody;
         const std::string hash = text.substr(text.find("\"HASH\":\"") + 8, 32);
         EXPECT_EQ(Md5Hex(std::string(text).erase(text.find(hash), 32) + Settings::Load().m_strReplySalt), hash);
-        EXPECT_THAT(text, testing::HasSubstr("\"RESULT\":\"SUCCESS\""));
+        return text;
+    };
+    const auto read = [](const std::string& text) {
         return [text](const std::string& key) {
             const size_t start = text.find('"' + key + "\":\"") + key.size() + 4;
             return text.substr(start, text.find('"', start) - start);
         };
+    };
+    const auto ask = [&](const std::string& type, const std::string& form) {
+        const std::string text = post(type, form);
+        EXPECT_THAT(text, testing::HasSubstr("\"RESULT\":\"SUCCESS\""));
+        return read(text);
     };
     const std::string id =
         ask("register", "m_strPassword=p%26w&m_strExternalID=%23GUEST%23&m_strDeviceName=My+PC&m_strHash=" +
@@ -72,20 +79,31 @@ TEST_F(ExchangeTest, ServesAClientThatKnowsOnlyTheWireFormat) {
     const std::string proof = login("auth_key") + login("server_time");
     const std::string session = fmt::format("m_nMemberSID={}&m_nLoginTime={}&m_strAuth_key={}&", member,
                                             login("server_time"), login("auth_key"));
+    const std::string stateForm =
+        session + "m_nServerSID=1&m_strExtra=-&m_strHash=" + Md5Hex("PLAYERINFO" + member + "1-" + proof);
 
-    const auto state =
-        ask("playerinfo",
-            session + "m_nServerSID=1&m_strExtra=-&m_strHash=" + Md5Hex("PLAYERINFO" + member + "1-" + proof));
+    const auto state = ask("playerinfo", stateForm);
     const std::string who = member + state("pl_sid");
     const std::string player = session + "m_nPlayerSID=" + state("pl_sid") + "&m_nTargetID=1&";
+    const auto resultForm = [&](const std::string& token) {
+        return player + "m_nTargetPlace=0&m_nTargetValue=1&m_nResult=3&m_nBonusRate=0&m_nToken=" + token +
+               "&m_strHash=" + Md5Hex("GAMERESULT" + who + "10130" + token + proof);
+    };
+    const auto refusal = [&](const std::string& form) { return read(post("gameresult", form))("ERROR_CODE"); };
+
+    EXPECT_EQ(refusal(resultForm(state("pl_update_token"))), "IDS_ERROR_NO_BATTLE");
     ask("gamestart",
         player + "m_nGameType=1&m_nTargetPlace=1&m_nLevel=1&m_strMode=0&m_nCP=50&m_strHeroList=" + state("hr_sid") +
             "&m_strHash=" + Md5Hex("GAMESTART" + who + "111" + state("hr_sid") + "10" + proof + "50"));
-    const auto result = ask(
-        "gameresult",
-        player + "m_nTargetPlace=0&m_nTargetValue=1&m_nResult=3&m_nBonusRate=0&m_nToken=" + state("pl_update_token") +
-            "&m_strHash=" + Md5Hex("GAMERESULT" + who + "10130" + state("pl_update_token") + proof));
+    const std::string won = post("gameresult", resultForm(state("pl_update_token")));
+    const auto result = read(won);
     EXPECT_EQ(result("pl_dungeon"), "2");
+    EXPECT_GT(AsLong(result("CoinAdd")), 0);
+
+    // Sent again, the same form gets the same answer, and a fresh one finds no battle to pay for.
+    EXPECT_EQ(post("gameresult", resultForm(state("pl_update_token"))), won);
+    EXPECT_EQ(refusal(resultForm(result("TokenRet"))), "IDS_ERROR_NO_BATTLE");
+    EXPECT_EQ(ask("playerinfo", stateForm)("pl_coin"), result("CoinRet"));
 }
 
 TEST_F(ExchangeTest, ARetriedFormIsChargedOnceEvenAcrossARestart) {
@@ -142,6 +160,15 @@ TEST_F(ExchangeTest, ABadValueInAnyFieldChangesNothing) {
                                              {"m_nToken", 1}});
     ExpectBadValuesRefused<CHeroDeckInfo>({{"m_nDeckType", 2}, {"m_nCP", 5}});
     ExpectBadValuesRefused<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", HeroList(1)}});
+
+    const auto member =
+        m_Client
+            .Ok<CLoginInfo>(
+                {{"m_nLoginType", 4}, {"m_strMemberID", m_Account.m_strId}, {"m_strPassword", m_Account.m_strPassword}})
+            .MEMBER_DATA;
+    m_Client.Adopt(*member);
+    ExpectBadValuesRefused<CCheckServerDataInfo>(
+        {{"m_nMemberSID", member->mb_sid}, {"m_nPlayerSID", member->mb_sid}, {"m_strAuth_key", member->auth_key}});
 }
 
 TEST_F(ExchangeTest, TheTutorialsMarkIsKeptEvenOnARefusedRequestAndNeverGoesBack) {

@@ -85,9 +85,8 @@ void LandingWindow::LoadConfig(Action next) {
 
 void LandingWindow::LoadTextAsset(Action next) {
     SessionData& session = SessionData::Instance();
-    // A version that is missing or not a number passes as the largest of all, so the server's tables are fetched.
-    const auto version = static_cast<uint32_t>(Util::ToInt(session.CONFIG_DATA->TEXTASSET_VERSION, -1));
-    session.LoadTextAsset(version, WhileAlive([this, next](TableLoadResult result, const Text& error) {
+    session.LoadTextAsset(session.CONFIG_DATA->GetTextAssetVersion(),
+                          WhileAlive([this, next](TableLoadResult result, const Text& error) {
                               MainScene::Instance().LoadLanguageCode(true);
                               if (result == TableLoadResult::Success) return next();
                               OfferRetry(fmt::format("{}\n\n[ERR_TXLF01]\n{}", GetString("ERROR_DISCONNECTED"), error),

@@ -152,3 +152,11 @@ TEST_F(SessionQueriesTest, TheHighestAreaIsLookedForUntilItIsFound) {
         EXPECT_EQ(config->GetMaxAreaCode(), area);
     }
 }
+
+TEST_F(SessionQueriesTest, ATableVersionThatIsNotANumberIsNewerThanAny) {
+    CConfigInfoResult_Data config;
+    for (const auto& [text, version] : {std::pair("126", 126u), {"127", 127u}, {"", UINT32_MAX}, {"new", UINT32_MAX}}) {
+        config.TEXTASSET_VERSION = text;
+        EXPECT_EQ(config.GetTextAssetVersion(), version) << text;
+    }
+}

@@ -11,3 +11,7 @@ int CConfigInfoResult_Data::GetMaxAreaCode() {
         m_nMaxAreaCode = Util::ToInt(stage->dn_area, -1);
     return m_nMaxAreaCode;
 }
+
+uint32_t CConfigInfoResult_Data::GetTextAssetVersion() const {
+    return static_cast<uint32_t>(Util::ToInt(TEXTASSET_VERSION, -1));
+}

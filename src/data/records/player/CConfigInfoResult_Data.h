@@ -29,4 +29,6 @@ struct CConfigInfoResult_Data {
 
     /// The area of the highest open stage; 0 when the tables have no such stage.
     int GetMaxAreaCode();
+    /// The server's table version as the download compares it: one that is not a number counts as newer than any.
+    uint32_t GetTextAssetVersion() const;
 };
