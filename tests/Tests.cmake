@@ -43,6 +43,12 @@ foreach(glossary ${glossaries})
         COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/round-the-lobby.journey --language ${language})
 endforeach()
 
+# Without a display the game says so in one line, and fails.
+add_test(NAME app.without-a-display COMMAND sh -c [[
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$0" --data-dir "$1" 2>&1) && exit 1
+    [ "$said" = "Rollcall cannot start: Cannot open a window: there is no display" ] || { echo "$said"; exit 1; }
+]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR}/without-a-display)
+
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 
 # Journeys that must fail; the comment on the first line of each is a pattern for its report.

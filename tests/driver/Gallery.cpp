@@ -1,7 +1,10 @@
 // The class behind tests/journeys/Gallery.xml, which shows every widget and part of the theme.
 
+#include <optional>
+
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
+#include "engine/layout/LayoutBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Tweens.h"
@@ -20,7 +23,16 @@ class Gallery : public Component {
     void Update() override {
         if (Input::WasKeyReleased(Key::Back)) OnCloseWindow();
         const float movement = Input::PointerPosition().x - std::exchange(m_fPointerX, Input::PointerPosition().x);
-        if (Input::IsPointerHeld() && !Input::WasPointerPressed()) m_Strip->SetX(m_Strip->Position().x + movement);
+        if (Input::IsPointerHeld() && !Input::WasPointerPressed()) Slide(movement);
+    }
+
+    /// Moves the strip of slots along, no further than its ends.
+    void Slide(float movement) {
+        const float shelf = m_Strip->Parent()->GetComponent<LayoutBox>()->Size().x;
+        const float overhang = std::max(0.0f, m_Strip->GetComponent<LayoutBox>()->Size().x - shelf);
+        const float start = m_fStripStart.value_or(m_Strip->Position().x);
+        m_fStripStart = start;
+        m_Strip->SetX(std::clamp(m_Strip->Position().x + movement, start - overhang, start));
     }
 
     void OnTab(int index) {
@@ -58,6 +70,8 @@ class Gallery : public Component {
     Ref<Node> m_Extra;
     Ref<Node> m_Strip;
     float m_fPointerX = 0;
+    /// Where the layout put the strip, with its first slot at the left.
+    std::optional<float> m_fStripStart;
 };
 
 REGISTER_COMPONENT(Gallery);

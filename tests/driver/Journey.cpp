@@ -158,5 +158,10 @@ void Journey::Report(const std::string& reason) {
     const std::string name = std::filesystem::path(m_hOptions.file).stem();
     const std::string picture = fmt::format("{}/{}-failure.png", folder, name);
     fmt::print(stderr, "{}\nFAILED {}\n  {}\n", ScreenReport::Listing(), m_strPlace, reason);
-    if (m_hApplication.SaveScreenshot(picture)) fmt::print(stderr, "  picture: {}\n", picture);
+    try {
+        if (m_hApplication.SaveScreenshot(picture)) fmt::print(stderr, "  picture: {}\n", picture);
+    } catch (const std::exception& error) {
+        // Most often the very fault that is being reported.
+        fmt::print(stderr, "  no picture: {}\n", error.what());
+    }
 }

@@ -1,7 +1,7 @@
 #include "engine/platform/DesktopWindow.h"
 
 #include <stdexcept>
-#include <string_view>
+#include <string>
 
 #include "engine/draw/Pictures.h"
 
@@ -23,9 +23,11 @@ SDL_Point FirstSize(const Application::Options& options) {
     return ScreenSizeTimes(Letterbox(desktop.w, desktop.h).Scale() * kShareOfDesktop);
 }
 
-bool IsDriverInvisible() {
-    const std::string_view driver = SDL_GetCurrentVideoDriver();
-    return driver == "offscreen" || driver == "dummy";
+/// The kinds of display that the environment names, in SDL's own order of preference.
+std::string NamedDisplays() {
+    std::string drivers = SDL_getenv("DISPLAY") ? "x11" : "";
+    if (SDL_getenv("WAYLAND_DISPLAY")) drivers += drivers.empty() ? "wayland" : ",wayland";
+    return drivers;
 }
 
 // Video and OpenGL are never shut down: the drivers lose memory when they are unloaded.
@@ -38,13 +40,17 @@ void StartVideo(bool headless) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     const bool driverChosen = SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
-    // SDL's own search would print complaints before it gave up.
-    if (!driverChosen && !SDL_getenv("DISPLAY") && !SDL_getenv("WAYLAND_DISPLAY")) throw std::runtime_error(kNoDisplay);
+    // SDL's own search would try every kind of display, print complaints about those that are not there, and fall back
+    // on drawing to nowhere, which nobody wants unless they asked for it.
+    if (!driverChosen) {
+        const std::string drivers = NamedDisplays();
+        if (drivers.empty()) throw std::runtime_error(kNoDisplay);
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, drivers.c_str());
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (!driverChosen) throw std::runtime_error(std::string(kNoDisplay) + " that can be reached");
         throw std::runtime_error(std::string("Cannot open a window: ") + SDL_GetError());
     }
-    // Finding no display, SDL falls back on drawing to nowhere, which nobody wants unless they asked for it.
-    if (IsDriverInvisible() && !driverChosen) throw std::runtime_error(kNoDisplay);
     // A failure shows again, and is reported, when the window is opened.
     SDL_GL_LoadLibrary(nullptr);
 }

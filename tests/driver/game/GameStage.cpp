@@ -29,7 +29,9 @@ void GameStage::Prepare() {
     const std::string& name = m_hJourney.Options().language;
     if (name == JourneyOptions::kScriptLanguage || m_bChoosesLanguage) return;
     const std::optional<LanguageType> language = ParseLanguageType(name);
-    if (!language) throw JourneyFailure(fmt::format("there is no language '{}'", name));
+    if (!language) {
+        throw JourneyFailure(fmt::format("there is no language '{}': they are named as in content/strings", name));
+    }
     if (Phrasebook::Instance().IsEmpty()) LearnTranslations(Phrasebook::Instance(), *language);
 
     SessionData& session = SessionData::Instance();
