@@ -1,5 +1,7 @@
 #include "host/DesktopHost.h"
 
+#include <algorithm>
+
 #include "data/Settings.h"
 #include "engine/platform/Application.h"
 #include "host/HostAnswer.h"
@@ -16,6 +18,13 @@ void LogNotification(const LocalPushInterface& request) {
     if (request.m_strSet == "0") return Log::Info("Notification {} is cancelled", request.m_strID);
     Log::Info("Notification {} is due in {} s: {} {}", request.m_strID, request.m_strDelay, request.m_strTitle,
               request.m_strDesc);
+}
+
+void LogTracking(const SendTrackingInterface& event) {
+    std::string line = "Tracking event " + event.m_strEvent.Str();
+    const size_t count = std::min(event.m_Type.size(), event.m_Data.size());
+    for (size_t i = 0; i < count; ++i) line += fmt::format(" {}={}", event.m_Type[i], event.m_Data[i]);
+    Log::Info("{}", line);
 }
 
 void ShowNotice(const std::string& icon, const std::string& title, const std::string& note) {
@@ -51,7 +60,7 @@ void DesktopHost::OnExternalInterface(const std::string& json) {
     } else if (function == LocalPushInterface::kFunction) {
         LogNotification(*Json::Read<LocalPushInterface>(json));
     } else if (function == SendTrackingInterface::kFunction) {
-        Log::Info("Tracking event {}", Json::Read<SendTrackingInterface>(json)->m_strEvent);
+        LogTracking(*Json::Read<SendTrackingInterface>(json));
     }
 }
 
@@ -94,5 +103,8 @@ void DesktopHost::OnCommand(const SimpleCommandInterface& request) {
                    request.m_strValue1.Str() + "\n" + request.m_strValue2.Str());
     } else if (command == "ACHIEVE_VIEW") {
         ShowNotice("Icon_Trophy", GetString("HOST_ACHIEVEMENTS_TITLE"), GetString("HOST_ACHIEVEMENTS_NOTE"));
+    } else {
+        // Notification channels, the push option and achievements: a phone keeps them, the desktop notes them.
+        Log::Info("Host command {} {} {}", command, request.m_strValue1, request.m_strValue2);
     }
 }

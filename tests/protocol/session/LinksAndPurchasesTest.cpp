@@ -89,6 +89,26 @@ TEST_F(PurchasesTest, TheStoresLatestPriceReplacesTheFixedOne) {
     EXPECT_EQ(m_hProduct->GetPrice(), "6 kr");
 }
 
+TEST_F(PurchasesTest, TheFixedPriceIsThatOfTheStoreAndLanguage) {
+    m_hProduct->pi_price_won = "5,900";
+    m_hProduct->pi_price_dollar_ios = "$5.99";
+    const struct {
+        const char* system;
+        const char* store;
+        LanguageType language;
+        const char* price;
+    } cases[] = {{"android", "GOOGLE", LanguageType::Korean, "5,900"},
+                 {"android", "GOOGLE", LanguageType::English, "$4.99"},
+                 {"android", "ONE", LanguageType::Deutsch, "5,900"},
+                 {"ios", "IOS", LanguageType::Korean, "$5.99"}};
+    for (const auto& [system, store, language, price] : cases) {
+        Settings::Instance().m_strSystem = system;
+        Session().STORE_INFO = store;
+        Session().LOCAL_LANGUAGE->LANGUAGE = language;
+        EXPECT_EQ(m_hProduct->GetPrice(), price) << system << " " << store;
+    }
+}
+
 TEST_F(PurchasesTest, TheMonthlyPackageRunsFor31Days) {
     const auto isRunning = [](const char* receiptMark, int secondsAgo) {
         Session().PLAYER_SETTING_INFO = MakeShared<CPlayerSetting>();
