@@ -43,9 +43,126 @@ TEST_F(Damage, ACriticalBlowGoesByTheTwoCriticalStatsOnlyAgainstHeroes) {
     EXPECT_FLOAT_EQ(critical("200", "100"), 500 * 2.5f);
     EXPECT_FLOAT_EQ(critical("900", "100"), 500 * 3.2f);
     EXPECT_FLOAT_EQ(critical("0", "0"), 500 * 2);
+    // 50 / 200 x 0.5 - 0.5 = -0.375
+    EXPECT_FLOAT_EQ(critical("50", "200"), 500 * 1.625f);
     m_hFoes->m_bHuman = false;
     Ally()->BASE_DATA.m_fCriticalDamage = 40;
     EXPECT_FLOAT_EQ(critical("900", "100"), 500 * 2.4f);
+}
+
+TEST_F(Damage, AProcFiresBelowAHundredTimesItsPercentAndNeverUnderATenth) {
+    struct Case {
+        float percent;
+        double die;
+        bool fires;
+    };
+    // The die is a share of the rolls 0 to 9999; 0.1 x 100 is exactly 10 in single precision.
+    for (const Case& roll : {Case{25, 0.24995, true}, Case{25, 0.25, false}, Case{0.1f, 0.00095, true},
+                             Case{0.1f, 0.001, false}, Case{100, 0.99995, true}}) {
+        SCOPED_TRACE(fmt::format("{} at {}", roll.percent, roll.die));
+        Random::Game().Script({roll.die});
+        EXPECT_EQ(DamageProcessor::CalcRatio(roll.percent), roll.fires);
+    }
+    // Below a tenth it does not even draw.
+    Random::Game().Script({0, 0.99});
+    EXPECT_FALSE(DamageProcessor::CalcRatio(0.09f));
+    EXPECT_TRUE(DamageProcessor::CalcRatio(1));
+}
+
+TEST_F(Damage, WithoutATargetABlowIsCriticalAtFifteenPercentAndDoesNothing) {
+    Line();
+    for (const auto& [die, critical] : {std::pair{0.8501, true}, std::pair{0.8499, false}}) {
+        Random::Game().Script({die});
+        const auto hit = MakeShared<DamageProcessor>();
+        hit->SetCharacter(Ally(), {});
+        EXPECT_FALSE(hit->m_bMiss);
+        EXPECT_EQ(hit->m_bCritical, critical);
+        EXPECT_EQ(hit->m_fDamage, 0);
+    }
+}
+
+struct SureBlow : UnitTest {
+    bool IsUnderStory(int group) override { return m_bTutorial && group == 2; }
+
+    bool Lands(int code, bool skill, bool ignoreMiss) {
+        Ally()->BASE_DATA.Code = code;
+        Random::Game().Script({0.99});
+        const auto hit = MakeShared<DamageProcessor>();
+        hit->m_bSkill = skill;
+        hit->m_bIgnoreMiss = ignoreMiss;
+        hit->SetCharacter(Ally(), Foe());
+        return !hit->m_bMiss;
+    }
+
+    bool m_bTutorial = false;
+};
+
+TEST_F(SureBlow, ABossSkillAnIgnoredMissAndTheFirstTutorialNeverMiss) {
+    Line();
+    EXPECT_FALSE(Lands(kKnight, true, false));
+    EXPECT_TRUE(Lands(HeroCodes::kGravemaw, true, false));
+    EXPECT_FALSE(Lands(HeroCodes::kGravemaw, false, false));
+    EXPECT_TRUE(Lands(HeroCodes::kBerrybop, true, false));
+    EXPECT_TRUE(Lands(kKnight, false, true));
+    m_bTutorial = true;
+    EXPECT_TRUE(Lands(kKnight, false, false));
+}
+
+TEST_F(Damage, EveryStepOfTheFormulaInOneBlow) {
+    Line();
+    m_nGameType = eGameType::MainPVP;
+    DamageProcessor::DAMAGE_RATIO = 1.5f;
+    HeroCode& attacker = Row(Ally());
+    attacker.hr_attack_normal = "1200";
+    attacker.hr_attack_skill = "400";
+    attacker.hr_attack_magic = "300";
+    attacker.hr_critical = "150";
+    attacker.fIncreaseDamageRatio = 10;
+    HeroCode& target = Row(Foe());
+    target.hr_defence_normal = "500";
+    target.hr_defence_skill = "100";
+    target.hr_defence_magic = "600";
+    Foe()->BASE_DATA.DEFENCE_RATIO = 0.8f;
+    Foe()->BASE_DATA.m_fDecreaseDamage = 20;
+    Ally()->BASE_DATA.m_fClosedDamage = 10;
+    Ally()->BASE_DATA.m_fAllDamage = 5;
+    Ally()->BASE_DATA.m_fCriticalDamage = 15;
+    State(Ally()).m_nAttackLevel = 2;
+    Random::Game().Script({0, 0.999});
+
+    // Channels 1200 - 400, 400 - 80 and a tenth of 300 make 1150; x 1.5 for the late turn, x 1.15 for close range,
+    // x 0.8 for toughness, x (2 + 0.25 + 0.15) for the critical, x 1.15 for the level, x 2 between players and x 1.1.
+    EXPECT_NEAR(Strike()->m_fDamage, 9636.264f, 0.01);
+}
+
+TEST_F(Damage, LarksGuardThinsTheSkillChannelMoreForAnExtraHit) {
+    Line({.code = kKnight}, {.code = HeroCodes::kFenna, .partnerGrade = 1});
+    Row(Ally()).hr_attack_skill = "200";
+    EXPECT_NEAR(Strike()->m_fDamage, 500 + 200 * 0.9f, 0.01);
+    // An extra hit lands with 0.3 of its strength.
+    EXPECT_NEAR(Strike(true)->m_fDamage, (500 + 200 * 0.55f) * 0.3f, 0.01);
+}
+
+TEST_F(Damage, AnAttackerFollowsUpTwoMissesATurn) {
+    Line();
+    Row(Ally()).fMissingAttackRatio = 50;
+    Random::Game().Script({0.99, 0, 0.99, 0, 0.99, 0});
+    for (const bool followedUp : {true, true, false}) EXPECT_EQ(Strike()->m_bMissingAttack, followedUp);
+    EXPECT_FLOAT_EQ(Lost(Foe()), 2 * 500);
+}
+
+TEST_F(Damage, LightningGetsAHundredthThroughAnySkillDefence) {
+    Line();
+    Row(Foe()).hr_defence_skill = "500";
+    const auto lightning = [&](float attack, bool doubled) {
+        const auto hit = MakeShared<DamageProcessor>();
+        hit->CalcSimpleSkillDamage(attack, Foe(), doubled);
+        return hit->m_fDamage;
+    };
+    EXPECT_FLOAT_EQ(lightning(800, false), 300);
+    EXPECT_FLOAT_EQ(lightning(800, true), 600);
+    EXPECT_FLOAT_EQ(lightning(100, false), 1);
+    EXPECT_FLOAT_EQ(lightning(100, true), 2);
 }
 
 TEST_F(Damage, AHitFillsBothGaugesAndAMissOnlyTheAttackers) {
@@ -107,6 +224,13 @@ const Factor kFactors[] = {
     {"ThirdLevel", [](UnitTest& t) { t.State(t.Ally()).m_nAttackLevel = 3; }, 650},
     {"Death", [](UnitTest& t) { t.Ally()->BASE_DATA.m_CharacterType = eCharacterType::Death; }, 1500},
     {"Arena", [](UnitTest& t) { t.m_nGameType = eGameType::MainPVP; }, 1000},
+    {"Fierce", [](UnitTest& t) { t.Row(t.Ally()).fIncreaseDamageRatio = 20; }, 600},
+    {"SplashGuardSparesAPlainBlow",
+     [](UnitTest& t) {
+         t.Row(t.Foe()).fDecreaseSplashDamage = 40;
+         t.Row(t.Ally()).fIncreaseDamageRatio = 20;
+     },
+     600},
     {"Blocked", [](UnitTest& t) { t.Row(t.Foe()).fDecreaseDamageRatio = 50; }, 250},
     {"CrushingCritical",
      [](UnitTest& t) {

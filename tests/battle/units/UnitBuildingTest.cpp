@@ -71,3 +71,30 @@ TEST_F(UnitBuilding, ABossWarGoesOnWhereItStopped) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UnitRecord, ABossHitsHarderFromLevel3000AndTheGaugeStaysWithinItsBounds) {
+    CharacterData unit;
+    unit.BASE_DATA.Level = 20;
+    unit.BASE_DATA.Grade = 2;
+    EXPECT_FLOAT_EQ(unit.STAT_RATIO(), 9);
+    EXPECT_EQ(unit.ATTCK_RATIO(), 1);
+    unit.BASE_DATA.Code = HeroCodes::kMaelstrom;
+    unit.BASE_DATA.Level = 6000;
+    // ((6000 + 24) / 5 + 1) x 2, and 6000 / 150 x 0.05
+    EXPECT_FLOAT_EQ(unit.STAT_RATIO(), 2411.6f);
+    EXPECT_FLOAT_EQ(unit.ATTCK_RATIO(), 2);
+
+    CharacterData_Playing& state = unit.PLAYING_DATA;
+    state.SetSP_POINT(130);
+    EXPECT_EQ(state.SP_POINT(), 100);
+    EXPECT_TRUE(state.IS_FULL_SP());
+    state.m_bLockSkill = true;
+    EXPECT_FALSE(state.IS_FULL_SP());
+    EXPECT_TRUE(state.IS_FURY());
+    state.SetSP_POINT(-5);
+    EXPECT_EQ(state.SP_POINT(), 0);
+}
+
+}  // namespace
