@@ -1,4 +1,6 @@
 #include "battle/units/skills/SkillController.h"
+#include "battle/units/skills/SkillTooltip.h"
+#include "engine/widgets/Label.h"
 #include "tests/battle/units/UnitTest.h"
 
 namespace {
@@ -257,6 +259,20 @@ TEST_F(Skills, TuuliShattersAShotAndTheTurnStillEnds) {
     LoadDice(0.1);
     TakeTurn(Ally());
     EXPECT_EQ(Lost(Foe()) + Lost(Foe(1)) + Lost(Foe(2)), 0);
+}
+
+TEST_F(Skills, TheCardOfAHeroWordsEachSkillWithItsValue) {
+    EXPECT_EQ(SkillTooltip::GetSkillText("Volley", "Shoots {0} arrows.", "150"),
+              "[88FF88]Volley[-] : Shoots 150 arrows.");
+
+    const auto card = Layouts::Instantiate<SkillTooltip>("SkillTooltip", m_hScene.Root());
+    card->ShowSkillTooltip(kKnight);
+    const auto labels = card->GetNode().GetComponentsInChildren<Label>();
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->GetText(), "Flanny");
+    const std::string description = labels[1]->GetText();
+    EXPECT_TRUE(description.starts_with("[88FF88]Second Wind[-] : Recovers 20% of own health.\n\n")) << description;
+    EXPECT_TRUE(description.ends_with("grants 15 skill points.\n\n")) << description;
 }
 
 }  // namespace
