@@ -187,6 +187,18 @@ INSTANTIATE_TEST_SUITE_P(All, Partner, testing::ValuesIn(kPartnerSkills),
 
 using Skills = UnitTest;
 
+TEST_F(Skills, DynamoDrainsEachFoeOnlyOnARollAboveHalf) {
+    Line({.code = kPascal, .partnerGrade = 1});
+    for (int i = 0; i < 3; ++i) State(Foe(i)).m_fSP = 50;
+    // Rolls of 5001, 5000 and 9999 in 10,000.
+    Random::Game().Script({0.50015, 0.5, 0.9999});
+    Actor(Ally()).m_SkillController->FireSecondHeroSkill(Ally());
+    RunSeconds(2);
+    EXPECT_EQ(State(Foe(0)).m_fSP, 20);
+    EXPECT_EQ(State(Foe(1)).m_fSP, 50);
+    EXPECT_EQ(State(Foe(2)).m_fSP, 20);
+}
+
 TEST_F(Skills, OnlyTheFirstSlotStrikesAndAShieldTakesOneStrike) {
     Line();
     Ally()->BASE_DATA.m_SkillList = {{1, SpeedAttack, 0}, {1, SpeedAttack, 0}, {2, Stun, 0}};
