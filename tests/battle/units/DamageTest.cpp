@@ -319,4 +319,13 @@ TEST(Shot, AnArcLandsOnItsTargetAndNoneIsFoundAboveTheLaunchLine) {
     EXPECT_FALSE(WeaponObject::GetVelocity({0, 50}, {0, 0}, 35));
 }
 
+TEST_F(Damage, ACannonBallThatNoArcCanReachFliesStraightAndLands) {
+    constexpr int kCannoneer = 21;
+    Line({.code = kCannoneer});
+    // Far above the launch line: no throw at its angle comes down there.
+    m_hFoes->GetNode().SetY(600);
+    TakeTurn(Ally());
+    EXPECT_FLOAT_EQ(Lost(Foe()), 500);
+}
+
 }  // namespace

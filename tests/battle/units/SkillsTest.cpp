@@ -1,4 +1,6 @@
 #include "battle/units/skills/SkillController.h"
+#include "battle/units/skills/SkillTooltip.h"
+#include "engine/widgets/Label.h"
 #include "tests/battle/units/UnitTest.h"
 
 namespace {
@@ -185,6 +187,18 @@ INSTANTIATE_TEST_SUITE_P(All, Partner, testing::ValuesIn(kPartnerSkills),
 
 using Skills = UnitTest;
 
+TEST_F(Skills, DynamoDrainsEachFoeOnlyOnARollAboveHalf) {
+    Line({.code = kPascal, .partnerGrade = 1});
+    for (int i = 0; i < 3; ++i) State(Foe(i)).m_fSP = 50;
+    // Rolls of 5001, 5000 and 9999 in 10,000.
+    Random::Game().Script({0.50015, 0.5, 0.9999});
+    Actor(Ally()).m_SkillController->FireSecondHeroSkill(Ally());
+    RunSeconds(2);
+    EXPECT_EQ(State(Foe(0)).m_fSP, 20);
+    EXPECT_EQ(State(Foe(1)).m_fSP, 50);
+    EXPECT_EQ(State(Foe(2)).m_fSP, 20);
+}
+
 TEST_F(Skills, OnlyTheFirstSlotStrikesAndAShieldTakesOneStrike) {
     Line();
     Ally()->BASE_DATA.m_SkillList = {{1, SpeedAttack, 0}, {1, SpeedAttack, 0}, {2, Stun, 0}};
@@ -257,6 +271,20 @@ TEST_F(Skills, TuuliShattersAShotAndTheTurnStillEnds) {
     LoadDice(0.1);
     TakeTurn(Ally());
     EXPECT_EQ(Lost(Foe()) + Lost(Foe(1)) + Lost(Foe(2)), 0);
+}
+
+TEST_F(Skills, TheCardOfAHeroWordsEachSkillWithItsValue) {
+    EXPECT_EQ(SkillTooltip::GetSkillText("Volley", "Shoots {0} arrows.", "150"),
+              "[88FF88]Volley[-] : Shoots 150 arrows.");
+
+    const auto card = Layouts::Instantiate<SkillTooltip>("SkillTooltip", m_hScene.Root());
+    card->ShowSkillTooltip(kKnight);
+    const auto labels = card->GetNode().GetComponentsInChildren<Label>();
+    ASSERT_GE(labels.size(), 2u);
+    EXPECT_EQ(labels[0]->GetText(), "Flanny");
+    const std::string description = labels[1]->GetText();
+    EXPECT_TRUE(description.starts_with("[88FF88]Second Wind[-] : Recovers 20% of own health.\n\n")) << description;
+    EXPECT_TRUE(description.ends_with("grants 15 skill points.\n\n")) << description;
 }
 
 }  // namespace

@@ -19,20 +19,29 @@ void AllyIsArcher(UnitTest& t) {
 void FoeIsCharged(UnitTest& t) {
     t.State(t.Foe()).m_fSP = 100;
 }
-void FoeIsWeak(UnitTest& t) {
-    t.State(t.Foe()).m_fHP = 1900;
+// Health just under and just at the two thresholds, three and two tenths.
+template <int HP>
+void FoeAt(UnitTest& t) {
+    t.State(t.Foe()).m_fHP = HP;
 }
-void AllyIsWeak(UnitTest& t) {
-    t.State(t.Ally()).m_fHP = 1900;
+template <int HP>
+void AllyAt(UnitTest& t) {
+    t.State(t.Ally()).m_fHP = HP;
 }
-void FirstBlow(UnitTest& t) {
-    t.State(t.Ally()).m_bFirstHit = t.State(t.Foe()).m_bFirstDefense = false;
+void AllysFirstBlow(UnitTest& t) {
+    t.State(t.Ally()).m_bFirstHit = false;
 }
+void FoesFirstBlow(UnitTest& t) {
+    t.State(t.Foe()).m_bFirstDefense = false;
+}
+// One of a side falls, or two, so that a side that was behind by one comes out ahead.
+template <int Count>
 void FewerFoes(UnitTest& t) {
-    t.Kill(t.Foe(2));
+    for (int i = 0; i < Count; ++i) t.Kill(t.Foe(2 - i));
 }
+template <int Count>
 void FewerAllies(UnitTest& t) {
-    t.Kill(t.Ally(2));
+    for (int i = 0; i < Count; ++i) t.Kill(t.Ally(2 - i));
 }
 void Twins(UnitTest& t) {
     t.Foe()->BASE_DATA.Code = t.Ally()->BASE_DATA.Code;
@@ -43,14 +52,23 @@ void Stunned(UnitTest& t) {
 void Frozen(UnitTest& t) {
     t.State(t.Foe()).m_bIce = true;
 }
-void BothShielded(UnitTest& t) {
-    t.State(t.Foe()).m_bShield = t.State(t.Ally()).m_bShield = true;
+void AllyShielded(UnitTest& t) {
+    t.State(t.Ally()).m_bShield = true;
 }
-void Poisoned(UnitTest& t) {
-    for (const auto& team : {t.m_hAllies, t.m_hFoes}) team->SetPoison(10, MakeShared<DamageProcessor>());
+void FoeShielded(UnitTest& t) {
+    t.State(t.Foe()).m_bShield = true;
 }
-void InFront(UnitTest& t) {
+void AlliesPoisoned(UnitTest& t) {
+    t.m_hAllies->SetPoison(10, MakeShared<DamageProcessor>());
+}
+void FoesPoisoned(UnitTest& t) {
+    t.m_hFoes->SetPoison(10, MakeShared<DamageProcessor>());
+}
+// These rows match the second of each side, so that their first can fall.
+void AllyInFront(UnitTest& t) {
     t.Kill(t.Ally(0));
+}
+void FoeInFront(UnitTest& t) {
     t.Kill(t.Foe(0));
 }
 
@@ -62,6 +80,8 @@ struct Condition {
     int type;
     Prepare meet;
     Gives result;
+    /// As close as one can come without meeting the condition.
+    Prepare nearly = nullptr;
 };
 
 const Condition kConditions[] = {
@@ -71,38 +91,38 @@ const Condition kConditions[] = {
     {4, FoeIsArcher, AttackerGauge},
     {6, FoeIsCharged, Power},
     {7, FoeIsCharged, DrainTarget},
-    {8, AllyIsWeak, Guard},
-    {9, FoeIsWeak, Death},
-    {10, FoeIsWeak, Power},
-    {11, FirstBlow, Power},
-    {12, FirstBlow, Guard},
-    {13, AllyIsWeak, Power},
-    {17, In<ColosseumPVP>, Power},
-    {18, In<CLAN_WAR_ATTACK>, Power},
+    {8, AllyAt<2999>, Guard, AllyAt<3000>},
+    {9, FoeAt<1999>, Death, FoeAt<2000>},
+    {10, FoeAt<2999>, Power, FoeAt<3000>},
+    {11, AllysFirstBlow, Power, FoesFirstBlow},
+    {12, FoesFirstBlow, Guard, AllysFirstBlow},
+    {13, AllyAt<1999>, Power, AllyAt<2000>},
+    {17, In<ColosseumPVP>, Power, In<MainPVP>},
+    {18, In<CLAN_WAR_ATTACK>, Power, In<CLAN_WAR_DEFENSE>},
     {19, In<BOSS_DUNGEON_POSEIDON>, Power},
-    {20, In<Dungeon>, Power},
-    {21, FewerFoes, Guard},
-    {22, FewerAllies, Power},
+    {20, In<Dungeon>, Power, In<SPECIAL_DUNGEON1>},
+    {21, FewerFoes<2>, Guard, FewerAllies<1>},
+    {22, FewerAllies<2>, Power, FewerFoes<1>},
     {23, Twins, Power},
     {24, Twins, AttackerGauge},
     {25, Twins, Stun},
-    {26, Poisoned, Power},
+    {26, AlliesPoisoned, Power, FoesPoisoned},
     {27, Stunned, Guard},
     {28, Frozen, Guard},
-    {29, Poisoned, Guard},
+    {29, FoesPoisoned, Guard, AlliesPoisoned},
     {30, Stunned, DrainAttacker},
     {31, Frozen, DrainAttacker},
-    {32, Poisoned, DrainAttacker},
-    {35, In<SPECIAL_DUNGEON3>, Power},
-    {38, BothShielded, Power},
-    {39, BothShielded, Guard},
-    {43, In<ColosseumPVP>, Guard},
-    {44, In<CLAN_WAR_ATTACK>, Guard},
+    {32, FoesPoisoned, DrainAttacker, AlliesPoisoned},
+    {35, In<SPECIAL_DUNGEON3>, Power, In<BOSS_DUNGEON_HADES>},
+    {38, AllyShielded, Power, FoeShielded},
+    {39, FoeShielded, Guard, AllyShielded},
+    {43, In<ColosseumPVP>, Guard, In<MinorPVP>},
+    {44, In<CLAN_WAR_ATTACK>, Guard, In<CLAN_WAR_DEFENSE>},
     {45, In<BOSS_DUNGEON_HADES>, Guard},
-    {46, In<Dungeon>, Guard},
-    {47, InFront, Guard},
-    {48, InFront, Power},
-    {49, InFront, AttackerGauge},
+    {46, In<Dungeon>, Guard, In<SPECIAL_DUNGEON1>},
+    {47, FoeInFront, Guard, AllyInFront},
+    {48, AllyInFront, Power, FoeInFront},
+    {49, AllyInFront, AttackerGauge, FoeInFront},
 };
 
 struct TacticTable : UnitTest, testing::WithParamInterface<Condition> {
@@ -135,14 +155,18 @@ TEST_P(TacticTable, ActsOnlyWhenItsConditionHolds) {
     Line({.code = 1});
     m_nGameType = None;
     LoadDice(0.2);
-    const int place = row.meet == InFront ? 1 : 0;
-    const Unit attacker = Ally(place);
-    const Unit target = Foe(place);
+    const bool second = row.meet == AllyInFront || row.meet == FoeInFront;
+    const Unit attacker = Ally(second ? 1 : 0);
+    const Unit target = Foe(second ? 1 : 0);
     State(attacker).m_bFirstHit = State(target).m_bFirstDefense = true;
 
     // The first value is the archer's class for the first four types, and otherwise the normal channel.
     for (const Unit& unit : {attacker, target}) Teach(unit, row.type, row.type <= 4 ? 2 : 1, 100, 250);
     EXPECT_NEAR(Measure(attacker, target), 0, 0.001);
+    if (row.nearly) {
+        row.nearly(*this);
+        EXPECT_NEAR(Measure(attacker, target), 0, 0.001) << "nearly";
+    }
     row.meet(*this);
     EXPECT_NEAR(Measure(attacker, target), 1, 0.001);
 }
@@ -158,6 +182,19 @@ TEST_F(Tactics, GuardsAddUpToACapAndOnlyOnTheirChannel) {
     Teach(Foe(), 46, 1, 0, 500);
     Teach(Foe(), 47, 1, 0, 450);
     EXPECT_NEAR(Strike()->m_fDamage, 75 + 200, 0.01);
+}
+
+TEST_F(Tactics, ThoseThatAnswerAnEventLeaveABlowAlone) {
+    Line();
+    const int foesClass = Row(Foe()).hr_class_i();
+    for (const int type : {5, 14, 15, 16, 33, 34, 36, 37, 40, 41, 42}) {
+        for (const Unit& unit : {Ally(), Foe()}) Teach(unit, type, foesClass, 100, 250);
+    }
+    EXPECT_FLOAT_EQ(Strike()->m_fDamage, 500);
+    RunSeconds(1.5f);
+    EXPECT_FLOAT_EQ(Lost(Foe()), 500);
+    EXPECT_EQ(State(Ally()).m_fSP, 30);
+    EXPECT_EQ(State(Foe()).m_fSP, 20);
 }
 
 TEST_F(Tactics, AnswerADodgeAFirstSkillAndABrokenBarrier) {
