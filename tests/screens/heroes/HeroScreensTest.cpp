@@ -10,6 +10,7 @@
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/heroes/widgets/HeroListItem.h"
 #include "screens/heroes/widgets/SkillLabelObject.h"
+#include "screens/heroes/widgets/StarGradeProgress.h"
 #include "shell/GetString.h"
 #include "shell/message/MessageBox.h"
 #include "tests/support/game/GameTest.h"
@@ -190,6 +191,56 @@ TEST_F(HeroScreensTest, TheURSkillShowsItsOwnValue) {
 
     const auto lines = Root().m_CharacterInfoWindow.Root().GetComponentsInChildren<SkillLabelObject>();
     EXPECT_THAT(lines.at(3)->GetSkillString(), testing::HasSubstr("777"));
+}
+
+TEST_F(HeroScreensTest, GradeStarsShrinkNearTenAndGiveWayToTheMaxMark) {
+    ShowHeroDetail(Own(1004)->hr_sid_i(), {}, nullptr);
+    StarGradeProgress& stars =
+        *Root().m_CharacterInfoWindow.Root().GetComponentsInChildren<StarGradeProgress>().front();
+    struct Case {
+        const char* highestGrade;
+        int count;
+        int shown;
+        float scale;
+        bool maxMark;
+    };
+    const Case cases[] = {
+        {"12", 3, 3, 1, false},   {"12", 9, 9, 0.9f, false}, {"12", 10, 0, 1, true}, {"12", 12, 0, 1, true},
+        {"8", 9, 8, 0.9f, false}, {"9", 10, 9, 0.8f, false}, {"12", 0, 0, 1, false},
+    };
+    for (const auto& [highestGrade, count, shown, scale, maxMark] : cases) {
+        Session().CONFIG_DATA->MAX_HERO_GRADE = highestGrade;
+        stars.SetStar(count);
+        const auto isShown = [](const Ref<Node>& star) { return star->IsActiveSelf(); };
+        EXPECT_EQ(std::ranges::count_if(stars.m_StarList, isShown), shown) << count << " of " << highestGrade;
+        EXPECT_EQ(stars.GetNode().Scale().x, scale) << count << " of " << highestGrade;
+        EXPECT_EQ(stars.m_StarMax->IsActiveSelf(), maxMark) << count << " of " << highestGrade;
+    }
+}
+
+TEST_F(HeroScreensTest, ASkillLineWaitsForItsGradeOrSoul) {
+    const auto hero = Own(1004);
+    hero->hr_grade = "4";
+    hero->hr_soul = "6";
+    const int skill = Util::ToInt(hero->GetHeroCode()->hr_skill1, 0);
+    ShowHeroDetail(hero->hr_sid_i(), {}, nullptr);
+    SkillLabelObject& line = *Root().m_CharacterInfoWindow.Root().GetComponentsInChildren<SkillLabelObject>().front();
+
+    struct Case {
+        bool ofTheHero;
+        int index;
+        bool lit;
+        int unlocksAt;
+    };
+    const Case cases[] = {
+        {true, 1, true, 1},  {true, 2, true, 4},   {true, 3, false, 7},
+        {true, 4, false, 7}, {true, 5, false, 10}, {false, 5, true, 10},
+    };
+    for (const auto& [ofTheHero, index, lit, unlocksAt] : cases) {
+        line.SetSkillCode(skill, "5", 1004, ofTheHero ? hero->hr_sid_i() : 0, index, nullptr);
+        EXPECT_EQ(line.m_SkillDesc->GetColor() == Color::White, lit) << index;
+        EXPECT_THAT(line.m_SkillDesc->GetText(), testing::EndsWith(GetString("LABEL_SKILL_CONDITION", unlocksAt)));
+    }
 }
 
 }  // namespace

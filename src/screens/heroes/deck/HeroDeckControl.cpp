@@ -202,7 +202,10 @@ int64_t HeroDeckControl::GetLeaderSID() const {
 }
 
 void HeroDeckControl::OnHeroItem_LongPress(HeroListItem& cell) {
+    if (!OnLongPressDelegate) return;
     Invoke(OnLongPressDelegate, Shared<CHeroData>(cell.GetItemData()));
+    // A mark left from the roster would otherwise stay on the slot.
+    cell.ReleaseSelectMode();
 }
 
 void HeroDeckControl::OnHeroItem_Release(HeroListItem& cell) {
