@@ -104,6 +104,33 @@ TEST_F(BattleControlsTest, TheGaugeFiresOnlyWhenFullAndThenEmpties) {
     RunUntil([] { return Battle().GetSummonDragonCount() == 1; });
 }
 
+TEST_F(BattleControlsTest, ATopRarityKestrelStopsTheDragonWithRollsUpTo4500) {
+    Start(eGameType::MainPVP, {{.code = 1001, .rarity = 6}, {.code = 2000}});
+    const auto foes = Battle().m_Team_Enemy->GetCharacterListAll();
+    const auto health = [&] {
+        float sum = 0;
+        for (const Unit& unit : foes) sum += unit->PLAYING_DATA.m_fHP;
+        return sum;
+    };
+    TobbleSkillButton& gauge = *Battle().m_TobbleSkillButton_Ally;
+    for (const auto& [roll, blocked] : {std::pair{4500, true}, {4501, false}}) {
+        SCOPED_TRACE(roll);
+        const float before = health();
+        const int dragons = Battle().GetSummonDragonCount();
+        gauge.MaxTest();
+        gauge.OnFireSkill();
+        EXPECT_EQ(gauge.m_fSkillPoint, 0);
+        // Until the dragon comes, the first draws of every frame are this one.
+        const double fraction = (roll + 0.5) / 10000;
+        RunUntil([&] {
+            Random::Game().Script({fraction, fraction, fraction, fraction});
+            return Battle().GetSummonDragonCount() > dragons;
+        });
+        RunSeconds(6);
+        EXPECT_EQ(health() < before, !blocked);
+    }
+}
+
 TEST_F(BattleControlsTest, AutoPlayCyclesThroughFullAutoAndEndsContinuePlay) {
     Session().PLAYER_INFO->pl_tobble_skin = "1";
     Session().PLAYER_SETTING_INFO = Read<CPlayerSetting>(R"({"ps_shop_package5_recv":"1"})");

@@ -70,6 +70,30 @@ TEST_F(BattleResultsTest, AClanWarVictoryNamesTheFallenAndWaitsForThePlayer) {
     EXPECT_THAT(Doors(&TobbleCommand::COMMAND_TYPE), ElementsAre(Star_Enable, Star_Enable, Star_Disable));
 }
 
+TEST_F(BattleResultsTest, ARefusedVictoryIsSentOnceAndLeavesTheBattleAfterItsError) {
+    Session().PLAYER_SETTING_INFO = Read<CPlayerSetting>("{}");
+    for (const eGameType type : {eGameType::MainPVP, eGameType::ColosseumPVP, eGameType::CLAN_WAR_ATTACK}) {
+        SCOPED_TRACE(static_cast<int>(type));
+        Start(type);
+        AnswerFailure("IDS_ERROR_BUSY");
+        const size_t sent = m_Server.Requests().size();
+        FellEveryWave();
+        Box().Open();
+        WaitFor(Root().m_MessageBox);
+        Box().Open();
+        RunSeconds(1);
+        EXPECT_EQ(m_Server.Requests().size(), sent + 1);
+        EXPECT_FALSE(Box().m_SlotList[0]->IsOpen());
+        EXPECT_TRUE(Battle().IsVisible());
+
+        Root().m_MessageBox->OnCloseWindow();
+        RunFrames(3);
+        EXPECT_FALSE(Battle().IsVisible());
+        EXPECT_FALSE(Root().m_GameResultWindow.IsVisible());
+        EXPECT_EQ(m_Server.Requests().size(), sent + 1);
+    }
+}
+
 TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonLevelIsAnnounced) {
     Start(eGameType::SPECIAL_DUNGEON1);
     FellEveryWave();
