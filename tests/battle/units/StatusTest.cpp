@@ -1,3 +1,4 @@
+#include "battle/flow/teams/DurabilityInfo.h"
 #include "battle/units/dragon/DragonSkill.h"
 #include "battle/units/effects/AutoDestructObject.h"
 #include "battle/units/effects/DamageLabel.h"
@@ -216,6 +217,161 @@ TEST_F(Status, AnEffectHiddenBeforeItsTimeGoesWhenShownAgain) {
     effect->SetActive(true);
     RunFrames(1);
     EXPECT_FALSE(effect);
+}
+
+using P = CharacterData_Playing;
+using Probe = float (*)(UnitTest& battle);
+
+template <int Index>
+float FoeLost(UnitTest& t) {
+    return t.Lost(t.Foe(Index));
+}
+float AllyLost(UnitTest& t) {
+    return t.Lost(t.Ally());
+}
+template <auto Member>
+float OfFoe(UnitTest& t) {
+    return static_cast<float>(t.State(t.Foe()).*Member);
+}
+template <auto Member>
+float OfAlly(UnitTest& t) {
+    return static_cast<float>(t.State(t.Ally()).*Member);
+}
+
+struct Ailment {
+    const char* name;
+    void (*apply)(UnitTest& battle);
+    std::vector<std::pair<Probe, float>> outcomes;
+};
+
+// Ally 0 strikes foe 0 for 500, and then foe 0 ally 0, unless the status says otherwise.
+const Ailment kAilments[] = {
+    {"Nothing", [](UnitTest&) {}, {{FoeLost<0>, 500}, {AllyLost, 500}}},
+    {"Stun",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetStun(true, true); },
+     {{FoeLost<0>, 500}, {AllyLost, 0}, {OfFoe<&P::m_bStun>, 0}}},
+    {"StunResisted",
+     [](UnitTest& t) {
+         t.Foe()->BASE_DATA.m_fAntiAbnormalCondition = 41;
+         t.Actor(t.Foe()).SetStun(true, true);
+     },
+     {{AllyLost, 500}, {OfFoe<&P::m_bStun>, 0}}},
+    {"Ice",
+     [](UnitTest& t) {
+         t.Actor(t.Foe()).SetIce(true, true, true, CharacterAnimator::kNormalIce);
+         t.RunSeconds(1.5f);
+     },
+     {{FoeLost<0>, 500}, {AllyLost, 0}, {OfFoe<&P::m_bIce>, 0}}},
+    {"StrongIceHolds",
+     [](UnitTest& t) {
+         t.Actor(t.Foe()).SetIce(true, true, true, CharacterAnimator::kStrongIce);
+         t.RunSeconds(1.5f);
+     },
+     {{FoeLost<0>, 650}, {AllyLost, 0}, {OfFoe<&P::m_bIce>, 1}}},
+    {"Chaos",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetChaos(true, false); },
+     {{AllyLost, 0}, {OfFoe<&P::m_bStun>, 0}, {OfFoe<&P::m_bChaos>, 1}}},
+    {"Lock",
+     [](UnitTest& t) {
+         t.Ally()->BASE_DATA.AddSkillData(1, eSkillType::BigSword, 60);
+         t.State(t.Ally()).m_fSP = 100;
+         t.Actor(t.Ally()).SetLock(true, true);
+     },
+     {{FoeLost<0>, 500}, {FoeLost<1>, 0}, {OfAlly<&P::m_bLockSkill>, 0}}},
+    {"Shield",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetShield(true, true, 30, eShieldType::White); },
+     {{FoeLost<0>, 150}, {OfFoe<&P::m_bShield>, 0}}},
+    {"RedShield",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetShield(true, true, 20, eShieldType::Red); },
+     {{FoeLost<0>, 100}, {AllyLost, 150 + 500}}},
+    {"GreenShield",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetShield(true, true, 30, eShieldType::Green); },
+     {{FoeLost<0>, 150}, {OfFoe<&P::m_fSP>, 20 + 15 + 30}}},
+    {"GoldenShield",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetShield(true, true, 30, eShieldType::Golden); },
+     {{FoeLost<0>, 150}, {OfAlly<&P::m_fSP>, 30 - 25 + 20}}},
+    {"Invisible",
+     [](UnitTest& t) { t.Actor(t.Foe()).SetInvisible(true); },
+     {{FoeLost<0>, 0}, {AllyLost, 500}, {OfFoe<&P::m_bInvisible>, 0}}},
+    {"Bomb",
+     [](UnitTest& t) {
+         const auto hit = MakeShared<DamageProcessor>();
+         hit->SetCharacter(t.Ally(), t.Foe());
+         t.Actor(t.Foe()).PlantBomb(true, hit, false);
+     },
+     {{FoeLost<0>, 500 + 150}, {FoeLost<1>, 150}, {FoeLost<2>, 0}, {AllyLost, 0}, {OfFoe<&P::m_bStun>, 1}}},
+    {"Lightning",
+     [](UnitTest& t) {
+         t.Actor(t.Foe()).SetLightning(true, true);
+         t.RunSeconds(1.5f);
+     },
+     {{AllyLost, 0}, {OfFoe<&P::m_bStun>, 0}}},
+    {"LightningOnTheInvisible",
+     [](UnitTest& t) {
+         t.Actor(t.Foe()).SetInvisible(true);
+         t.Actor(t.Foe()).SetLightning(true, true);
+         t.RunSeconds(1.5f);
+     },
+     {{FoeLost<0>, 500}, {AllyLost, 500}}},
+    {"Scarecrow",
+     [](UnitTest& t) { t.Actor(t.Ally()).SetScarecrow(true); },
+     {{FoeLost<0>, 0}, {AllyLost, 750}, {OfAlly<&P::m_nScarecrowMode>, 1}}},
+};
+
+struct AilmentTable : UnitTest, testing::WithParamInterface<Ailment> {};
+
+TEST_P(AilmentTable, TellsInOneRound) {
+    Line();
+    GetParam().apply(*this);
+    TakeTurn(Ally());
+    TakeTurn(Foe());
+    RunSeconds(1.5f);
+    for (const auto& [probe, expected] : GetParam().outcomes) EXPECT_NEAR(probe(*this), expected, 0.01);
+}
+
+INSTANTIATE_TEST_SUITE_P(All, AilmentTable, testing::ValuesIn(kAilments),
+                         [](const auto& row) { return row.param.name; });
+
+TEST_F(Status, AHeldOrFallenUnitsTurnStillTicksBothSidesAndEndsOnce) {
+    Line();
+    std::vector<Shared<DurabilityInfo>> effects;
+    for (const auto& team : {m_hAllies, m_hFoes}) {
+        const auto& effect = effects.emplace_back(MakeShared<DurabilityInfo>());
+        effect->m_hSkillType = eSkillType::DotHilling;
+        effect->m_nTurnCnt = 5;
+        team->AddDurability(effect);
+    }
+    Kill(Ally(1));
+    TakeTurn(Ally(1));
+    EXPECT_EQ(State(Ally(1)).m_Status, eCharacterStatus::Idle);
+    Actor(Ally(2)).SetStun(true, false);
+    TakeTurn(Ally(2));
+    Actor(Ally(2)).OnCompleteTurn();
+    RunSeconds(1);
+
+    EXPECT_EQ(m_nTurnsEnded, 2);
+    EXPECT_EQ(effects[0]->m_nTurnCnt, 3);
+    EXPECT_EQ(effects[1]->m_nTurnCnt, 3);
+    EXPECT_EQ(Lost(Foe(2)), 0);
+}
+
+TEST_F(Status, AThrownUnitStrikesFromWhereItLandedAndThenGoesHome) {
+    Line();
+    const Vec2 home = State(Foe()).m_BasePosition;
+    Actor(Foe()).ThrowCharacter();
+    EXPECT_FLOAT_EQ(Actor(Foe()).GetNode().Position().x, 163);
+    Actor(Foe()).ThrowCharacter();
+    TakeTurn(Foe());
+    EXPECT_EQ(Actor(Foe()).GetNode().Position(), home);
+    EXPECT_EQ(State(Foe()).m_BasePosition, home);
+    EXPECT_FLOAT_EQ(Lost(Ally()), 500);
+}
+
+TEST_F(Status, LowerUnitsAreDrawnInFront) {
+    Line();
+    Actor(Ally()).GetNode().SetY(12.5f);
+    Actor(Ally()).SetSpriteSortingOrder();
+    EXPECT_EQ(Actor(Ally()).m_Animator->SortOrder(), 1005 - 125 - 1);
 }
 
 using Dragon = UnitTest;
