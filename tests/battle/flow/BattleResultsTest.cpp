@@ -1,7 +1,9 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/box/TobbleBoxSlot.h"
+#include "battle/flow/results/GameDefeatWindow.h"
 #include "engine/crypto/AES256Cipher.h"
+#include "engine/widgets/Sprite.h"
 #include "shell/message/MessageBox.h"
 #include "tests/battle/flow/BattleFlowTest.h"
 
@@ -145,5 +147,43 @@ TEST_F(BattleResultsTest, EachBossIsReportedUnderTheLastRunIdAndARefusedDefeatSt
     Root().m_MessageBox->OnCloseWindow();
     WaitFor(Root().m_GameDefeatWindow);
 }
+
+TEST_F(BattleResultsTest, ARefusedBossReportLeavesTheBattleOnceTheErrorIsRead) {
+    Start(eGameType::BOSS_DUNGEON_HADES);
+    AnswerFailure("IDS_ERROR_BUSY");
+    Battle().m_Team_Enemy->ClearTest();
+    WaitFor(Root().m_MessageBox);
+    RunFrames(300);
+    EXPECT_TRUE(Battle().IsVisible());
+
+    AnswerSuccess("{}");
+    Root().m_MessageBox->OnCloseWindow();
+    RunUntil([] { return !Battle().IsVisible(); });
+    EXPECT_EQ(Session().m_ContinuePlayType, eContinuePlaySettingWindow::None);
+    EXPECT_FALSE(Root().m_GameDefeatWindow.IsVisible());
+    EXPECT_TRUE(m_Server.Requests().back().m_strTarget.ends_with("bosswarinfo"));
+}
+
+/// A clan-war reply to a defeat, and the first star of the defeat window.
+struct ClanWarDefeat : BattleResultsTest, testing::WithParamInterface<std::pair<const char*, const char*>> {};
+
+TEST_P(ClanWarDefeat, ShowsStarsOnlyFromAGoodReply) {
+    const auto [reply, firstStar] = GetParam();
+    Start(eGameType::CLAN_WAR_ATTACK);
+    m_Server.Answer(Signed(reply));
+    Battle().m_Team_Ally->ClearTest();
+    RunUntil([] {
+        if (Root().m_MessageBox.IsVisible()) Root().m_MessageBox->OnCloseWindow();
+        return Root().m_GameDefeatWindow.IsVisible();
+    });
+    EXPECT_EQ(Root().m_GameDefeatWindow->m_StarList[0]->SpriteName(), firstStar);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Replies, ClanWarDefeat,
+    testing::Values(std::pair{R"({"RESULT":"SUCCESS","DATA":{"RESULT_DATA":{"STAR_GAIN":"1"}}})", "ResultStart_On"},
+                    std::pair{R"({"RESULT":"SUCCESS","DATA":{}})", "ResultStart_Off"},
+                    std::pair{R"({"RESULT":"FAIL","DATA":{"ERROR_CODE":"IDS_ERROR_BUSY","ERROR_DESC":"No."}})",
+                              "ResultStart_Off"}));
 
 }  // namespace

@@ -215,6 +215,8 @@ void PlayDungeon::SetUpSpecialDungeon(int level, const std::optional<MonsterList
     SessionData& session = SessionData::Instance();
     const int dungeon = static_cast<int>(m_DungeonType) - GameModeRules::kSpecialDungeonBase;
     const auto row = session.GetDungeonLimitCode(dungeon);
+    // Without its row the dungeon has no waves to offer.
+    if (!row) return;
     const auto progress = session.GetSpecialDungeonLevelData(dungeon);
     m_StageName_Special->SetText(fmt::format("{} {}-{}", row->dn_limit_name(), progress->sd_level_level,
                                              Util::ToInt(progress->sd_level_progress, 0) + 1));

@@ -120,7 +120,7 @@ void PlayDungeon::ShowSpecialLevelFinished() {
         ResultWindow().RESULT = eGameResultWindow_Result::Return;
         ReturnToLobby(eContentsView::SpecialDungeonHome);
     };
-    MainScene::Instance().ShowMessageBox(GetString("MSG_COMPLETE_SPECIAL_DUNGEON", row->dn_limit_name()),
+    MainScene::Instance().ShowMessageBox(GetString("MSG_COMPLETE_SPECIAL_DUNGEON", row ? row->dn_limit_name() : ""),
                                          eMessageBoxType::OK, "", goHome);
     VibrateIfWanted();
 }
