@@ -3,9 +3,12 @@
 #include "battle/flow/box/TobbleBoxSlot.h"
 #include "battle/flow/results/GameDefeatWindow.h"
 #include "engine/crypto/AES256Cipher.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "shell/GetString.h"
 #include "shell/message/MessageBox.h"
 #include "tests/battle/flow/BattleFlowTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 
 namespace {
 
@@ -120,6 +123,29 @@ TEST_F(BattleResultsTest, ABattleWithoutAnOpponentIsLeftWithoutAResult) {
     Root().m_MessageBox->OnCloseWindow();
     EXPECT_FALSE(Battle().IsVisible());
     EXPECT_TRUE(Root().m_ArenaStartWindow.IsVisible());
+}
+
+TEST_F(BattleResultsTest, AWaveThatNamesNoMonstersEndsTheBattleWithoutAResult) {
+    for (const auto& wave : Session().GetDungeonMonsterCode(1)) {
+        if (wave->dm_order == "2") wave->ms_code = "999999";
+    }
+    const ExpectedErrors errors;
+    Start(eGameType::Dungeon);
+    RunUntil([] {
+        const auto enemy = Battle().m_Team_Enemy;
+        if (enemy && !enemy->m_hCharacterList.empty() && !enemy->IsClear()) enemy->ClearTest();
+        return Root().m_MessageBox.IsVisible();
+    });
+    const auto labels = Root().m_MessageBox.Root().GetComponentsInChildren<Label>();
+    EXPECT_TRUE(std::ranges::any_of(
+        labels, [](const Ref<Label>& label) { return label->GetText() == GetString("IDS_INVALID_DUNGEON"); }));
+    EXPECT_TRUE(errors.Contain("Dungeon Not Found!"));
+
+    Root().m_MessageBox->OnCloseWindow();
+    EXPECT_FALSE(Battle().IsVisible());
+    EXPECT_TRUE(Root().m_SelectDungeonWindow.IsVisible());
+    RunFrames(60);
+    EXPECT_TRUE(m_Server.Requests().empty());
 }
 
 TEST_F(BattleResultsTest, EachBossIsReportedUnderTheLastRunIdAndARefusedDefeatStillEnds) {

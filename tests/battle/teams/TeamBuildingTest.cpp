@@ -120,6 +120,47 @@ TEST_F(TeamBuilding, SpecialHeroesAndModesScaleTheWholeTeam) {
     EXPECT_FLOAT_EQ(defender.attack, 1.2f);
 }
 
+TEST_F(TeamBuilding, AshkaSpursOnHerselfAndThoseAfterHerAndRowanGuardsOnlyHimself) {
+    const auto& team = Heroes({{.code = kBerrybop}, {.code = kRowan}, {.code = kAshka}, {.code = 3}, {kBerrybop, 20}});
+    const auto deck = Session().GetHeroDeckList(m_nGameType, eHeroSort::POSITION, false, true);
+    const auto ashka = std::ranges::find(deck, kAshka, &CHeroData::hr_code_i);
+    ASSERT_NE(ashka, deck.begin());
+    ASSERT_NE(ashka, deck.end() - 1);
+
+    float attack = 1;
+    for (const auto& hero : deck) {
+        SCOPED_TRACE(hero->hr_code_i());
+        if (hero->hr_code_i() == kAshka) attack = 1.2f;
+        const float defence = hero->hr_code_i() == kRowan ? 1.3f : 1;
+        const auto unit = std::ranges::find(team.m_hCharacterList, hero->hr_sid_i(),
+                                            [](const Unit& unit) { return unit->BASE_DATA.SID; });
+        ASSERT_NE(unit, team.m_hCharacterList.end());
+        const HeroCode& row = *(*unit)->BASE_DATA.m_HeroCode;
+        EXPECT_NEAR(row.hr_attack_normal_f(), hero->fAttackNormal * attack, 0.01f);
+        EXPECT_NEAR(row.hr_defence_normal_f(), hero->fDefenceNormal * defence, 0.01f);
+    }
+}
+
+TEST_F(TeamBuilding, ABossKeepsAwayThePartnersThatItFelledBefore) {
+    struct Case {
+        eGameType mode;
+        const char* partnerHP;
+        int partners;
+    };
+    const Case cases[] = {{eGameType::BOSS_DUNGEON_HADES, "-1", 0},
+                          {eGameType::BOSS_DUNGEON_POSEIDON, "0", 1},
+                          {eGameType::Dungeon, "-1", 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.partnerHP);
+        m_nGameType = c.mode;
+        TestDecks::Enlist({{.code = kRowan, .partnerGrade = 1}}, m_nGameType, false);
+        Session().GetHeroData(TestDecks::kFirstAlly + TestDecks::kPartnerOffset, false)->hr_hp = c.partnerHP;
+        CharacterTeamManager& team = NewTeam();
+        team.InitTeam(eTeamDir::LEFT, nullptr, m_nGameType, 1, {}, 1);
+        EXPECT_EQ(Count(team.GetSecondCharacterListAll()), c.partners);
+    }
+}
+
 TEST_F(TeamBuilding, AShortOrOneSidedDeckIsLimitedFromLevel30) {
     struct Case {
         int level;
