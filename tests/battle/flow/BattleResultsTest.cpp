@@ -77,17 +77,23 @@ TEST_F(BattleResultsTest, AClanWarVictoryNamesTheFallenAndWaitsForThePlayer) {
 
 TEST_F(BattleResultsTest, ARefusedVictoryIsSentOnceAndLeavesTheBattleAfterItsError) {
     Session().PLAYER_SETTING_INFO = Read<CPlayerSetting>("{}");
+    // Only results count: the screen that a clan war returns to asks for its own data, sooner or later.
+    const auto results = [this] {
+        return std::ranges::count_if(m_Server.Requests(), [](const StubHttpServer::Received& request) {
+            return request.m_strTarget.ends_with("result");
+        });
+    };
     for (const eGameType type : {eGameType::MainPVP, eGameType::ColosseumPVP, eGameType::CLAN_WAR_ATTACK}) {
         SCOPED_TRACE(static_cast<int>(type));
         Start(type);
         AnswerFailure("IDS_ERROR_BUSY");
-        const size_t sent = m_Server.Requests().size();
+        const auto sent = results();
         FellEveryWave();
         Box().Open();
         WaitFor(Root().m_MessageBox);
         Box().Open();
         RunSeconds(1);
-        EXPECT_EQ(m_Server.Requests().size(), sent + 1);
+        EXPECT_EQ(results(), sent + 1);
         EXPECT_FALSE(Box().m_SlotList[0]->IsOpen());
         EXPECT_TRUE(Battle().IsVisible());
 
@@ -95,7 +101,7 @@ TEST_F(BattleResultsTest, ARefusedVictoryIsSentOnceAndLeavesTheBattleAfterItsErr
         RunFrames(3);
         EXPECT_FALSE(Battle().IsVisible());
         EXPECT_FALSE(Root().m_GameResultWindow.IsVisible());
-        EXPECT_EQ(m_Server.Requests().size(), sent + 1);
+        EXPECT_EQ(results(), sent + 1);
     }
 }
 
