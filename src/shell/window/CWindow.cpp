@@ -41,7 +41,11 @@ void CWindow::ShowWindow() {
         LeaveStack();
     }
     SetActive(true);
-    if (m_bAnimation && m_WindowBody) RestartRoutine(&CWindow::StartWindowAniamtion);
+    if (m_bAnimation && m_WindowBody) {
+        RestartRoutine(&CWindow::StartWindowAniamtion);
+    } else {
+        SettleWindowBody();
+    }
     m_bShow = true;
 
     if (m_bMessageBlock && !m_bEnableBlock) PushOnStack();
@@ -126,6 +130,7 @@ bool CWindow::IsHideMenu() {
 }
 
 Routine CWindow::StartWindowAniamtion() {
+    m_bBodyAnimated = true;
     const Ref<Panel> panel = m_WindowBody->GetComponent<Panel>();
     panel->SetAlpha(0);
     co_await RealSeconds(0.03f);
@@ -135,4 +140,13 @@ Routine CWindow::StartWindowAniamtion() {
     panel->SetAlpha(0.5f);
     TweenPosition::Begin(*m_WindowBody, 0.5f, m_DefaultPosition - kDropHeight).SetEase(Ease::BounceIn);
     TweenAlpha::Begin(*m_WindowBody, 0.3f, 1).SetEase(Ease::InOut);
+}
+
+void CWindow::SettleWindowBody() {
+    // An opening without animation must not resume the faded, raised body of one that was closed half-way.
+    if (!std::exchange(m_bBodyAnimated, false) || !m_WindowBody) return;
+    if (const auto drop = m_WindowBody->GetComponent<TweenPosition>()) drop->Stop();
+    if (const auto fade = m_WindowBody->GetComponent<TweenAlpha>()) fade->Stop();
+    if (m_bSetDefaultPosition) m_WindowBody->SetPosition(m_DefaultPosition - kDropHeight);
+    m_WindowBody->GetComponent<Panel>()->SetAlpha(1);
 }

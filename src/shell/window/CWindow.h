@@ -77,6 +77,7 @@ private:
     void PushOnStack();
     void LeaveStack();
     Routine StartWindowAniamtion();
+    void SettleWindowBody();
 
     static inline std::vector<CWindow*> m_hWindowList;
     /// The last frame in which a window opened or closed.
@@ -91,4 +92,6 @@ private:
     OnCloseEvent m_OnCloseEvent;
     Vec2 m_DefaultPosition;
     bool m_bSetDefaultPosition = false;
+    /// The last opening animated the body, which a hide may have cut short.
+    bool m_bBodyAnimated = false;
 };

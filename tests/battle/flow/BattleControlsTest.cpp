@@ -5,6 +5,7 @@
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "battle/flow/pause/PauseConfirmWindow.h"
 #include "engine/input/Input.h"
+#include "engine/widgets/Panel.h"
 #include "tests/battle/flow/BattleFlowTest.h"
 
 namespace {
@@ -157,6 +158,22 @@ TEST_F(BattleControlsTest, TheCountdownConfirmsItsChoiceAfterSixSeconds) {
     RunSeconds(0.4f);
     EXPECT_FALSE(window.IsVisible());
     EXPECT_EQ(window.m_Type, eContinuePlaySettingWindow::Loop);
+}
+
+TEST_F(BattleControlsTest, ACountdownOpensSettledAfterAChoiceMadeMidAnimation) {
+    ContinuePlaySettingWindow& window = *Root().m_ContinuePlaySettingWindow;
+    Node& body = *window.m_WindowBody;
+    const Vec2 rest = body.Position();
+    for (const float cut : {0.01f, 0.1f}) {
+        window.ShowContinuePlaySettingWindow(eContinuePlaySettingWindow::None);
+        RunSeconds(cut);
+        window.OnLoop();
+        window.ShowContinuePlaySettingWindow(eContinuePlaySettingWindow::Loop);
+        RunFrames(2);
+        EXPECT_EQ(body.GetComponent<Panel>()->Alpha(), 1);
+        EXPECT_EQ(body.Position(), rest);
+        window.OnCancel();
+    }
 }
 
 }  // namespace

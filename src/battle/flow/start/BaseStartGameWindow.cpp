@@ -82,7 +82,7 @@ void BaseStartGameWindow::ShowPicker() {
 
 void BaseStartGameWindow::OnCompleteSelectHero(ManageHeroWindow& picker) {
     if (const Shared<CHeroData> picked = picker.GetCurrentHeroData()) {
-        const auto isSameKind = [&](const auto& hero) { return hero->hr_code == picked->hr_code; };
+        const auto isSameKind = [&](const auto& hero) { return hero->hr_code_i() == picked->hr_code_i(); };
         if (std::ranges::any_of(m_HeroDeckControl->GetHeroDataList(), isSameKind)) {
             MainScene::Instance().ShowMessageBox("#MSG_EXIST_HERO_SEL");
             return picker.ClearSelectoin();
