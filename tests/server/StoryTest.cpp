@@ -168,6 +168,14 @@ TEST_F(StoryTest, ADeckLosesItsLeaderWithThatHero) {
     EXPECT_EQ(m_Client.Error<CHeroDeckInfo>({{"m_nDeckType", 1003}, {"m_nCP", 0}}), Errors::kInvalidData);
 }
 
+TEST_F(VeteranStoryTest, AStageIsOpenUpToTheReachedOneAndTheLastThatTheServerHasOpened) {
+    EXPECT_EQ(m_Client.Error<CGameStartInfo>(Start(62)), "IDS_ERROR_STAGE_CLOSED");
+    m_Server.Configure([](Configuration& config) { config.m_Published.MAX_DUNGEON = "30"; });
+    EXPECT_EQ(m_Client.Error<CGameStartInfo>(Start(31)), "IDS_ERROR_STAGE_CLOSED");
+    EXPECT_EQ(SpeedClearError("FREE|0|0", 31), "IDS_ERROR_STAGE_CLOSED");
+    EXPECT_EQ(m_Client.Error<CGameStartInfo>(Start(30)), "");
+}
+
 TEST_F(VeteranStoryTest, ASpeedClearListsItsEquipmentInTheOrderOfItsRuns) {
     const auto result = m_Client.Ok<CGameResultInfo>(Result(60, 1, 3, "FREE|1|1"));
     ASSERT_EQ(result.ADD_ITEM_LIST_SET.size(), 10u);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
+#include "data/services/BridgeServices.h"
 #include "protocol/requests/StoryRequests.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
 #include "screens/progress/rewards/RewardResultWindow.h"
@@ -12,6 +13,7 @@
 #include "shell/widgets/ItemRewardBox.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TestDecks.h"
 
 using enum eContinuePlaySettingWindow;
 using testing::HasSubstr;
@@ -155,6 +157,45 @@ TEST_F(StageBoxTest, AnOpenedBoxShowsItsRewardWhetherOrNotTheReplyBringsTheArea)
         EXPECT_EQ(Session().GetDungeonAreaData(1) != before, withArea);
         EXPECT_EQ(LastForm()["m_nDungeonArea"], "1");
     }
+}
+
+// A full deck that leans on one strong hero, so that a start asks about the balance first.
+struct StageStartTest : StubbedSession<GameTest>, BridgeServices {
+    StageStartTest() {
+        BridgeServices::Install();
+        SignIn(R"({"PLAYER_INFO": {"pl_dungeon": "14", "pl_level": "30"}})");
+        Session().CONFIG_DATA = Read<CConfigInfoResult_Data>(R"({"MAX_DUNGEON": "30"})");
+        std::vector<TestHero> deck;
+        for (int code = 1; code <= 6; ++code) deck.push_back({.code = code, .level = 1});
+        deck[0] = {.code = 1, .level = 60, .grade = 9};
+        TestDecks::Enlist(deck, eGameType::Dungeon, false);
+        Root().m_SelectDungeonWindow->ShowDungeonDetail(3);
+    }
+
+    void Track(const Text& event, const std::vector<TrackingValue>&) override {
+        if (event == "spend_virtual_currency") ++m_nSpends;
+    }
+
+    int m_nSpends = 0;
+};
+
+TEST_F(StageStartTest, ADeclinedBalanceQuestionEndsTheRunAndAStartSpendsOnce) {
+    StageDetailWindow& window = *Root().m_StageDetailWindow;
+    Session().m_ContinuePlayType = Loop;
+    window.OnPlayDungeon();
+    ASSERT_TRUE(Root().m_MessageBox.IsVisible());
+    Root().m_MessageBox->OnCancel();
+    EXPECT_EQ(Session().m_ContinuePlayType, None);
+    EXPECT_TRUE(m_Server.Requests().empty());
+
+    AnswerSuccess(R"({"ITEM_RESULT": {"Reason": "1", "StrengthRet": "18", "StrengthAdd": "-1"}})");
+    window.OnPlayDungeon();
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+    RunFrames(1);
+    EXPECT_EQ(LastForm()["m_nTargetID"], "3");
+    EXPECT_EQ(Session().PLAYER_INFO->pl_strength, "18");
+    EXPECT_EQ(m_nSpends, 1);
 }
 
 }  // namespace
