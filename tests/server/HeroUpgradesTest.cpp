@@ -116,6 +116,10 @@ TEST_F(HeroUpgradesTest, TooLittleOfAnyPartOfAPriceChangesNothing) {
     EXPECT_EQ(RefusedFor<CTaticsInfo>(m_Rowan, {{"m_strMode", "CASH_ADD"}}), Errors::kNotEnoughCash);
     EXPECT_EQ(RefusedFor<CChangeCostumeInfo>(m_Rowan, Costume("CASH", 1)), Errors::kNotEnoughCash);
     EXPECT_EQ(Refused<CInquiryInfo>({{"m_nTargetSID", m_Rowan}, {"m_nType", 10}}), Errors::kNotEnoughCash);
+
+    SetBalance(eItemType::Stone, 100);
+    SetBalance(eItemType::Coin, 548'819);
+    EXPECT_EQ(RefusedFor<CLevelUpHeroInfo>(m_Rowan), Errors::kNotEnoughCoin);
 }
 
 TEST_F(HeroUpgradesTest, AnotherPlayersHeroesAndItemsAreRefused) {

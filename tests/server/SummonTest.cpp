@@ -40,6 +40,19 @@ TEST_F(SummonTest, ChargesTheEventPriceAndARefusalChangesNothing) {
     EXPECT_EQ(Snapshot(), before);
 }
 
+struct FullHeroBagTest : ServerTest {
+    FullHeroBagTest() : ServerTest("hoarder") {}
+};
+
+TEST_F(FullHeroBagTest, RefusesEverySummonAndChargesNothing) {
+    const std::string before = Snapshot();
+    for (const auto& [count, mode] : {std::pair{1, "FREE"}, {1, ""}, {10, ""}, {10, "TICKET"}}) {
+        EXPECT_EQ(m_Client.Error<CSummonHeroInfo>({{"m_nType", count}, {"m_strMode", mode}}), Errors::kHeroBagFull)
+            << count << mode;
+    }
+    EXPECT_EQ(Snapshot(), before);
+}
+
 TEST_F(SummonTest, FiveAreFreeAndTenMoreFollowAdsEachDay) {
     int64_t untilMidnight = 0;
     Edit(

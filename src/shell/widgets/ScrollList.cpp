@@ -5,6 +5,7 @@
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/MainScene.h"
+#include "shell/widgets/CameraClipping.h"
 #include "shell/window/CWindow.h"
 
 REGISTER_COMPONENT(ScrollList);
@@ -12,6 +13,7 @@ REGISTER_COMPONENT(ScrollList);
 namespace {
 
 constexpr float kEnsureButtonReach = 30;
+constexpr float kTallEnsureButtonReach = 45;
 constexpr float kShortestThumb = 36;
 constexpr float kEnsureMargin = 4;
 
@@ -146,7 +148,8 @@ void ScrollList::SetTopLimitPosition(bool on, float position) {
 
 void ScrollList::ShowPosition() {
     const float end = MaxOffset();
-    if (m_EnsureButton) m_EnsureButton->SetActive(end > kEnsureButtonReach && m_fOffset <= kEnsureButtonReach);
+    const float reach = CameraClipping::WIDE_MODE() ? kTallEnsureButtonReach : kEnsureButtonReach;
+    if (m_EnsureButton) m_EnsureButton->SetActive(end > reach && m_fOffset <= reach);
     if (!m_ScrollThumb) return;
 
     m_ScrollThumb->SetActive(end > 0);

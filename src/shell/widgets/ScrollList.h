@@ -66,7 +66,7 @@ public:
 
     /// The nearest window around the list, unless code names another.
     Ref<CWindow> m_MainWindow;
-    /// Pulling the content far down and letting go closes `m_MainWindow`.
+    /// Pulling the content far down and letting go closes `m_MainWindow`, if the press began near the start.
     bool m_bPullToClose = false;
     bool m_bUseTouchToScrollTop = true;
     /// Ignores input while another window, or the loading overlay, blocks `m_MainWindow`.
@@ -132,6 +132,8 @@ private:
     /// The place in the content that the finger holds.
     float m_fGrip = 0;
     double m_fClickTime = 0;
+    /// The press began near the start, so it may pull the window closed.
+    bool m_bMouseDownCheck = false;
     /// A recent offset of the drag and its time, which give a flick its strength.
     float m_hOldPosition = 0;
     double m_nLastDragTime = 0;

@@ -1,5 +1,7 @@
 // How a list follows the finger and the wheel, glides and springs back. All of it runs on real time.
 
+#include <utility>
+
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "shell/MainScene.h"
@@ -17,6 +19,8 @@ constexpr float kArrived = 0.2f;
 constexpr float kWheelNotch = 120;
 
 constexpr float kPullLimit = -200;
+/// A press that begins further into the content only scrolls it back.
+constexpr float kPullStartReach = 50;
 constexpr float kPullToClose = -160;
 constexpr float kShortestPull = 0.1f;
 constexpr float kBackAtRest = 35;
@@ -65,6 +69,7 @@ void ScrollList::MouseDown() {
     m_fGrip = m_fOffset + PointerAlong();
     m_hOldPosition = m_fOffset;
     m_fClickTime = m_nLastDragTime = Time::RealNow();
+    m_bMouseDownCheck = m_fOffset < kPullStartReach;
 }
 
 void ScrollList::MouseDrag() {
@@ -80,7 +85,8 @@ void ScrollList::MouseUp() {
     m_bMouseDown = false;
     m_fGlideTarget = m_fOffset + (m_fOffset - m_hOldPosition) * kFlickFactor;
     m_bAccelation = m_fGlideTarget != m_fOffset;
-    m_bCloseReserve = m_bPullToClose && m_fOffset < kPullToClose && Time::RealNow() - m_fClickTime > kShortestPull;
+    m_bCloseReserve = m_bPullToClose && std::exchange(m_bMouseDownCheck, false) && m_fOffset < kPullToClose &&
+                      Time::RealNow() - m_fClickTime > kShortestPull;
 }
 
 void ScrollList::TurnWheel() {

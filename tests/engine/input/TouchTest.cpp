@@ -96,6 +96,14 @@ TEST_F(TouchTest, ALongPressReplacesTheClickOnlyWhereSomethingListens) {
     area.onLongPress.Add(Note("long"));
     EXPECT_EQ(Tap({}, 0.2f), "a.press a.release a.click");
     EXPECT_EQ(Tap({}, 1), "a.press long a.release");
+
+    // A finger that sets off to scroll, even if it then rests, never makes a long press.
+    Inject::Press({});
+    RunSeconds(0.2f);
+    Inject::Move({0, 30});
+    RunSeconds(1);
+    Inject::Release({0, 30});
+    EXPECT_EQ(Play(), "a.press a.drag a.release");
 }
 
 TEST_F(TouchTest, AnAreaMayBeCoveredHiddenOrDestroyedByItsOwnPress) {

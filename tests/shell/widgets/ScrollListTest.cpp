@@ -1,5 +1,6 @@
 #include "shell/widgets/ScrollList.h"
 
+#include "engine/draw/Screen.h"
 #include "engine/widgets/Label.h"
 #include "shell/window/CWindow.h"
 #include "tests/shell/widgets/WidgetTest.h"
@@ -112,9 +113,35 @@ TEST_F(ScrollListTest, OnlyALongPullClosesTheWindow) {
     RunSeconds(2);
     EXPECT_TRUE(m_hWindow->IsVisible());
 
+    // From further down, a press only scrolls back, however far it pulls.
+    DragAndRest({}, 60);
+    RunSeconds(2);
+    DragAndRest({0, 150}, -300);
+    RunSeconds(2);
+    EXPECT_EQ(m_hList->Offset(), 0);
+    EXPECT_TRUE(m_hWindow->IsVisible());
+
     DragAndRest({0, 150}, -170);
     RunSeconds(2);
     EXPECT_FALSE(m_hWindow->IsVisible());
+}
+
+TEST_F(ScrollListTest, TheButtonToTheBottomShowsOnlyNearTheTop) {
+    for (const auto& [height, shownAt40] : {std::pair{854, false}, {1000, true}}) {
+        Screen::SetDeviceSize(480, height);
+        ScrollList& page = Build<ScrollList>(R"(<node class="ScrollList" size="400">
+            <scroll-page class="" gap="0" padding="0"><node size="900"/></scroll-page>
+            <node id="m_EnsureButton" size="10"/></node>)");
+        const Node& button = *page.GetNode().Children().back();
+        RunFrames(1);
+        EXPECT_TRUE(button.IsActiveSelf());
+        DragAndRest({}, 40);
+        RunFrames(1);
+        EXPECT_FLOAT_EQ(page.Offset(), 40);
+        EXPECT_EQ(button.IsActiveSelf(), shownAt40) << height;
+        page.GetNode().Destroy();
+    }
+    Screen::SetDeviceSize(0, 0);
 }
 
 TEST_F(ScrollListTest, APageFollowsItsContentAndBringsAPartToItsTop) {

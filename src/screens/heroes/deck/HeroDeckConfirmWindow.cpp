@@ -27,7 +27,8 @@ void HeroDeckConfirmWindow::ShowHeroDeckConfirmWindow(const Shared<CHeroData>& h
     m_StarArea->SetStar(hero->hr_grade_i());
     m_HeroName->SetText(hero->GetHeroCode()->hr_name());
     m_HeroDesc->SetText(hero->GetHeroCode()->hr_desc());
-    m_LeaderCheck->SetOn(SessionData::Instance().GetHeroDeck(type)->hd_leader == hero->hr_sid, Toggle::Notify::No);
+    const int64_t leader = Util::ToLong(SessionData::Instance().GetHeroDeck(type)->hd_leader, 0);
+    m_LeaderCheck->SetOn(leader == m_nHeroSID, Toggle::Notify::No);
     m_LeaderCheck->SetActive(!SessionData::IsLeaderPVPMode(type));
     ShowWindow();
 }

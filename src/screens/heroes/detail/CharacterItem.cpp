@@ -72,9 +72,10 @@ void CharacterItem::SetItem(const Shared<CItemData>& item, int slotId, OnClick o
 }
 
 bool CharacterItem::CheckRecommandItem() const {
-    return std::ranges::any_of(SessionData::Instance().ITEM_OBEJCT_INFO, [this](const auto& entry) {
+    const eEquipItemType kind = m_hItemData ? m_hItemData->ITEM_TYPE() : m_ItemType;
+    return std::ranges::any_of(SessionData::Instance().ITEM_OBEJCT_INFO, [&](const auto& entry) {
         const CItemData& other = *entry.second;
-        return other.ITEM_TYPE() == m_ItemType && other.hr_sid_i() <= 0 && (!m_hItemData || IsBetter(other));
+        return other.ITEM_TYPE() == kind && other.hr_sid_i() <= 0 && (!m_hItemData || IsBetter(other));
     });
 }
 
