@@ -28,9 +28,18 @@ TEST_F(CreatureSkillsTest, EachLevelHasItsPriceAndEachSkillItsLimit) {
         SetLevel(skill.field, skill.level);
         SetBalance(eItemType::Stone, skill.stones);
         SetBalance(eItemType::Coin, skill.coins - 1);
+        const std::string poor = Snapshot();
         EXPECT_EQ(m_Client.Error<CLevelupTobbleSkillInfo>(raise), Errors::kNotEnoughCoin);
+        EXPECT_EQ(Snapshot(), poor);
 
         SetBalance(eItemType::Coin, skill.coins);
+        if (skill.stones > 0) {
+            SetBalance(eItemType::Stone, skill.stones - 1);
+            const std::string stoneless = Snapshot();
+            EXPECT_EQ(m_Client.Error<CLevelupTobbleSkillInfo>(raise), Errors::kNotEnoughStones);
+            EXPECT_EQ(Snapshot(), stoneless);
+            SetBalance(eItemType::Stone, skill.stones);
+        }
         const auto levels = m_Client.Ok<CLevelupTobbleSkillInfo>(raise).TOBBLE_SKILL_INFO;
         EXPECT_EQ(*Json::FindText(*levels, skill.field), ToText(skill.level + 1));
         EXPECT_EQ(Balance(eItemType::Coin) + Balance(eItemType::Stone), 0);

@@ -57,15 +57,22 @@ TEST_F(DisassemblyTest, AHeroInUseGoesOnlyByForce) {
          }},
     };
     const std::string spare = Give({.m_nCode = 2});
+    std::vector<int64_t> forced;
     for (const auto& [error, engage] : cases) {
         const std::string hero = Give({.m_nCode = 1}, engage);
         const std::string before = Snapshot();
         EXPECT_EQ(m_Client.Error<CDiassembleHeroInfo>(Listing(spare + "," + hero)), error);
         EXPECT_EQ(Snapshot(), before) << error;
         EXPECT_EQ(m_Client.Error<CDiassembleHeroInfo>(Listing(hero, "FORCED")), "") << error;
+        forced.push_back(std::stoll(hero));
     }
-    EXPECT_EQ(State().HERO_INFO.front()->hr_second, "0");
-    EXPECT_EQ(State().ITEM_OBJECT_INFO.back()->hr_sid, "0");
+    const auto state = State();
+    EXPECT_EQ(state.HERO_INFO.front()->hr_second, "0");
+    EXPECT_EQ(state.ITEM_OBJECT_INFO.back()->hr_sid, "0");
+    for (const int64_t hero : forced) {
+        EXPECT_TRUE(std::ranges::none_of(state.HERO_INFO, [&](const auto& kept) { return kept->hr_sid_i() == hero; }));
+        for (const auto& deck : state.DECK_INFO) EXPECT_FALSE(deck->ContainsSID(hero)) << deck->hd_type.Str();
+    }
 }
 
 TEST_F(DisassemblyTest, RefusesMalformedListsAndOtherPlayersHeroes) {

@@ -6,7 +6,7 @@
 #include "data/rules/SummonRules.h"
 #include "protocol/requests/HeroRequests.h"
 #include "server/heroes/PackHero.h"
-#include "server/heroes/SummonDraw.h"
+#include "server/player/Loot.h"
 #include "tests/support/server/ServerTest.h"
 
 using namespace server;
@@ -91,20 +91,59 @@ TEST_F(SummonTest, AFullCubeComesFirstAndEndsWithALeaderOfItsRarity) {
     }
 }
 
+TEST_F(SummonTest, ABagWithoutRoomForTheWholeBatchRefusesIt) {
+    SetBalance(eItemType::Cash, 1200);
+    Edit([](Player& player) {
+        for (;;) {
+            try {
+                player.RequireHeroRoom(SummonRules::kBatch);
+            } catch (const server::Refusal&) {
+                break;
+            }
+            player.Goods().GiveHero(MakeHero(player.GetWorld(), {.m_nCode = 1}));
+        }
+    });
+    const std::string before = Snapshot();
+    EXPECT_EQ(Refusal(10), Errors::kHeroBagFull);
+    EXPECT_EQ(Refusal(10, "TICKET"), Errors::kHeroBagFull);
+    EXPECT_EQ(Snapshot(), before);
+    EXPECT_EQ(m_Client.Ok<CSummonHeroInfo>(Summon(1)).NEW_HERO_LIST.size(), 1u);
+}
+
 TEST_F(SummonTest, TheTutorialsSummonBringsMirabel) {
     Edit([](Player& player) { player.Info().pl_story = "5"; });
     EXPECT_EQ(m_Client.Ok<CSummonHeroInfo>(Summon(1, "FREE")).NEW_HERO_LIST.at(0)->hr_code, "3000");
 }
 
+// The heroes counted are those that real summons bring, so whatever the request does to a batch counts too.
 TEST_F(SummonTest, TheDrawKeepsTheOddsThatThePagePublishes) {
-    constexpr int kDraws = 20000;
+    using SummonRules::kBatch;
+    constexpr int kBatches = 1000;
+    constexpr int kDraws = kBatches * kBatch;
+    size_t owned = 0;
+    Edit([&](Player& player) {
+        player.Info().pl_story = ToText(Player::kPastTutorial);
+        owned = player.Heroes().size();
+    });
+    std::map<int, int> byCode;
+    std::map<int, int> byRarity;
+    for (int batch = 0; batch < kBatches; ++batch) {
+        // Room in the bag, moonstones, and a cube that never fills.
+        Edit([&](Player& player) {
+            player.Heroes().resize(owned);
+            player.Info().pl_summon_cnt = "0";
+            player.Goods().Give(eItemType::Cash, SummonRules::Price(kBatch, 1));
+        });
+        for (const auto& hero : m_Client.Ok<CSummonHeroInfo>(Summon(kBatch)).NEW_HERO_LIST) {
+            ++byCode[hero->hr_code_i()];
+            ++byRarity[AsInt(hero->hr_rare)];
+        }
+    }
     std::map<std::string, int> drawn;
     Edit([&](Player& player) {
-        for (int draw = 0; draw < kDraws; ++draw) {
-            ++drawn[player.Tables().GetHeroCode(DrawHeroCode(player.GetWorld()))->hr_name.en];
-            ++drawn[SessionData::GetTierName(DrawHeroRarity(player.GetWorld()))];
-        }
+        for (const auto& [code, count] : byCode) drawn[player.Tables().GetHeroCode(code)->hr_name.en] += count;
     });
+    for (const auto& [rarity, count] : byRarity) drawn[SessionData::GetTierName(rarity)] += count;
 
     const std::string page = m_Client.Get("/gateway.dev?page=heroratio").m_strBody;
     double published = 0;
