@@ -79,7 +79,8 @@ void CharacterInfoWindow::UpdatePotenArea() {
 
     const int extra = Util::ToInt(m_HeroData->hr_extra_poten, 0);
     const int orbs = SessionData::Instance().GetHeroStoneCount_UR(m_nHeroCode);
-    m_URPotenButton->SetActive(!hidden && extra < UpgradeRules::kMaxExtraPotential &&
+    // Only a revealed potential can be raised.
+    m_URPotenButton->SetActive(m_HeroData->hr_hidden_poten == "0" && extra < UpgradeRules::kMaxExtraPotential &&
                                orbs >= UpgradeRules::OrbCost(extra));
 }
 
