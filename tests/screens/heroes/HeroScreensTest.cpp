@@ -1,10 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "engine/input/TouchArea.h"
+#include "engine/layout/LayoutBox.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "screens/heroes/HeroDetail.h"
 #include "screens/heroes/deck/DeckRules.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
+#include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "screens/heroes/roster/Disassembly.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
@@ -44,6 +48,23 @@ struct HeroScreensTest : GameTest {
         return Root().m_MessageBox.IsVisible() &&
                std::ranges::any_of(labels, [&](const auto& label) { return label->GetText() == GetString(id); });
     }
+
+    /// The part of the hero's page with that id, or the button that calls that action.
+    static Node& OnHeroPage(std::string_view name) {
+        for (const auto& box : Root().m_CharacterInfoWindow.Root().GetComponentsInChildren<LayoutBox>()) {
+            for (const char* attribute : {"id", "click"}) {
+                const auto words = SplitWords(box->Source().Value(attribute));
+                if (std::ranges::find(words, name) != words.end()) return box->GetNode();
+            }
+        }
+        throw std::runtime_error(std::string(name) + " is not on the hero's page");
+    }
+    static void Tap(Node& cell) {
+        const Ref<TouchArea> area = cell.GetComponent<TouchArea>();
+        area->onPress.Emit();
+        area->onRelease.Emit();
+    }
+    static std::string ShownName() { return OnHeroPage("m_CharacterNameLabel").GetComponent<Label>()->GetText(); }
 
     int64_t m_nLastSerial = 100;
 };
@@ -241,6 +262,38 @@ TEST_F(HeroScreensTest, ASkillLineWaitsForItsGradeOrSoul) {
         EXPECT_EQ(line.m_SkillDesc->GetColor() == Color::White, lit) << index;
         EXPECT_THAT(line.m_SkillDesc->GetText(), testing::EndsWith(GetString("LABEL_SKILL_CONDITION", unlocksAt)));
     }
+}
+
+TEST_F(HeroScreensTest, TheArrowsPassOverHeroesThatAreGoneAndAFailedLookupKeepsTheHeroOnShow) {
+    const auto first = Own(1);
+    const auto absorbed = Own(2);
+    const auto last = Own(3);
+    const auto name = [](const auto& hero) { return std::string(hero->GetHeroCode()->hr_name()); };
+    ShowHeroDetail(first->hr_sid_i(), {first, absorbed, last}, nullptr);
+    Session().HERO_INFO.erase(absorbed->hr_sid_i());
+
+    OnHeroPage("OnNextHero").GetComponent<Button>()->Click();
+    EXPECT_EQ(ShownName(), name(last));
+    OnHeroPage("OnPrevHero").GetComponent<Button>()->Click();
+    EXPECT_EQ(ShownName(), name(first));
+
+    Root().m_CharacterInfoWindow->UpdateCharacterInfo(absorbed->hr_sid_i());
+    OnHeroPage("OnSwitchItemObjectMode").GetComponent<Button>()->Click();
+    OnHeroPage("OnPrevHero").GetComponent<Button>()->Click();
+    EXPECT_EQ(ShownName(), name(last));
+}
+
+TEST_F(HeroScreensTest, APartnerWhoIsGoneLeavesAnEmptyCellThatPicksANewOne) {
+    const auto leader = Own(1004);
+    Own(Util::ToInt(leader->GetHeroCode()->hr_second, 0));
+    leader->hr_second = "999";
+    ShowHeroDetail(leader->hr_sid_i(), {}, nullptr);
+
+    HeroListItem& cell = *OnHeroPage("m_SecondHero").GetComponent<HeroListItem>();
+    EXPECT_EQ(cell.GetItemData(), nullptr);
+    Tap(cell.GetNode());
+    EXPECT_TRUE(Root().m_ManageHeroWindow.IsVisible());
+    EXPECT_FALSE(Root().m_CharacterInfoWindow.IsVisible());
 }
 
 }  // namespace
