@@ -52,17 +52,22 @@ void DiassembleItemInfo(const Items& items, Action onDone, Action onClosed) {
     CDiassembleItemInfo request;
     request.m_strItemList = JoinSerials(items);
     Send(&Server::DiassembleItem, request, [items, onDone, onClosed](const CDiassembleItemInfoResultData& reply) {
-        SessionData& session = SessionData::Instance();
-        RecordList<CConsumableItemData> stones;
-        if (reply.ITEM_RESULT) stones = reply.ITEM_RESULT->ConsumableRet;
-        MainScene::Instance().m_DiassmbleItemProgressWindow->ShowDiassmbleProgressWindow(stones, onClosed);
-
-        session.UpdateItem(reply.ITEM_RESULT);
-        for (const auto& item : items) session.ITEM_OBEJCT_INFO.erase(item->im_sid_i());
-        session.SetQuestInfo(reply.QUEST_INFO);
-        session.MakeBestItemList();
-        Invoke(onDone);
+        ApplyDisassembly(items, reply, onDone, onClosed);
     });
+}
+
+void ApplyDisassembly(const Items& items, const CDiassembleItemInfoResultData& reply, const Action& onDone,
+                      Action onClosed) {
+    SessionData& session = SessionData::Instance();
+    RecordList<CConsumableItemData> stones;
+    if (reply.ITEM_RESULT) stones = reply.ITEM_RESULT->ConsumableRet;
+    MainScene::Instance().m_DiassmbleItemProgressWindow->ShowDiassmbleProgressWindow(stones, std::move(onClosed));
+
+    session.UpdateItem(reply.ITEM_RESULT);
+    for (const auto& item : items) session.ITEM_OBEJCT_INFO.erase(item->im_sid_i());
+    session.SetQuestInfo(reply.QUEST_INFO);
+    session.MakeBestItemList();
+    Invoke(onDone);
 }
 
 bool RefuseDisassembly(const Items& items) {

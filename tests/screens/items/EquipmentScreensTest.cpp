@@ -2,6 +2,7 @@
 
 #include "battle/units/record/CharacterData.h"
 #include "protocol/requests/ItemRequests.h"
+#include "screens/items/ItemActions.h"
 #include "screens/items/detail/ItemInfoWindow.h"
 #include "screens/items/inventory/DiassembleItemProgressWindow.h"
 #include "screens/items/inventory/ItemObjectList.h"
@@ -154,4 +155,21 @@ TEST_F(EquipmentScreensTest, TheRevealCanBeClosedOnceItEndsWithOrWithoutStones) 
     EXPECT_EQ(slots.back()->GetItemCount(), 10);
     window.OnCloseWindow();
     EXPECT_FALSE(window.IsVisible());
+}
+
+TEST_F(EquipmentScreensTest, ADisassemblyReplyThatListsNoStonesStillEndsAndCanBeClosed) {
+    DiassembleItemProgressWindow& window = *Root().m_DiassmbleItemProgressWindow;
+    for (const char* reply : {"{}", R"({"ITEM_RESULT": null})", R"({"ITEM_RESULT": {"CashRet": "7"}})",
+                              R"({"ITEM_RESULT": {"CashRet": "8", "ConsumableRet": null}})"}) {
+        const auto item = Own(Armor);
+        int done = 0;
+        ItemActions::ApplyDisassembly({item}, *Read<CDiassembleItemInfoResultData>(reply), [&] { ++done; }, {});
+        EXPECT_EQ(done, 1) << reply;
+        EXPECT_FALSE(Session().ITEM_OBEJCT_INFO.contains(item->im_sid_i())) << reply;
+        EXPECT_TRUE(window.IsVisible()) << reply;
+        window.OnCloseWindow();
+        EXPECT_FALSE(window.IsVisible()) << reply;
+    }
+    // The rest of the reply is still taken.
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 8);
 }

@@ -91,6 +91,7 @@ void CharacterInfoWindow::UpdateCharacterInfo(int64_t heroSid) {
 
 Action CharacterInfoWindow::StepAside() {
     HideWindow();
+    StopStatAnimation();
     // The other window may open this page meanwhile, for another hero and with another way back.
     return [this, heroSid = m_nHeroSID, heroes = m_HeroNavigatorList, place = m_nNaviPos, onClose = m_CloseDelegate] {
         m_HeroNavigatorList = heroes;
@@ -130,7 +131,12 @@ void CharacterInfoWindow::Navigate(int direction) {
 void CharacterInfoWindow::OnCloseWindow() {
     HideWindow();
     m_CloseDelegate ? Invoke(m_CloseDelegate) : MainLobby::Return();
+    StopStatAnimation();
+}
+
+void CharacterInfoWindow::StopStatAnimation() {
     SessionData::Instance().ResetStatAnimation();
+    MainScene::Instance().m_StatAnimationArea->DestroyChildren();
 }
 
 void CharacterInfoWindow::PickHero(int heroCode, std::function<const char*(const CHeroData&)> findFault,

@@ -53,6 +53,8 @@ private:
     /// Hides the page for another window, and returns what brings it back.
     Action StepAside();
     void CheckChangedStat();
+    /// The stat changes float above every window, so they go with this one.
+    static void StopStatAnimation();
     void OnNextHero() { Navigate(1); }
     void OnPrevHero() { Navigate(-1); }
     void Navigate(int direction);
