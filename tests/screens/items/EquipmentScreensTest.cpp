@@ -13,6 +13,7 @@
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "screens/items/widgets/DiassembleEnchantItem.h"
 #include "shell/GetString.h"
+#include "shell/LoadingSplash.h"
 #include "shell/message/MessageBox.h"
 #include "shell/widgets/TooltipLauncher.h"
 #include "shell/widgets/TooltipWindow.h"
@@ -233,4 +234,21 @@ TEST_F(ItemRequestsTest, TheForgeIsConsultedOnlyWhileLimitBreaksAreStillConfirme
     EXPECT_EQ(Sent(), before + 2);
     EXPECT_EQ(LastForm()["m_nItemSID"], capped->im_sid.Str());
     EXPECT_EQ(LastForm()["m_strMode"], "LIMITUP");
+}
+
+TEST_F(ItemRequestsTest, AStrangeEnchantSlotStillLiftsTheHammerAndChangesNoSlot) {
+    AnswerSuccess(R"({"ENCHANT_RESULT": {"ec_slot_num": "7", "ec_slot_type": "1"}, "ITEM_RESULT": {"CashRet": "3"}})");
+    const auto item = Own(Armor);
+    const Node& hammer = *Root().m_LoadingView->m_EnchantWindow;
+    Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+    Root().m_ItemInfoWindow->OnEnchantNormal();
+    Root().m_MessageBox->OnOK();
+    EXPECT_TRUE(hammer.IsActiveInScene());
+
+    FinishHttpRequests();
+    RunSeconds(5);
+    EXPECT_FALSE(hammer.IsActiveInScene());
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 3);
+    EXPECT_EQ(item->im_enchant, "0");
+    EXPECT_TRUE(Root().m_ItemInfoWindow->m_EnchantSlotList[0]->IsEmpty());
 }
