@@ -1,16 +1,24 @@
 #include <gmock/gmock.h>
 
 #include "battle/units/record/CharacterData.h"
+#include "engine/ui/Toggle.h"
+#include "engine/widgets/Label.h"
 #include "protocol/requests/ItemRequests.h"
 #include "screens/items/ItemActions.h"
 #include "screens/items/detail/ItemInfoWindow.h"
+#include "screens/items/enchant/EnchantSlot.h"
+#include "screens/items/enchant/EnchantStoneWindow.h"
 #include "screens/items/inventory/DiassembleItemProgressWindow.h"
 #include "screens/items/inventory/ItemObjectList.h"
 #include "screens/items/inventory/ItemObjectListItem.h"
 #include "screens/items/inventory/ManageItemWindow.h"
 #include "screens/items/widgets/DiassembleEnchantItem.h"
+#include "shell/GetString.h"
+#include "shell/LoadingSplash.h"
+#include "shell/message/MessageBox.h"
 #include "shell/widgets/TooltipLauncher.h"
 #include "shell/widgets/TooltipWindow.h"
+#include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/TestDecks.h"
 
@@ -45,6 +53,22 @@ struct EquipmentScreensTest : GameTest {
     }
 
     int64_t m_nLastSerial = 100;
+};
+
+/// With a server that gives every request the same answer.
+struct ItemRequestsTest : StubbedSession<EquipmentScreensTest> {
+    static bool BoxSays(const char* id) {
+        const auto labels = Root().m_MessageBox.Root().GetComponentsInChildren<Label>();
+        return Root().m_MessageBox.IsVisible() &&
+               std::ranges::any_of(labels, [&](const auto& label) { return label->GetText() == GetString(id); });
+    }
+
+    static void DontAskAgain() {
+        Root().m_MessageBox->GetNode().GetComponentInChildren<Toggle>()->SetOn(true);
+        Root().m_MessageBox->OnOK();
+    }
+
+    int Sent() const { return Count(m_Server.Requests()); }
 };
 
 }  // namespace
@@ -172,4 +196,77 @@ TEST_F(EquipmentScreensTest, ADisassemblyReplyThatListsNoStonesStillEndsAndCanBe
     }
     // The rest of the reply is still taken.
     EXPECT_EQ(Session().PLAYER_INFO->CASH(), 8);
+}
+
+TEST_F(EquipmentScreensTest, TheSlotWindowPagesOnlyThroughTheSlotsBeforeTheFirstEmptyOne) {
+    const auto item = Own(Armor, &CItemData::im_rare, 5);
+    const Shared<CEnchantData> enchants = Session().GetEnchantData(item->im_sid_i());
+    for (const int number : {1, 2, 3, 6}) {
+        const CEnchantData::SlotFields slot = enchants->Slot(number);
+        slot.type = slot.grade = "1";
+        slot.value = "10";
+        slot.stone = "11001";
+    }
+    Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+    Root().m_ItemInfoWindow->m_EnchantSlotList[1]->OnClickSlot();
+
+    EnchantStoneWindow& window = *Root().m_EnchantStoneWindow;
+    const auto shown = [&] { return window.GetNode().GetComponentInChildren<EnchantSlot>()->GetSlot(); };
+    ASSERT_TRUE(window.IsVisible());
+    EXPECT_EQ(shown(), 1);
+    std::vector<int> pages;
+    for (const bool next : {true, true, false, true, true}) {
+        next ? window.OnNextPage() : window.OnPrevPage();
+        pages.push_back(shown());
+    }
+    EXPECT_THAT(pages, ElementsAre(2, 0, 2, 0, 1));
+}
+
+TEST_F(ItemRequestsTest, TheForgeIsConsultedOnlyWhileLimitBreaksAreStillConfirmed) {
+    AnswerSuccess(R"({"ITEM_RESULT": {}, "im_limit": "15", "im_level": "15", "im_poten": "15", "im_option_value": "0",
+        "im_option_value_extra": "0", "im_option_code3": "0", "im_option_value3": "0"})");
+    const auto capped = Own(Armor, &CItemData::im_limit, 15);
+    const auto below = Own(Armor, &CItemData::im_limit, 14);
+    ItemInfoWindow& window = *Root().m_ItemInfoWindow;
+    const int before = Sent();
+
+    window.ShowItemInfoWindow(capped->im_sid_i(), {});
+    window.OnBreakLimit();
+    EXPECT_TRUE(BoxSays("MSG_BREAK_LIMIT_UNABLE"));
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+    EXPECT_EQ(Sent(), before);
+
+    window.SetItem(below->im_sid_i(), true);
+    window.OnBreakLimit();
+    EXPECT_TRUE(BoxSays("MSG_BREAK_LIMIT_CONFIRM"));
+    DontAskAgain();
+    FinishHttpRequests();
+    EXPECT_EQ(Sent(), before + 1);
+
+    // From now on the server alone decides.
+    window.SetItem(capped->im_sid_i(), true);
+    window.OnBreakLimit();
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+    FinishHttpRequests();
+    EXPECT_EQ(Sent(), before + 2);
+    EXPECT_EQ(LastForm()["m_nItemSID"], capped->im_sid.Str());
+    EXPECT_EQ(LastForm()["m_strMode"], "LIMITUP");
+}
+
+TEST_F(ItemRequestsTest, AStrangeEnchantSlotStillLiftsTheHammerAndChangesNoSlot) {
+    AnswerSuccess(R"({"ENCHANT_RESULT": {"ec_slot_num": "7", "ec_slot_type": "1"}, "ITEM_RESULT": {"CashRet": "3"}})");
+    const auto item = Own(Armor);
+    const Node& hammer = *Root().m_LoadingView->m_EnchantWindow;
+    Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+    Root().m_ItemInfoWindow->OnEnchantNormal();
+    Root().m_MessageBox->OnOK();
+    EXPECT_TRUE(hammer.IsActiveInScene());
+
+    FinishHttpRequests();
+    RunSeconds(5);
+    EXPECT_FALSE(hammer.IsActiveInScene());
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 3);
+    EXPECT_EQ(item->im_enchant, "0");
+    EXPECT_TRUE(Root().m_ItemInfoWindow->m_EnchantSlotList[0]->IsEmpty());
 }
