@@ -92,4 +92,20 @@ TEST_F(CraftShopTest, OnlyOneRequestIsOutAtATime) {
     EXPECT_EQ(Session().CRAFT_SHOP_INFO->cs_slot1_2, "-10202");
 }
 
+TEST_F(CraftShopTest, TheShopStaysOpenWhileAMaterialFliesToTheKiln) {
+    CraftShopWindow& window = Open("0", {"10201", "10202", "10203"});
+    Slot(0).OnTouchIcon();
+    window.m_CraftShopPopup->OnMake();
+    window.OnCloseWindow();
+    EXPECT_TRUE(window.IsVisible());
+    EXPECT_TRUE(m_Server.Requests().empty());
+
+    RunSeconds(3);
+    FinishHttpRequests();
+    EXPECT_EQ(LastForm()["m_strMode"], "MAKE");
+    EXPECT_EQ(LastForm()["m_nWorkTable"], "10201");
+    window.OnCloseWindow();
+    EXPECT_FALSE(window.IsVisible());
+}
+
 }  // namespace
