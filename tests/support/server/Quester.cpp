@@ -26,7 +26,13 @@ void BecomeRegular(Player& player) {
     SendMail(player, {"Seven things", "One of each.", {{1}, {2}, {3}, {4}, {10911}, {10912}, {10915}}, 1});
 }
 
+// A beginner whose board count reads as no attendance at all.
+void LoseCount(Player& player) {
+    player.Setting().ps_attend_cnt = "-1";
+}
+
 const PreparedAccount kQuester("quester", "veteran", &NearlyFinish);
 const PreparedAccount kRegular("regular", "veteran", &BecomeRegular);
+const PreparedAccount kUncounted("uncounted", "beginner", &LoseCount);
 
 }  // namespace
