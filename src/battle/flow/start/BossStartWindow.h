@@ -25,6 +25,10 @@ public:
 
     void Bind(Binder& layout) override;
 
+    /// The plain start, and the same beside the jump.
+    Ref<Node> m_StartButtonSet1;
+    Ref<Node> m_StartButtonSet2;
+
 private:
     void GetBossWarInfoInfo(const std::string& mode, Action onLoaded);
     void RefreshBossArena();
@@ -43,9 +47,6 @@ private:
     Ref<Label> m_ConditionLabel;
     Ref<Node> m_RewardButton;
     Ref<Node> m_StartButton;
-    /// The plain start, and the same beside the jump.
-    Ref<Node> m_StartButtonSet1;
-    Ref<Node> m_StartButtonSet2;
     Ref<Node> m_BosswarIcon_Hades;
     Ref<Node> m_BosswarIcon_Poseidon;
     OnWindow m_hCloseDelegate;
