@@ -64,6 +64,8 @@ private:
     void ShowArenaOf(eGameType type, bool continuePlay);
     void ShowClanWarView();
     void ShowFirstVisitPopups();
+    /// The first visit's slideshow goes quietly on to the attendance when no event is left by the time it opens.
+    void ShowEventSlideshow(bool firstVisit);
     void ShowDailyAttendance();
     void LoadPaymentItems(Action onLoaded);
 

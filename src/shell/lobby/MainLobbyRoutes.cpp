@@ -103,17 +103,24 @@ void MainLobby::ShowShopWindow() {
 }
 
 void MainLobby::ShowEventWindow() {
-    LoadPaymentItems(WhileAlive([this] {
-        MainScene::Instance().m_EventWindow->ShowEventWindow(0, true, [this](EventWindow&) {
+    ShowEventSlideshow(false);
+}
+
+void MainLobby::ShowEventSlideshow(bool firstVisit) {
+    LoadPaymentItems(WhileAlive([this, firstVisit] {
+        const auto afterwards = [this](auto&&...) {
             CheckEventButton();
             ShowDailyAttendance();
-        });
+        };
+        // The last event may have ended while the prices came; a player who did not ask for it needs no word of it.
+        if (firstVisit && !EventWindow::HasEvents()) return afterwards();
+        MainScene::Instance().m_EventWindow->ShowEventWindow(0, true, afterwards);
     }));
 }
 
 void MainLobby::ShowFirstVisitPopups() {
     if (EventWindow::IsDismissedForToday() || !EventWindow::HasEvents()) return ShowDailyAttendance();
-    ShowEventWindow();
+    ShowEventSlideshow(true);
 }
 
 void MainLobby::ShowDailyAttendance() {
