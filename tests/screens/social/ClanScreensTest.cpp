@@ -3,12 +3,15 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ClanRequests.h"
 #include "screens/social/clans/chat/ChatLines.h"
+#include "screens/social/clans/chat/ClanChatView.h"
+#include "screens/social/clans/hub/ClanWindow.h"
 #include "screens/social/clans/war/ClanMemberLabel.h"
 #include "screens/social/clans/war/ClanWarStatusWindow.h"
 #include "screens/social/clans/war/ClanWarTower.h"
 #include "screens/social/clans/war/ClanWarWindow.h"
 #include "screens/social/clans/war/LineSprite.h"
 #include "shell/MainScene.h"
+#include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -37,6 +40,7 @@ RecordList<CClanWarMemberData> Side(int first, int count, int target) {
 TEST_F(ClanScreensTest, OnlyALineWithAFormatIsAnAnnouncement) {
     EXPECT_EQ(ChatLines::AnnouncementOf(Saying("hello")), std::nullopt);
     EXPECT_EQ(ChatLines::AnnouncementOf(Saying("hello", "")), std::nullopt);
+    EXPECT_EQ(ChatLines::AnnouncementOf(*Read<CClanChatData>(R"({"cc_message":"hello"})")), std::nullopt);
     EXPECT_EQ(ChatLines::AnnouncementOf(Saying("{1},spare", "MSG_CLAN_CHAT_LEFT")), "{1} has left the clan.");
 }
 
@@ -62,6 +66,46 @@ TEST(ChatLinesTest, AKnownLineTakesOnlyTheCountsAndLeavesOnceFulfilled) {
     EXPECT_EQ(stored[0]->cc_fill, "1");
     ChatLines::Merge(stored, {request("again", "2")});
     EXPECT_TRUE(stored.empty());
+}
+
+/// The chat tab, with a server whose answers the test dictates.
+struct ClanChatTest : StubbedSession<GameTest> {
+    /// Opens the tab while the server answers with lines of these serials, each updated at its serial; returns the
+    /// cursor that was sent.
+    std::string Open(std::initializer_list<int> serials) {
+        std::string lines;
+        for (const int serial : serials) {
+            if (!lines.empty()) lines += ",";
+            lines += fmt::format(R"({{"cc_sid":"{0}","cc_update":"{0}","cc_type":"MSG","mb_sid":"7"}})", serial);
+        }
+        AnswerSuccess(R"({"CLAN_CHAT_LIST":[)" + lines + "]}");
+        Root().m_hClanWindow->m_hClanChatView->ShowClanChatView();
+        FinishHttpRequests();
+        return LastForm()["m_nTargetSID"];
+    }
+
+    static std::vector<std::string> Stored() {
+        std::vector<std::string> serials;
+        for (const auto& line : Session().CLAN_INFO->CLAN_CHAT_LIST) serials.push_back(line->cc_sid);
+        return serials;
+    }
+};
+
+TEST_F(ClanChatTest, AnotherClanOrAccountStartsItsChatAfresh) {
+    Session().PLAYER_INFO->pl_clan = "5";
+    EXPECT_EQ(Open({100}), "0");
+    EXPECT_EQ(Open({101}), "100");
+    EXPECT_THAT(Stored(), testing::ElementsAre("100", "101"));
+
+    Session().PLAYER_INFO->pl_clan = "6";
+    EXPECT_EQ(Open({50}), "0") << "the lines of the last clan are not the new one's";
+    EXPECT_THAT(Stored(), testing::ElementsAre("50"));
+
+    Session().PLAYER_INFO->mb_sid = "12";
+    EXPECT_EQ(Open({60}), "0") << "nor are another account's";
+    EXPECT_THAT(Stored(), testing::ElementsAre("60"));
+    EXPECT_EQ(Open({}), "60");
+    EXPECT_THAT(Stored(), testing::ElementsAre("60"));
 }
 
 TEST_F(ClanScreensTest, TheMapIgnoresMembersBeyondItsLastTower) {
