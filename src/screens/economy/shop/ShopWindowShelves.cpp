@@ -84,7 +84,7 @@ void ShopWindow::BuyDustShopItemInfo(int nCode) {
         CPlayerSetting& setting = Setting();
         setting.ps_shop_dust_date = bought.ps_shop_dust_date;
         if (Util::ToInt(bought.ps_shop_dust_reset, -1) > 0) RenewDustSlots(setting);
-        if (nCode <= std::ssize(setting.today_dust_list)) setting.today_dust_list[nCode - 1]->recv = "1";
+        if (nCode >= 1 && nCode <= std::ssize(setting.today_dust_list)) setting.today_dust_list[nCode - 1]->recv = "1";
         UpdateData();
     });
 }

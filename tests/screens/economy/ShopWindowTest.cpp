@@ -1,0 +1,83 @@
+#include "engine/layout/LayoutBox.h"
+#include "engine/ui/Button.h"
+#include "screens/economy/shop/ShopWindow.h"
+#include "screens/economy/shop/packages/PaymentMoonStoneItem.h"
+#include "screens/economy/shop/packages/PurchaseButton.h"
+#include "shell/message/MessageBox.h"
+#include "tests/protocol/ProtocolTest.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+struct ShopWindowTest : StubbedSession<GameTest> {
+    ShopWindowTest() {
+        Session().PLAYER_SETTING_INFO = Read<CPlayerSetting>(fmt::format(R"({{"ps_shop_rand":"1",
+            "ps_shop_rand_date":"{0}","ps_shop_refresh_date":"0","ps_shop_dust_date":"{0}","ps_shop_package1_date":"0",
+            "ps_shop_package1_recv":"-1","ps_shop_package2_recv":"-1","ps_shop_package3_recv":"-1",
+            "ps_shop_package4_recv":"-1","ps_shop_package5_recv":"-1","ps_shop_package6_recv":"-1"}})",
+                                                                         kNow));
+        Session().CONFIG_DATA->MAX_DUNGEON = "10";
+        Session().CONFIG_DATA->REVIEW_MODE = "0";
+    }
+
+    static ShopWindow& Shop() { return *Root().m_ShopWindow; }
+
+    /// The part of the shop's page with that id, or the button that calls that action.
+    static Node& OnPage(std::string_view name) {
+        for (const auto& box : Shop().GetNode().GetComponentsInChildren<LayoutBox>()) {
+            for (const char* attribute : {"id", "click"}) {
+                const auto words = SplitWords(box->Source().Value(attribute));
+                if (std::ranges::find(words, name) != words.end()) return box->GetNode();
+            }
+        }
+        throw std::runtime_error(std::string(name) + " is not on the shop's page");
+    }
+
+    static void Click(std::string_view action) { OnPage(action).GetComponentInChildren<Button>()->Click(); }
+
+    static int SoldMarksShown() {
+        int shown = 0;
+        for (const auto& box : OnPage("m_DustArea").GetComponentsInChildren<LayoutBox>()) {
+            const bool isMark = box->Source().Value("id") == "m_DustShopSoldOutMarkList";
+            if (isMark && box->GetNode().IsActiveInScene()) ++shown;
+        }
+        return shown;
+    }
+};
+
+TEST_F(ShopWindowTest, PacksBeyondTheLastCellAreLeftOut) {
+    std::string packs;
+    for (int code = 1000; code < 1009; ++code) {
+        packs += fmt::format(R"({}{{"pi_code":"{}","pi_count":"{}"}})", packs.empty() ? "" : ",", code, code);
+    }
+    Session().PAYMENT_ITEM_LIST = ReadList<CPaymentItem>("[" + packs + "]");
+    Shop().ShowShopWindow({});
+
+    const auto cells = Shop().GetNode().GetComponentsInChildren<PaymentMoonStoneItem>();
+    ASSERT_EQ(cells.size(), 6u);
+    for (size_t index = 0; index < cells.size(); ++index) {
+        EXPECT_TRUE(cells[index]->IsActiveSelf());
+        EXPECT_EQ(cells[index]->GetNode().GetComponentInChildren<PurchaseButton>()->m_ITEM_CODE,
+                  ToText(1000 + static_cast<int>(index)));
+    }
+}
+
+// The server keeps nine slots, but a list that lacks the one bought must not bring the game down.
+TEST_F(ShopWindowTest, ADustSlotMissingFromTheListIsNotMarked) {
+    CPlayerSetting& setting = *Session().PLAYER_SETTING_INFO;
+    setting.today_dust_list = ReadList<CPlayerSetting_TodayDustItem>(R"([{"id":"1","recv":"1"}])");
+    Shop().ShowShopWindow({});
+    EXPECT_EQ(SoldMarksShown(), 1);
+
+    AnswerSuccess(fmt::format(R"({{"ITEM_RESULT":{{}},"ps_shop_dust_date":"{}","ps_shop_dust_reset":"1"}})", kNow));
+    Click("DustBuy(9)");
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+
+    EXPECT_EQ(LastForm()["m_nSlot"], "9");
+    ASSERT_EQ(setting.today_dust_list.size(), 1u);
+    EXPECT_EQ(setting.today_dust_list[0]->recv, "0");
+    EXPECT_EQ(SoldMarksShown(), 0);
+}
+
+}  // namespace
