@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include "data/TimeManager.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ClanRequests.h"
 #include "screens/social/clans/chat/ChatLines.h"
@@ -35,6 +37,20 @@ RecordList<CClanWarMemberData> Side(int first, int count, int target) {
         member->target_sid = ToText(target);
     }
     return side;
+}
+
+/// The nodes of that name below `node`, in order.
+void Named(const Node& node, std::string_view name, std::vector<const Node*>& found) {
+    for (const auto& child : node.Children()) {
+        if (child->Name() == name) found.push_back(child.get());
+        Named(*child, name, found);
+    }
+}
+
+const Node& Named(const Node& node, std::string_view name) {
+    std::vector<const Node*> found;
+    Named(node, name, found);
+    return *found.at(0);
 }
 
 TEST_F(ClanScreensTest, OnlyALineWithAFormatIsAnAnnouncement) {
@@ -119,6 +135,100 @@ TEST_F(ClanScreensTest, TheMapIgnoresMembersBeyondItsLastTower) {
     EXPECT_EQ(std::ranges::count_if(towers, [](const auto& tower) { return tower->IsActiveSelf(); }), 20);
 }
 
+TEST(ClanWarTowerTest, TheFirstAndFifthTowersHaveStarPicturesOfTheirOwn) {
+    struct Case {
+        int index, stars, picture;
+    };
+    const Case cases[] = {{0, 1, 1}, {0, 3, 3}, {0, 4, 3},  {0, 5, 4},  {4, 1, -1}, {4, 2, 0},  {4, 4, 3},
+                          {2, 1, 0}, {2, 5, 4}, {7, 0, -1}, {0, 0, -1}, {3, 6, -1}, {3, -1, -1}};
+    for (const auto& [index, stars, picture] : cases) {
+        EXPECT_EQ(ClanWarTower::StarPicture(index, stars), picture) << index << " with " << stars;
+    }
+}
+
+TEST_F(ClanScreensTest, TheMapKeepsTheBarredHeroAndClosesOnARagingWarWithoutAnEnemy) {
+    ClanWarWindow& map = *Root().m_hClanWarWindow;
+    EXPECT_EQ(ClanWarWindow::GetExceptHeroCode(), 1000);
+    const Node& barred = Named(map.GetNode(), "m_ExcludeHeroButton");
+    CClanInfoInfoResultData war;
+    war.WAR_STATE = "MATCHING";
+    war.WAR_START_DATE = "0";
+    for (const auto& [text, code] : {std::pair("0", 0), std::pair("", -1), std::pair("1003", 1003)}) {
+        war.WAR_EXCEPT_HERO = text;
+        map.UpdateClanWar(war);
+        EXPECT_EQ(ClanWarWindow::GetExceptHeroCode(), code) << text;
+        EXPECT_EQ(barred.IsActiveSelf(), code != 0) << text;
+    }
+
+    map.ShowWindow();
+    war.WAR_STATE = "ING";
+    map.UpdateClanWar(war);
+    EXPECT_FALSE(map.IsVisible());
+}
+
+TEST_F(ClanScreensTest, ATowerShowsItsKeeperStarsAndTheLatestAttack) {
+    const auto towers = Root().m_hClanWarWindow->GetNode().GetComponentsInChildren<ClanWarTower>();
+    ClanWarTower& tower = *towers.at(0);
+    const Node& node = tower.GetNode();
+    const Sprite& structure = *Named(node, "m_Struct").GetComponent<Sprite>();
+    const auto show = [&](int index, const char* stars, const char* grade, bool allyView = true) {
+        const auto member = Side(100, 1, 0)[0];
+        member->cm_war_star = stars;
+        member->cm_grade = grade;
+        tower.SetClanMemberData(index, member, allyView);
+        return member;
+    };
+
+    struct Case {
+        int index;
+        const char* stars;
+        const char* grade;
+        const char* structure;
+        int picture;
+        bool smoke, fire;
+    };
+    const Case cases[] = {
+        {0, "4", "10", "GuildWarStruct1_1", 3, false, false}, {4, "1", "9", "GuildWarStruct2_1", -1, true, false},
+        {4, "2", "11", "GuildWarStruct2_1", 0, true, false},  {2, "5", "1", "GuildWarStruct3_1", 4, false, false},
+        {1, "0", "1", "GuildWarStruct3_2", -1, false, true},  {1, "x", "x", "GuildWarStruct3_2", -1, false, false},
+    };
+    for (const Case& c : cases) {
+        show(c.index, c.stars, c.grade);
+        const std::string name = fmt::format("{} at {}", c.stars, c.index);
+        EXPECT_EQ(structure.SpriteName(), c.structure) << name;
+        std::vector<const Node*> pictures;
+        Named(node, "m_StarList", pictures);
+        ASSERT_EQ(pictures.size(), 5u);
+        for (int picture = 0; picture < 5; ++picture) {
+            EXPECT_EQ(pictures[picture]->IsActiveSelf(), picture == c.picture) << name << ", picture " << picture;
+        }
+        EXPECT_EQ(Named(node, "m_SmokeEffect").IsActiveSelf(), c.smoke) << name;
+        EXPECT_EQ(Named(node, "m_FireEffect").IsActiveSelf(), c.fire) << name;
+    }
+
+    // An empty slot in the defence makes a tent of any tower.
+    auto member = show(0, "5", "10");
+    member->hr_sid6 = "0";
+    tower.SetClanMemberData(0, member, true);
+    EXPECT_EQ(structure.SpriteName(), "GuildWarStruct4_1");
+
+    // The swords stay for five minutes after an attack; a newcomer's tower is grey on the enemy's side only.
+    for (const auto& [ago, isUnderAttack] : {std::pair(299, true), std::pair(300, false), std::pair(-60, true)}) {
+        member = show(0, "5", "10");
+        member->cm_war_atkdate = ToText(kNow - ago);
+        tower.SetClanMemberData(0, member, true);
+        EXPECT_EQ(Named(node, "m_AttackEffect").IsActiveSelf(), isUnderAttack) << ago << " s ago";
+    }
+    member->cm_date = ToText(TimeManager::GetMidnightTimestamp() + 1);
+    tower.SetClanMemberData(0, member, true);
+    EXPECT_EQ(structure.GetColor(), Color::White);
+    tower.SetClanMemberData(0, member, false);
+    EXPECT_EQ(structure.GetColor(), Color::Gray);
+    member->cm_date = ToText(TimeManager::GetMidnightTimestamp());
+    tower.SetClanMemberData(0, member, false);
+    EXPECT_EQ(structure.GetColor(), Color::White);
+}
+
 TEST_F(ClanScreensTest, TheStatusDrawsNoLineToAMemberOfAnEarlierList) {
     ClanWarStatusWindow& status = *MainScene::Instance().m_ClanWarStatusWindow;
     CClanInfoInfoResultData war;
@@ -131,6 +241,32 @@ TEST_F(ClanScreensTest, TheStatusDrawsNoLineToAMemberOfAnEarlierList) {
     war.WAR_MEMBER_ENEMY.resize(3);
     status.ShowWar(war);
     EXPECT_FALSE(status.m_AllyList[0]->m_LineSprite->IsActiveSelf());
+}
+
+TEST_F(ClanScreensTest, TheStatusColoursLinesByClanAndGainAndGradesByStars) {
+    ClanWarStatusWindow& status = *Root().m_ClanWarStatusWindow;
+    CClanInfoInfoResultData war;
+    war.WAR_MEMBER_ALLY = Side(100, 3, 200);
+    war.WAR_MEMBER_ENEMY = Side(200, 1, 100);
+    war.WAR_MEMBER_ALLY[0]->cm_war_star = "3";
+    war.WAR_MEMBER_ALLY[1]->cm_war_gain_original = war.WAR_MEMBER_ALLY[1]->cm_war_star = "0";
+    war.WAR_MEMBER_ALLY[2]->cm_war_cnt = "0";
+    war.WAR_MEMBER_ENEMY[0]->cm_war_star = "2";
+    status.ShowWar(war);
+
+    const auto colours = [](const ClanMemberLabel& label) {
+        return std::tuple(
+            label.m_LineSprite->IsActiveSelf() ? label.m_LineSprite->GetComponent<Sprite>()->GetColor() : Color::Clear,
+            Named(label.GetNode(), "m_PointLabel").GetComponent<Label>()->GetColor(),
+            Named(label.GetNode(), "m_GradeSprite").GetComponent<Sprite>()->GetColor());
+    };
+    const Color green = Color::FromBytes(176, 255, 82), red = Color::FromBytes(255, 100, 82);
+    const Color blue = Color::FromBytes(0, 150, 255), orange = Color::FromBytes(255, 100, 0);
+    EXPECT_EQ(colours(*status.m_AllyList[0]), std::tuple(blue, blue, green));
+    EXPECT_EQ(colours(*status.m_AllyList[1]), std::tuple(Color::Gray, Color::Gray, red))
+        << "an attack that gained nothing";
+    EXPECT_EQ(colours(*status.m_AllyList[2]), std::tuple(Color::Clear, Color::White, Color::White)) << "no attack";
+    EXPECT_EQ(colours(*status.m_EnemyList[0]), std::tuple(orange, orange, Color::White));
 }
 
 }  // namespace

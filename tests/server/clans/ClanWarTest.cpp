@@ -112,7 +112,10 @@ TEST_F(ClanWarTest, ClansOfPeopleMeetAndTheSpoilsAreSentOnce) {
     EXPECT_EQ(Fight(target, 1), "3");
     EXPECT_EQ(Fight(target, 1), "3");
     EXPECT_EQ(Fight(target, 1), "1") << "a ruin";
+    EXPECT_EQ(m_Client.Error<CStartClanWarInfo>(Attack(target)), "IDS_ERROR_CLAN_NO_ATTACKS");
     EXPECT_TRUE(War().WAR_MEMBER_ENEMY[0]->IsEmpty());
+    const TestClient::Fields unstarted = {{"m_nTargetSID", m_Client.Serial()}, {"m_strMode", "1"}};
+    EXPECT_EQ(enemy.Error<CClanWarResultInfo>(unstarted), "IDS_ERROR_NO_BATTLE");
 
     m_Server.Advance(kDay);
     EXPECT_EQ(War().CLAN_INFO->cl_war_cnt, "1");

@@ -62,7 +62,7 @@ int ClanWarTower::StarPicture(int index, int stars) {
 
 void ClanWarTower::UpdateStruct() {
     const CClanWarMemberData member = m_hClanWarMemberData ? *m_hClanWarMemberData : CClanWarMemberData();
-    const int stars = Util::ToInt(member.cm_war_star, 0);
+    const int stars = Util::ToInt(member.cm_war_star, -1);
     const bool isNewcomer = Util::ToLong(member.cm_date, 0) > TimeManager::GetMidnightTimestamp();
     m_Struct->SetSprite(fmt::format("GuildWarStruct{}_{}", m_nStructLevel, stars < 1 ? 2 : 1));
     m_Struct->SetColor(isNewcomer && !m_bAllyView ? Color::Gray : Color::White);
@@ -86,7 +86,7 @@ void ClanWarTower::OnAttack() {
         return;
     }
 
-    const bool isFriendly = member->cl_sid == ClanScreens::OwnClan().cl_sid;
+    const bool isFriendly = Util::ToInt(member->cl_sid, -1) == Util::ToInt(ClanScreens::OwnClan().cl_sid, -1);
     const auto onClose = [=, this](HeroDeckWindow& editor) {
         if (editor.m_hWindowResult != eMessageBoxResultType::OK) return;
         const HeroDeckControl& deck = *editor.m_HeroDeckControl;

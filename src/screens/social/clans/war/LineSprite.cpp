@@ -19,12 +19,13 @@ void LineSprite::Draw(const Node& start, const Node& end, Color color) {
     RestartRoutine(&LineSprite::AnimateProcess, std::floor(std::hypot(span.x, span.y)));
 }
 
-// Rounding up makes every frame gain a unit at least.
+// Rounding up makes every frame gain a unit at least, but a frame of no time gains nothing: hence the cap.
 Routine LineSprite::AnimateProcess(float length) {
     constexpr float kEagerness = 4;
+    constexpr int kMostFrames = 1000;
     const Ref<Sprite> sprite = GetComponent<Sprite>();
     sprite->SetWidth(1);
-    while (sprite->Width() < length) {
+    for (int frame = 0; frame < kMostFrames && sprite->Width() < length; ++frame) {
         sprite->SetWidth(std::ceil(Lerp(sprite->Width(), length, Clamp01(Time::Delta() * kEagerness))));
         co_await NextFrame();
     }
