@@ -32,8 +32,8 @@ void ClanMemberInfo::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_MemberNameLabel, m_MemberDateLabel, m_MemberPointLabel, m_MemberGradeLabel, m_GradeIcon,
                 m_NominateXBtn, m_NominateUpBtn, m_NominateDownBtn, m_DelegateXBtn, m_DelegateBtn, m_UnregistBtn,
-                m_NormalMemberMessage, m_ButtonList);
-    BIND_ACTIONS(layout, OnNominateUp, OnNominateDown, OnDelegate, OnUnregist);
+                m_RevoltBtn, m_NormalMemberMessage, m_ButtonList);
+    BIND_ACTIONS(layout, OnNominateUp, OnNominateDown, OnDelegate, OnUnregist, OnRevolt);
 }
 
 void ClanMemberInfo::ShowClanInfoWindow(const Shared<CClanMemberData>& member, OnClose onClose) {
@@ -60,17 +60,18 @@ void ClanMemberInfo::ShowButtons(int grade, int viewerGrade) {
     m_DelegateBtn->SetActive(governs);
     m_DelegateXBtn->SetActive(!governs);
     m_UnregistBtn->SetActive(viewerGrade > grade);
+    m_RevoltBtn->SetActive(grade == kMasterGrade && viewerGrade != kMasterGrade);
     m_ButtonList->SetActive(viewerGrade >= kStaffGrade);
     m_NormalMemberMessage->SetActive(viewerGrade < kStaffGrade);
 }
 
 void ClanMemberInfo::OnNominateUp() {
     const auto promote = [this] { m_hMemberData->cm_grade = ToText(kStaffGrade); };
-    AskThen("MSG_NOMINATE", [=, this] { SetClanMember("NOMINATE", "UP", promote); });
+    AskThen("MSG_NOMINATE", [=, this] { SetClanMember("NOMINATE", "UP", Target(), promote); });
 }
 
 void ClanMemberInfo::OnNominateDown() {
-    SetClanMember("NOMINATE", "DOWN", [this] { m_hMemberData->cm_grade = ToText(kMemberGrade); });
+    SetClanMember("NOMINATE", "DOWN", Target(), [this] { m_hMemberData->cm_grade = ToText(kMemberGrade); });
 }
 
 void ClanMemberInfo::OnDelegate() {
@@ -78,12 +79,17 @@ void ClanMemberInfo::OnDelegate() {
         m_hMemberData->cm_grade = ToText(kMasterGrade);
         Viewer()->cm_grade = ToText(kStaffGrade);
     };
-    AskThen("MSG_CLAN_DELEGATE", [=, this] { SetClanMember("DELEGATE", "", handOver); });
+    AskThen("MSG_CLAN_DELEGATE", [=, this] { SetClanMember("DELEGATE", "", Target(), handOver); });
 }
 
 void ClanMemberInfo::OnUnregist() {
     const auto remove = [this] { std::erase(Members(), m_hMemberData); };
-    AskThen("MSG_FORCED_UNREGIST", [=, this] { SetClanMember("UNREGIST", "", remove); });
+    AskThen("MSG_FORCED_UNREGIST", [=, this] { SetClanMember("UNREGIST", "", Target(), remove); });
+}
+
+void ClanMemberInfo::OnRevolt() {
+    // The stored members stay as they are: the hub shows the new master when it next loads the clan.
+    SetClanMember("REVOLT", "", 0, [] {});
 }
 
 void ClanMemberInfo::AskThen(const char* questionId, Action action) {
@@ -91,12 +97,16 @@ void ClanMemberInfo::AskThen(const char* questionId, Action action) {
                                          eMessageBoxType::OKCANCEL_CHK_CONFIRM, {}, IfOK(WhileAlive(action)));
 }
 
-void ClanMemberInfo::SetClanMember(const Text& mode, const Text& act, Action apply) {
+int64_t ClanMemberInfo::Target() const {
+    return Util::ToLong(m_hMemberData->mb_sid, -1);
+}
+
+void ClanMemberInfo::SetClanMember(const Text& mode, const Text& act, int64_t target, Action apply) {
     CClanMemberInfo request;
     request.m_strMode = mode;
     request.m_strAct = act;
-    request.m_nTargetSID = m_hMemberData->mb_sid;
-    request.m_nClanSID = ClanScreens::OwnClan().cl_sid;
+    request.m_nTargetSID = ToText(target);
+    request.m_nClanSID = ToText(Util::ToLong(ClanScreens::OwnClan().cl_sid, -1));
     Send(&Server::ClanMember, request, [=, this] {
         apply();
         m_hWindowResult = eMessageBoxResultType::OK;

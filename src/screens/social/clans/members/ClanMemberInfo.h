@@ -25,9 +25,12 @@ private:
     void OnNominateDown();
     void OnDelegate();
     void OnUnregist();
+    /// Asks to take over the clan from its master; the server decides whether the master has been away long enough.
+    void OnRevolt();
     void AskThen(const char* questionId, Action action);
     /// `apply` makes the same change to the stored members once the server has agreed.
-    void SetClanMember(const Text& mode, const Text& act, Action apply);
+    void SetClanMember(const Text& mode, const Text& act, int64_t target, Action apply);
+    int64_t Target() const;
 
     Ref<Label> m_MemberNameLabel;
     Ref<Label> m_MemberDateLabel;
@@ -40,6 +43,7 @@ private:
     Ref<Node> m_DelegateXBtn;
     Ref<Node> m_DelegateBtn;
     Ref<Node> m_UnregistBtn;
+    Ref<Node> m_RevoltBtn;
     Ref<Node> m_NormalMemberMessage;
     Ref<Node> m_ButtonList;
     OnClose m_hDelegate;
