@@ -2,6 +2,7 @@
 
 #include "data/TimeManager.h"
 #include "data/rules/MiniGameRules.h"
+#include "engine/core/Log.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
@@ -241,6 +242,7 @@ void RobotGameWindow::OfferAid(const char* problemId, const char* forVideoId, co
 
 void RobotGameWindow::RobotGameInfo(const std::string& mode, Action onPaid) {
     if (std::exchange(bSendToServer, true)) return;
+    Log::Info("Send RobotGameInfo!");
 
     CRobotGameInfo request;
     request.m_nValue = ToText(m_nMoveCnt);
