@@ -1,11 +1,13 @@
 #include "server/rivals/Opponent.h"
 
 #include "data/power/PowerSource.h"
+#include "data/rules/VillageRules.h"
 #include "data/tables/CodeTables.h"
 #include "engine/core/Math.h"
 #include "server/frame/Fields.h"
 #include "server/frame/Refusal.h"
 #include "server/story/Decks.h"
+#include "server/village/Village.h"
 
 namespace server {
 namespace {
@@ -42,10 +44,14 @@ public:
     int CreatureSkillValue(const TobbleSkillCode& skill) override {
         return skill.ValueAt(m_Owner.Info().GetTobbleSkillLevel(AsInt(skill.rs_code)));
     }
-    float MagicTowerValue() override { return static_cast<float>(m_Owner.BuildingValue(eVillageCode::Magic, 0)); }
-    float KnightTowerValue() override { return static_cast<float>(m_Owner.BuildingValue(eVillageCode::Knight, 0)); }
+    float MagicTowerValue() override { return TowerValue(eVillageCode::Magic); }
+    float KnightTowerValue() override { return TowerValue(eVillageCode::Knight); }
 
 private:
+    float TowerValue(eVillageCode tower) {
+        return VillageRules::TowerValue(m_Owner.Tables(), BuildingOf(m_Owner, tower));
+    }
+
     Player& m_Owner;
 };
 

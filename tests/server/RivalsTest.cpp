@@ -54,6 +54,21 @@ TEST_F(RivalsTest, ATeamKeepsToTheRulesOfItsMode) {
     });
 }
 
+// Research past a tower's top level counts, as it does in the client's sum.
+TEST_F(RivalsTest, ATeamsPowerHasTheTowersAndTheirResearchInIt) {
+    Edit([](Player& player) {
+        const auto power = [&] { return TeamPower(player, eGameType::Dungeon); };
+        const int64_t unbuilt = power();
+        const auto tower = player.Buildings().emplace_back(MakeShared<CVillageInfo>());
+        tower->vl_code = ToText(static_cast<int>(eVillageCode::Magic));
+        tower->vl_level = "20";
+        const int64_t finished = power();
+        tower->vl_extra = "3";
+        EXPECT_LT(unbuilt, finished);
+        EXPECT_LT(finished, power());
+    });
+}
+
 TEST_F(RivalsTest, TheRegularsAreMadeOnce) {
     std::vector<int64_t> regulars;
     m_Server.Run([&](World& world) { regulars = Regulars(world); });

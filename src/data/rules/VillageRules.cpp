@@ -70,6 +70,12 @@ int LevelValue(const CodeTables& tables, const Shared<CVillageInfo>& built, int 
     return row ? Util::ToInt(row->vl_option_value, -1) : unbuilt;
 }
 
+float TowerValue(const CodeTables& tables, const Shared<CVillageInfo>& tower) {
+    if (!tower) return 0;
+    const auto row = tables.GetVillageLevelCode(Util::ToInt(tower->vl_code, -1), Util::ToInt(tower->vl_level, -1));
+    return row ? Util::ToFloat(row->vl_option_value, 0) + static_cast<float>(tower->EXTRA_VALUE()) : 0;
+}
+
 int BagSize(int base, int packageMark) {
     return ShopRules::OwnsPackage(packageMark) ? base + kPackageBagBonus : base;
 }

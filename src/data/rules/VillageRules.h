@@ -55,6 +55,10 @@ std::optional<WorkCost> NextWorkCost(const CodeTables& tables, int code, const S
 /// The effect of a building at its level; `unbuilt` for a building site, or a level that the tables do not know.
 int LevelValue(const CodeTables& tables, const Shared<CVillageInfo>& built, int unbuilt);
 
+/// What a tower adds to every hero's options: its level's value and its research. 0 for a building site, or a level
+/// that the tables do not know.
+float TowerValue(const CodeTables& tables, const Shared<CVillageInfo>& tower);
+
 /// The size of the hero or item bag. `base` comes from the motel or the storage, or from the configuration while that
 /// building is missing; `packageMark` is the receipt mark of the third shop package.
 int BagSize(int base, int packageMark);

@@ -29,8 +29,9 @@ Shared<CVillageInfo> FindBuilding(const RecordList<CVillageInfo>& village, eVill
 
 float TowerValue(const CodeTables& tables, const RecordList<CVillageInfo>& village, eVillageCode code) {
     const auto tower = FindBuilding(village, code);
-    const auto effect = EffectOf(tables, tower);
-    return effect ? *effect + static_cast<float>(tower->EXTRA_VALUE()) : 0;
+    // Only for its log of what the tables lack.
+    EffectOf(tables, tower);
+    return VillageRules::TowerValue(tables, tower);
 }
 
 int BagSize(const SessionData& session, eVillageCode building, const Text& configuredSize) {

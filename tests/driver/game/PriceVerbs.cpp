@@ -1,5 +1,8 @@
 // The verbs that hold a number on the screen against what the server takes, or against what it was before.
 
+#include <charconv>
+#include <cmath>
+
 #include "data/Util.h"
 #include "engine/json/Json.h"
 #include "tests/driver/Target.h"
@@ -26,12 +29,21 @@ int64_t Balance(Journey& journey, const std::string& currency) {
     return 0;
 }
 
+/// Reads the compact form of large amounts too, such as "10M" or "2.5G".
+int64_t ReadNumber(const std::string& text) {
+    double number = 0;
+    const char* end = std::from_chars(text.data(), text.data() + text.size(), number, std::chars_format::fixed).ptr;
+    const char unit = end < text.data() + text.size() ? *end : ' ';
+    const double scale = unit == 'K' ? 1e3 : unit == 'M' ? 1e6 : unit == 'G' ? 1e9 : 1;
+    return std::llround(number * scale);
+}
+
 std::optional<int64_t> FirstNumber(const Target& target) {
     for (const Sighting& sighting : target.Find()) {
         for (std::string text : sighting.Texts()) {
             std::erase(text, ',');
             const size_t digit = text.find_first_of("0123456789");
-            if (digit != text.npos) return std::stoll(text.substr(digit));
+            if (digit != text.npos) return ReadNumber(text.substr(digit));
         }
     }
     return std::nullopt;

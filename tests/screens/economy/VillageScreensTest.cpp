@@ -1,0 +1,96 @@
+#include "data/TimeManager.h"
+#include "data/tables/rows/VillageLevelCode.h"
+#include "engine/widgets/Label.h"
+#include "screens/economy/village/CircusWindow.h"
+#include "screens/economy/village/GoldMineWindow.h"
+#include "screens/economy/village/farm/CarrotFarmWindow.h"
+#include "screens/economy/village/farm/FarmField.h"
+#include "tests/protocol/ProtocolTest.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+constexpr int kFarm = 8;
+constexpr int kMushroom = 10101;
+
+struct VillageScreensTest : StubbedSession<GameTest> {
+    static void Build(int building, int level) {
+        Session().SetVillageInfo(MakeShared<CVillageInfo>(CVillageInfo{ToText(building), ToText(level), "0"}));
+    }
+
+    /// Every label of the window, markup aside.
+    template <class Slot>
+    static std::vector<std::string> Texts(Slot& window) {
+        std::vector<std::string> texts;
+        for (const auto& label : window.Root().template GetComponentsInChildren<Label>()) {
+            texts.push_back(label->PlainText());
+        }
+        return texts;
+    }
+
+    static bool Reads(const std::vector<std::string>& texts, const std::string& text) {
+        return std::ranges::find(texts, text) != texts.end();
+    }
+
+    /// Plot 1 holds a carrot that is ripe.
+    static CarrotFarmWindow& OpenFarmWithRipeCarrot() {
+        Session().VILLAGE_DATA = MakeShared<CVillageData>();
+        Session().VILLAGE_DATA->vl_carrot_value1 = "1";
+        Session().VILLAGE_DATA->vl_carrot_date1 = ToText(TimeManager::GetCurrentTimestamp() - 7200);
+        CarrotFarmWindow& farm = *Root().m_CarrotFarmWindow;
+        farm.ShowCarrotFarmWindow();
+        return farm;
+    }
+};
+
+// A carrot flies home long after the reply; by then the totals that it carried may be out of date.
+TEST_F(VillageScreensTest, TheMarketsCarrotsAreCountedOnceWhenTheyLand) {
+    CarrotFarmWindow& farm = OpenFarmWithRipeCarrot();
+    AnswerSuccess(R"({"ITEM_RESULT":{"StrengthRet":"30","StrengthAdd":"10","CashRet":"60","CashAdd":"-40"},
+        "VILLAGE_DATA":{"vl_carrot_market_cnt":"1"}})");
+    farm.OnBuyCarrot();
+    FinishHttpRequests();
+    EXPECT_EQ(Session().PLAYER_INFO->pl_strength, "30");
+
+    Session().PLAYER_INFO->pl_strength = "31";
+    RunSeconds(3);
+    EXPECT_EQ(Session().PLAYER_INFO->pl_strength, "31");
+    EXPECT_EQ(Session().PLAYER_INFO->pl_cash, "60");
+}
+
+// With neither carrots nor moonstones there is no icon to wait for.
+TEST_F(VillageScreensTest, AHarvestOfOnlyAMaterialIsStoredAtOnce) {
+    CarrotFarmWindow& farm = OpenFarmWithRipeCarrot();
+    AnswerSuccess(R"({"ITEM_RESULT":{"ConsumableRet":[{"im_sid":"10101","im_code":"10101","im_cnt":"7","im_add":"1"}]},
+        "VILLAGE_DATA":{}})");
+    farm.m_FarmFieldList.at(0)->OnClickFarm();
+    FinishHttpRequests();
+    EXPECT_EQ(Session().GetConsumableItemCount(kMushroom), 7);
+}
+
+TEST_F(VillageScreensTest, AFarmCannotOpenMorePlotsThanItHas) {
+    Build(kFarm, 3);
+    Session().GetVillageLevelCode(kFarm, 3)->vl_option_value = "40";
+    CarrotFarmWindow& farm = *Root().m_CarrotFarmWindow;
+    farm.ShowCarrotFarmWindow();
+    EXPECT_TRUE(std::ranges::none_of(farm.m_FarmFieldList, &FarmField::IsClosed));
+
+    Session().GetVillageLevelCode(kFarm, 3)->vl_option_value = "2";
+    farm.ShowCarrotFarmWindow();
+    EXPECT_EQ(std::ranges::count_if(farm.m_FarmFieldList, &FarmField::IsClosed), Count(farm.m_FarmFieldList) - 2);
+}
+
+// A level that the tables do not know pays as though nothing were built there.
+TEST_F(VillageScreensTest, AMineOrCircusAtAnUnknownLevelShowsThePlainYield) {
+    Build(static_cast<int>(eVillageCode::GoldMine), 99);
+    Build(static_cast<int>(eVillageCode::Circus), 99);
+    Root().m_GoldMineWindow->ShowGoldMineWindow();
+    EXPECT_TRUE(Reads(Texts(Root().m_GoldMineWindow), "+200000"));
+
+    Root().m_CircusWindow->ShowCircusWindow({});
+    const auto circus = Texts(Root().m_CircusWindow);
+    EXPECT_TRUE(Reads(circus, "x1"));
+    EXPECT_TRUE(Reads(circus, "x0"));
+}
+
+}  // namespace
