@@ -59,12 +59,15 @@ TEST_F(IdleGameTest, AFallenMonsterIsNeitherAimedAtNorHitAgain) {
     ASSERT_TRUE(fallen.m_bInit);
     while (fallen.m_bInit) fallen.Hit();
 
-    // With nobody in play, a touch throws nothing.
+    // With nobody in play, a touch throws nothing: no weapon even leaves the hero's hand.
+    const auto weapons = game.GetNode().GetComponentsInChildren<AdApp_Weapon>();
+    const Vec2 unthrown{999, 999};
+    for (const auto& weapon : weapons) weapon->GetNode().SetPosition(unthrown);
     Input::Inject::Press({0, 100});
     RunFrames(1);
     Input::Inject::Release({0, 100});
     RunFrames(1);
-    for (const auto& weapon : game.GetNode().GetComponentsInChildren<AdApp_Weapon>()) EXPECT_FALSE(weapon->m_bFire);
+    for (const auto& weapon : weapons) EXPECT_EQ(weapon->GetNode().Position(), unthrown);
 
     // A throw at a live monster that stands where the fallen one lies hits the live one, once.
     AdApp_MonsterAnimator& live = *game.m_MonsterList[1];
