@@ -21,7 +21,8 @@ rollcall_tests(data-tests FOLDERS tests/data LINK support-data PkgConfig::Server
 rollcall_tests(protocol-tests FOLDERS tests/protocol LINK support-data rollcall-protocol PkgConfig::Server)
 rollcall_tests(server-tests FOLDERS tests/server NEEDS rollcall-server LINK support-server)
 rollcall_tests(game-tests NEEDS rollcall-server
-    FOLDERS tests/app tests/shell tests/startup tests/battle tests/screens tests/minigames tests/host LINK support-game)
+    FOLDERS tests/app tests/shell tests/startup tests/battle tests/screens tests/minigames tests/devtools tests/host
+    LINK support-game)
 
 rollcall_program(rollcall-drive FOLDERS tests/driver HEADERS Base LINK support-game)
 rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark NEEDS rollcall-server)

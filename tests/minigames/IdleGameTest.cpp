@@ -1,5 +1,6 @@
 #include "app/Game.h"
 #include "data/Util.h"
+#include "engine/input/Input.h"
 #include "engine/layout/Layouts.h"
 #include "engine/system/Preferences.h"
 #include "minigames/idle/AdAppMain.h"
@@ -38,6 +39,47 @@ TEST_F(IdleGameTest, AnEditedSaveNeverMakesAPriceNegative) {
     game.OnGradeUp();
     EXPECT_EQ(Save().GetInt("m_nCoin", 0), 10000);
     EXPECT_EQ(game.GetGrade(), Util::ToInt(game.m_hHeroCode->hr_costume_max, 0));
+}
+
+TEST_F(IdleGameTest, TheKillKeyIsForDevelopersOnly) {
+    AdAppMain& game = Play();
+    for (const bool developer : {false, true}) {
+        Session().LOCAL_SETTING->KESTRANE_MODE = developer ? "TURN_ON" : "OFF";
+        Input::Inject::KeyDown(Key::S);
+        Input::Inject::KeyUp(Key::S);
+        RunFrames(2);
+        game.OnLevelUp();
+        EXPECT_EQ(Save().GetInt("m_nKillCount", -1), developer ? 99 : 0);
+    }
+}
+
+TEST_F(IdleGameTest, AFallenMonsterIsNeitherAimedAtNorHitAgain) {
+    AdAppMain& game = Play();
+    AdApp_MonsterAnimator& fallen = *game.m_MonsterList[0];
+    ASSERT_TRUE(fallen.m_bInit);
+    while (fallen.m_bInit) fallen.Hit();
+
+    // With nobody in play, a touch throws nothing: no weapon even leaves the hero's hand.
+    const auto weapons = game.GetNode().GetComponentsInChildren<AdApp_Weapon>();
+    const Vec2 unthrown{999, 999};
+    for (const auto& weapon : weapons) weapon->GetNode().SetPosition(unthrown);
+    Input::Inject::Press({0, 100});
+    RunFrames(1);
+    Input::Inject::Release({0, 100});
+    RunFrames(1);
+    for (const auto& weapon : weapons) EXPECT_EQ(weapon->GetNode().Position(), unthrown);
+
+    // A throw at a live monster that stands where the fallen one lies hits the live one, once.
+    AdApp_MonsterAnimator& live = *game.m_MonsterList[1];
+    live.Init(true);
+    live.GetNode().SetPosition(fallen.GetNode().Position());
+    const int64_t coins = Save().GetInt("m_nCoin", 0);
+    const int64_t kills = Save().GetInt("m_nKillCount", -1);
+    Find<AdApp_Weapon>().Fire(live, fallen.GetNode().Position() - Vec2(60, 0));
+    RunSeconds(0.3f);
+    EXPECT_EQ(Save().GetInt("m_nCoin", 0), coins + 2);
+    EXPECT_EQ(Save().GetInt("m_nKillCount", -1), kills);
+    EXPECT_TRUE(live.m_bInit);
 }
 
 TEST_F(IdleGameTest, AWeaponWhoseTargetHasFallenIsRecalled) {

@@ -142,8 +142,6 @@ void AdAppMain::ResetStage() {
 
 Routine AdAppMain::ShowDelay() {
     m_SplashObject->SetActive(true);
-    // The last damage numbers are still rising.
-    m_SplashObject->BringToFront();
     co_await EndOfFrame();
 
     for (const Ref<AdApp_MonsterAnimator>& monster : m_MonsterList) monster->Destory(false, false);

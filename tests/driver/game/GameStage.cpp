@@ -7,6 +7,8 @@
 #include "engine/core/WallClock.h"
 #include "engine/net/HttpClient.h"
 #include "engine/system/Device.h"
+#include "engine/system/Files.h"
+#include "engine/system/Preferences.h"
 #include "tests/driver/Phrasebook.h"
 #include "tests/driver/game/StateDifferences.h"
 #include "tests/driver/game/Translations.h"
@@ -69,9 +71,20 @@ void GameStage::ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups)
     m_bFirstLobbyPopups = withFirstLobbyPopups;
 }
 
-void GameStage::Restart(bool signIn) {
+void GameStage::Restart(bool signIn, bool cutPreferences) {
     m_hJourney.ResetScene();
+    if (!cutPreferences) return Launch(signIn);
+
+    const std::string path = Files::DataFolder() + "/preferences.json";
+    const std::string whole = Files::Read(path).value_or("{}");
+    Files::Write(path, std::string_view(whole).substr(0, whole.size() / 2));
+    bool warned = false;
+    const Log::Listener listener([&warned](Log::Level level, const std::string& line) {
+        warned |= level == Log::Level::Warning && line.starts_with("Ignoring the unreadable preferences");
+    });
     Launch(signIn);
+    Preferences::Instance();
+    if (!warned) throw JourneyFailure("the half-written preferences were read without a warning");
 }
 
 // Some results are applied only when their animation ends, so the two get a few seconds to agree.

@@ -32,8 +32,10 @@ public:
     void LeaveLanguageToScript() { m_bChoosesLanguage = true; }
     /// The next start signs in to the prepared account of this kind, which is made once a journey.
     void ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups);
-    /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby.
-    void Restart(bool signIn);
+    /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby. With
+    /// `cutPreferences`, the preferences file is left half written in between, and the game must say that it ignores
+    /// it.
+    void Restart(bool signIn, bool cutPreferences = false);
     /// Fails the journey unless the client's store says what the server's database does.
     void CheckAgreement();
 

@@ -18,7 +18,8 @@ void ChoosePlayer(Journey& journey, Step& step) {
 
 void Restart(Journey& journey, Step& step) {
     if (step.Accept("as")) ChoosePlayer(journey, step);
-    StageOf(journey).Restart(!step.Accept("by-hand"));
+    const bool signIn = !step.Accept("by-hand");
+    StageOf(journey).Restart(signIn, step.Accept("cutting-preferences"));
 }
 
 void MoveClock(Journey&, Step& step) {
