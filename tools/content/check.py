@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a table row lacks its figure, clip, frame event, icon, name or sound in the built content."""
+"""Fails when a table row lacks its figure, clip, frame event, icon, name or sound in the built content, or when the
+built art and sound outgrow what a download may carry."""
 
 import argparse
 import json
@@ -16,6 +17,10 @@ FIGHTER_CLIPS = {"Idle_Side": [], "Idle_Down": [], "Move_Side": [], "Attack_Side
 WAR_BOSS_CLIPS = FIGHTER_CLIPS | {"Skill_Side": ["Attack"]}
 DRAGON_CLIPS = {"Skill_Down": ["Skill_Dragon", "Fly"]}
 WEAPON_CLIPS = {"Close": {"Level1": []}, "Long": {"Level1": [], "Hit": []}}
+
+# What the game downloads with its pictures and sounds.
+MEDIA_FOLDERS = ("art", "figures", "sound")
+MEDIA_BUDGET = 60_000_000
 
 WAR_BOSSES = {"10000", "10001"}
 DRAGONS = [1000, 1001, 1002]
@@ -145,6 +150,11 @@ def check_tables(rows, content):
             content.need_string(f"ITEM_GRADE_{grade}", "ItemCode")
 
 
+def media_size(out_dir):
+    return sum(file.stat().st_size for folder in MEDIA_FOLDERS for file in (out_dir / folder).rglob("*")
+               if file.is_file())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source_dir", type=Path)
@@ -157,6 +167,9 @@ def main():
         print(f"missing {what} (for {user})")
     if content.missing:
         sys.exit(f"content check: {len(content.missing)} missing")
+    size = media_size(arguments.out_dir)
+    if size > MEDIA_BUDGET:
+        sys.exit(f"content check: the art and sound take {size / 1e6:.1f} MB, more than {MEDIA_BUDGET / 1e6:.0f} MB")
 
 
 if __name__ == "__main__":
