@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Fails when a table row lacks its figure, clip, frame event, icon, name or sound in the built content."""
+"""Fails when a table row or the game lacks a figure, clip, frame event, icon, name or sound in the built content, or
+when the built art and sound outgrow what a download may carry."""
 
 import argparse
 import json
@@ -17,6 +18,10 @@ WAR_BOSS_CLIPS = FIGHTER_CLIPS | {"Skill_Side": ["Attack"]}
 DRAGON_CLIPS = {"Skill_Down": ["Skill_Dragon", "Fly"]}
 WEAPON_CLIPS = {"Close": {"Level1": []}, "Long": {"Level1": [], "Hit": []}}
 
+# What the game downloads with its pictures and sounds.
+MEDIA_FOLDERS = ("art", "figures", "sound")
+MEDIA_BUDGET = 60_000_000
+
 WAR_BOSSES = {"10000", "10001"}
 DRAGONS = [1000, 1001, 1002]
 # Rowan's top-rarity look is costume 9, since his skill borrows costume 8.
@@ -28,6 +33,61 @@ EQUIPMENT_ICONS = {
     "30005": ("Shoes", 12), "30100": ("Sword", 7), "30101": ("Bow", 7), "30102": ("Wand", 7),
     "40000": ("PellowItem1", 12),
 }
+
+CREATURE_CLIPS = dict.fromkeys("Idle_Down Idle_Side Move_Side Spin_Side Spin_Side_Long Attack_Side".split(), [])
+STATUS_CLIPS = ("Stun Chaos Ice_Ing Ice_UR Lock_Ing Poison_Ing Fire_Ing Ice_End Lock_End RemoveShield Hit Bomb Smoke "
+                "SkillPoint SecSkill Hilling Die_Knight Die_Archer Die_Magician EMP Ice_Start Poison_Start Fire_Start "
+                "Lightning").split()
+# Figures, clips and events that the game asks for by a fixed name.
+FIXED_FIGURES = {
+    "Character/Tobble": CREATURE_CLIPS,
+    "Character/Tobble2": CREATURE_CLIPS,
+    "Character/Monster/TaticsAnimation": FIGHTER_CLIPS,
+    "Effect/AttachedEffect": dict.fromkeys(STATUS_CLIPS, []),
+    "Effect/SkillEffect": {"BigSword": ["Hit"], "Inferno": ["Return"], "LastSnipe": []},
+    "Effect/UIEffectAnimation": {"Smoke": [], "LevelUp": []},
+    "Effect/Weapon/Long/IceBow": {"Level6": []},
+    "Effect/Weapon/Long/CannonBow": {"Level1": [], "Level3": []},
+}
+LEADERS = "1000 1001 1002 1004 2000 2001 2002 2003 3000 3001 3002".split()
+EQUIPMENT_KINDS = "Armor Glove Helmet Shield Shoes Ring Pendant PellowItem1 Sword Bow Wand".split()
+FIXED_SPRITES = [
+    *(f"Face{n}" for n in range(1, 23)), *(f"Icon_Range{n}" for n in range(1, 5)),
+    *(f"Icon_LeaderRange{n}" for n in range(1, 4)),
+    *(f"Icon_Guild_{kind}0{n}" for kind in ("Class", "Badge") for n in range(1, 4)),
+    *(f"Icon_{name}" for name in "1st 2nd MoonStone Gold Exp Carrot TobbleStone MoonStoneDust Tobble Star Lock Unlock"
+      .split()),
+    *(f"Icon_{stat}_White" for stat in "Attack Extra1 Extra2 Defence Speed Critical Option".split()),
+    *(f"Level{n}" for n in range(1, 5)), *(f"Dragon{code}" for code in DRAGONS),
+    "EnchantMark", *(f"EnchantMark{n}" for n in range(1, 7)), "EnchantBaseStone", "Items_10999",
+    *(f"Slot_{kind}" for kind in EQUIPMENT_KINDS), *(f"Items_{code}" for code in range(10951, 10956)),
+    *(f"ItemButton_0{n}" for n in range(1, 5)), "ButtonType02", "ButtonType03",
+    *(f"IngameProgressBar_0{n}" for n in range(1, 5)), "pg_red", "pg_green", "pg_blue",
+    "JewelBox_Open", "JewelBox_Close", "ResultStart_On", "ResultStart_Off", "Item_Back_Ally", "Item_Back_Enemy",
+    *(f"Action_Back_{side}_{size}" for side in ("Ally", "Enemy") for size in ("Lv1", "Lv2", "Lv3", "Mini")),
+    *(f"Attack_Icon_{side}_Lv{n}" for side in ("Ally", "Enemy") for n in range(1, 4)),
+    *(f"Item_{name}" for name in "Potion Fury Ice Lightning Shield".split()),
+    *(f"Texture/Stage/Stage{n}" for n in range(1, 11)),
+    *(f"Texture/Stage/Stage_{venue}" for venue in "MainPVP PVP Colosseum MinorLeague".split()),
+    *(f"Texture/StoneStatus/Status_{code}" for code in (*LEADERS, "Tobble")),
+]
+SKILL_SOUNDS = ("BigSword MultiShot Shield Hilling Ice Stun Inferno EMP Poison Stun_Hammer CheerUp RainShot Blizzard "
+                "Snipe PlantBomb Restoration DeathSummon PoisonRain MesureRadicale Item_Potion Item_Fury Item_Ice "
+                "Item_Lightning Item_Shield Miss").split()
+INTERFACE_SOUNDS = ("Click GameResult SummonHero_Preview SummonHero GetItem Construct Mining UseGoldMine "
+                    "CompleteLight Enchant LevelUpAccount LevelUpHero LevelUpItem GradeUpItem GradeUpHero OpenSlot "
+                    "CloseSlot OpenCage StarEffect DestroyStatus Equip Bow_Hit_Perfect Bow_Hit_Excellent "
+                    "Bow_Hit_Normal Bow_Hit_Small Bow_Miss Bow_Shot Bow_Aim RobotMerge RobotMove").split()
+MUSIC = ("MainBackground Bow_Background Robot_Background ArcaneMusic ArenaMusic IntroMusic StoryMusic "
+         "DungeonMusic1").split()
+FIXED_SOUNDS = [
+    *(f"Sounds/Skill/{name}" for name in SKILL_SOUNDS), *(f"Sounds/UI/{name}" for name in INTERFACE_SOUNDS),
+    *(f"Sounds/Music/{name}" for name in MUSIC),
+    *(f"Sounds/Effect/{name}" for name in "SkillStart DragonSkill_Fire DragonSkill_Voice WalkEffect TobbleSkill"
+      .split()),
+    "Sounds/Item/Blizzard", "Sounds/Character/Character3000_DIE", "Sounds/Monster/MONSTER_ATTACK_ARCHER_BASE",
+    "Sounds/Monster/MONSTER_DIE_MAN_DEVIL", "Sounds/Monster/MONSTER_HIT_MAGIC_HEAVY",
+]
 
 # Table -> its columns that name a sprite, with the text that the game puts in front.
 SPRITE_COLUMNS = {
@@ -127,6 +187,16 @@ def check_hero(hero, content):
     check_voice(hero, content, user)
 
 
+def check_fixed_names(content):
+    user = "the game"
+    for name, clips in FIXED_FIGURES.items():
+        content.need_figure(name, clips, user)
+    for name in FIXED_SPRITES:
+        content.need_sprite(name, user)
+    for name in FIXED_SOUNDS:
+        content.need_sound(name, user)
+
+
 def check_tables(rows, content):
     for hero in rows["HeroCode"]:
         check_hero(hero, content)
@@ -145,6 +215,11 @@ def check_tables(rows, content):
             content.need_string(f"ITEM_GRADE_{grade}", "ItemCode")
 
 
+def media_size(out_dir):
+    return sum(file.stat().st_size for folder in MEDIA_FOLDERS for file in (out_dir / folder).rglob("*")
+               if file.is_file())
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source_dir", type=Path)
@@ -153,10 +228,14 @@ def main():
 
     content = BuiltContent(arguments.out_dir)
     check_tables(tables.load(arguments.source_dir), content)
+    check_fixed_names(content)
     for what, user in content.missing.items():
         print(f"missing {what} (for {user})")
     if content.missing:
         sys.exit(f"content check: {len(content.missing)} missing")
+    size = media_size(arguments.out_dir)
+    if size > MEDIA_BUDGET:
+        sys.exit(f"content check: the art and sound take {size / 1e6:.1f} MB, more than {MEDIA_BUDGET / 1e6:.0f} MB")
 
 
 if __name__ == "__main__":
