@@ -13,6 +13,7 @@
 #include "minigames/archery/ArrowObject.h"
 #include "shell/AudioPlayer.h"
 #include "shell/DeveloperMode.h"
+#include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/widgets/MovingSprite.h"
@@ -207,7 +208,7 @@ void ArrowGameMain::UpdatePoint() {
     m_ArrowCnt->SetText(ToText(m_nArrowCnt));
     m_CurPoint->SetText(ToText(m_nCurPoint));
     m_MaxPoint->SetText(ToText(m_nMaxPoint));
-    m_RoundLabel->SetText(fmt::format("Round {}", m_nRound));
+    m_RoundLabel->SetText(GetString("LABEL_ARROW_GAME_ROUND", m_nRound));
 }
 
 void ArrowGameMain::PlayHitSound(int points) {
