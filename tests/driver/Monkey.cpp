@@ -16,8 +16,8 @@ constexpr int kHolds = 5;
 constexpr int kStrayTaps = 7;
 
 constexpr int kTriesToFindTouchable = 40;
-// About 80 back keys and 700 taps on what takes touches; the longest that a way out has needed is 450 steps, for a
-// spotlight in a battle.
+// About 80 back keys and 700 taps on what takes touches. Over long runs no window has held the monkey for much more
+// than a hundred steps.
 constexpr int kStepsWithoutWayOut = 1000;
 constexpr float kLongestPause = 0.6f;
 constexpr float kHoldSeconds = 0.6f;
