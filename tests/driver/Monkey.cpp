@@ -16,6 +16,9 @@ constexpr int kHolds = 5;
 constexpr int kStrayTaps = 7;
 
 constexpr int kTriesToFindTouchable = 40;
+// About 80 back keys and 700 taps on what takes touches. Over long runs no window has held the monkey for much more
+// than a hundred steps.
+constexpr int kStepsWithoutWayOut = 1000;
 constexpr float kLongestPause = 0.6f;
 constexpr float kHoldSeconds = 0.6f;
 
@@ -24,11 +27,19 @@ constexpr float kHoldSeconds = 0.6f;
 Monkey::Monkey(Journey& journey) : m_hJourney(journey), m_hFinger(journey), m_hRandom(journey.Options().seed) {}
 
 void Monkey::Play(int steps) {
-    for (int step = 1; step <= steps; ++step) {
+    std::string windows = ScreenReport::Windows();
+    for (int step = 1, sameSince = 1; step <= steps; ++step) {
         try {
             Act();
             // Mostly short, so that touches also land while windows open and replies are due.
             m_hJourney.Sleep(kLongestPause * m_hRandom.Value() * m_hRandom.Value());
+            if (std::string now = ScreenReport::Windows(); now != windows) {
+                windows = std::move(now);
+                sameSince = step;
+            } else if (step - sameSince >= kStepsWithoutWayOut) {
+                throw JourneyFailure(fmt::format("no way out of '{}': it has stayed for {} steps, whatever was touched",
+                                                 windows, kStepsWithoutWayOut));
+            }
         } catch (const JourneyFailure& failure) {
             throw JourneyFailure(fmt::format("monkey step {} (--verbose lists them): {}", step, failure.what()));
         }

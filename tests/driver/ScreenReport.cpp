@@ -89,9 +89,13 @@ std::string ScreenReport::Listing() {
         const Vec2 position = entry.placement.toScreen.origin;
         if (entry.placement.clip.Contains(position)) lines += ListingLine(*entry.item, position);
     }
+    return fmt::format("On screen: {}\n{}", Windows(), lines);
+}
+
+std::string ScreenReport::Windows() {
     std::vector<std::string_view> windows;
     CollectWindows(Scene::Instance().World(), windows);
-    return fmt::format("On screen: {}\n{}", fmt::join(windows, ", "), lines);
+    return fmt::format("{}", fmt::join(windows, ", "));
 }
 
 std::vector<std::string> ScreenReport::Faults() {

@@ -10,6 +10,8 @@ namespace ScreenReport {
 
 /// The windows that are showing, then what can be read or touched in the front one.
 std::string Listing();
+/// The classes of the windows that are showing.
+std::string Windows();
 /// Missing strings, pictures and glyphs, text that leaves its box, and buttons off the screen.
 std::vector<std::string> Faults();
 /// The texts that had to shrink until they are hard to read.

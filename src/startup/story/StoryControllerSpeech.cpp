@@ -2,6 +2,7 @@
 
 #include "battle/flow/box/TobbleBox.h"
 #include "battle/flow/window/PlayDungeon.h"
+#include "battle/units/skills/SkillTooltip.h"
 #include "data/SessionData.h"
 #include "data/tables/rows/HeroCode.h"
 #include "engine/widgets/Label.h"
@@ -60,7 +61,11 @@ void StoryController::ShowMessageLine(bool bShow) {
 }
 
 void StoryController::HideBattlePointers() {
-    if (MainScene::Instance().SCENE_PLAYDUNGEON.IsBuilt()) PlayDungeon::Instance().m_TobbleBox->ShowGuideButton(false);
+    if (!MainScene::Instance().SCENE_PLAYDUNGEON.IsBuilt()) return;
+    PlayDungeon& battle = PlayDungeon::Instance();
+    battle.m_TobbleBox->ShowGuideButton(false);
+    // A hero's card, raised while the battle was the player's, would lie over the button in the light.
+    if (battle.m_SkillTooltip) battle.m_SkillTooltip->OnHideTooltip();
 }
 
 Routine StoryController::ShowDelayedText() {

@@ -5,6 +5,7 @@
 #include "engine/layout/LayoutLibrary.h"
 #include "engine/layout/Layouts.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/Monkey.h"
 
 namespace {
 
@@ -41,9 +42,14 @@ void AllowError(Journey& journey, Step& step) {
     journey.AllowError(step.Name());
 }
 
+void PlayMonkey(Journey& journey, Step& step) {
+    Monkey(journey).Play(static_cast<int>(step.Number()));
+}
+
 const Verb kInclude("include", Include, Verb::When::BeforeStart);
 const Verb kChapter("chapter", PlayChapter, Verb::When::BeforeStart);
 const Verb kLayout("layout", ShowLayout, Verb::When::BeforeStart);
+const Verb kMonkey("monkey", PlayMonkey);
 const Verb kAllowError("allow-error", AllowError, Verb::When::BeforeStart);
 
 }  // namespace
