@@ -31,6 +31,11 @@ protected:
         return sent ? LastForm()["m_strHeroList"] : "none";
     }
 
+    void EmptyTheRow() {
+        Row().RemoveItem(m_hRowan);
+        Row().RemoveItem(m_hFenna);
+    }
+
     Shared<CHeroData> m_hRowan;
     Shared<CHeroData> m_hFenna;
 };
@@ -53,8 +58,7 @@ TEST_F(DeckSavingTest, OnlyAChangedListIsSent) {
     Window().SetHeroDeckInfo(Dungeon);
     EXPECT_EQ(Save(), "101,102");
 
-    Row().RemoveItem(m_hRowan);
-    Row().RemoveItem(m_hFenna);
+    EmptyTheRow();
     EXPECT_EQ(Save(), "");
 }
 
@@ -65,8 +69,7 @@ TEST_F(DeckSavingTest, TheClanWarDefenceIsSentEveryTime) {
 
     Window().SetHeroDeckInfo(Dungeon);
     Window().SetHeroDeckInfo(CLAN_WAR_DEFENSE);
-    Row().RemoveItem(m_hRowan);
-    Row().RemoveItem(m_hFenna);
+    EmptyTheRow();
     EXPECT_EQ(Save(), "");
     EXPECT_EQ(Save(), "none");
 }

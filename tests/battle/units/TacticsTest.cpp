@@ -6,27 +6,34 @@ namespace {
 
 using Prepare = void (*)(UnitTest& battle);
 
+// Rows that set a condition on either side name the side they set it on.
+enum class Side { Allies, Foes };
+using enum Side;
+
+template <Side S>
+const Unit& Of(UnitTest& t, int index = 0) {
+    return S == Allies ? t.Ally(index) : t.Foe(index);
+}
+template <Side S>
+CharacterTeamManager& Team(UnitTest& t) {
+    return S == Allies ? *t.m_hAllies : *t.m_hFoes;
+}
+
 template <eGameType Mode>
 void In(UnitTest& t) {
     t.m_nGameType = Mode;
 }
-void FoeIsArcher(UnitTest& t) {
-    t.Row(t.Foe()).hr_class = "2";
-}
-void AllyIsArcher(UnitTest& t) {
-    t.Row(t.Ally()).hr_class = "2";
+template <Side S>
+void Archer(UnitTest& t) {
+    t.Row(Of<S>(t)).hr_class = "2";
 }
 void FoeIsCharged(UnitTest& t) {
     t.State(t.Foe()).m_fSP = 100;
 }
 // Health just under and just at the two thresholds, three and two tenths.
-template <int HP>
-void FoeAt(UnitTest& t) {
-    t.State(t.Foe()).m_fHP = HP;
-}
-template <int HP>
-void AllyAt(UnitTest& t) {
-    t.State(t.Ally()).m_fHP = HP;
+template <Side S, int HP>
+void At(UnitTest& t) {
+    t.State(Of<S>(t)).m_fHP = HP;
 }
 void AllysFirstBlow(UnitTest& t) {
     t.State(t.Ally()).m_bFirstHit = false;
@@ -35,13 +42,9 @@ void FoesFirstBlow(UnitTest& t) {
     t.State(t.Foe()).m_bFirstDefense = false;
 }
 // One of a side falls, or two, so that a side that was behind by one comes out ahead.
-template <int Count>
-void FewerFoes(UnitTest& t) {
-    for (int i = 0; i < Count; ++i) t.Kill(t.Foe(2 - i));
-}
-template <int Count>
-void FewerAllies(UnitTest& t) {
-    for (int i = 0; i < Count; ++i) t.Kill(t.Ally(2 - i));
+template <Side S, int Count>
+void Fewer(UnitTest& t) {
+    for (int i = 0; i < Count; ++i) t.Kill(Of<S>(t, 2 - i));
 }
 void Twins(UnitTest& t) {
     t.Foe()->BASE_DATA.Code = t.Ally()->BASE_DATA.Code;
@@ -52,24 +55,18 @@ void Stunned(UnitTest& t) {
 void Frozen(UnitTest& t) {
     t.State(t.Foe()).m_bIce = true;
 }
-void AllyShielded(UnitTest& t) {
-    t.State(t.Ally()).m_bShield = true;
+template <Side S>
+void Shielded(UnitTest& t) {
+    t.State(Of<S>(t)).m_bShield = true;
 }
-void FoeShielded(UnitTest& t) {
-    t.State(t.Foe()).m_bShield = true;
-}
-void AlliesPoisoned(UnitTest& t) {
-    t.m_hAllies->SetPoison(10, MakeShared<DamageProcessor>());
-}
-void FoesPoisoned(UnitTest& t) {
-    t.m_hFoes->SetPoison(10, MakeShared<DamageProcessor>());
+template <Side S>
+void Poisoned(UnitTest& t) {
+    Team<S>(t).SetPoison(10, MakeShared<DamageProcessor>());
 }
 // These rows match the second of each side, so that their first can fall.
-void AllyInFront(UnitTest& t) {
-    t.Kill(t.Ally(0));
-}
-void FoeInFront(UnitTest& t) {
-    t.Kill(t.Foe(0));
+template <Side S>
+void InFront(UnitTest& t) {
+    t.Kill(Of<S>(t));
 }
 
 enum class Gives { Power, Guard, AttackerGauge, TargetGauge, DrainTarget, DrainAttacker, Stun, Death };
@@ -85,44 +82,44 @@ struct Condition {
 };
 
 const Condition kConditions[] = {
-    {1, FoeIsArcher, Power},
-    {2, AllyIsArcher, Guard},
-    {3, AllyIsArcher, TargetGauge},
-    {4, FoeIsArcher, AttackerGauge},
+    {1, Archer<Foes>, Power},
+    {2, Archer<Allies>, Guard},
+    {3, Archer<Allies>, TargetGauge},
+    {4, Archer<Foes>, AttackerGauge},
     {6, FoeIsCharged, Power},
     {7, FoeIsCharged, DrainTarget},
-    {8, AllyAt<2999>, Guard, AllyAt<3000>},
-    {9, FoeAt<1999>, Death, FoeAt<2000>},
-    {10, FoeAt<2999>, Power, FoeAt<3000>},
+    {8, At<Allies, 2999>, Guard, At<Allies, 3000>},
+    {9, At<Foes, 1999>, Death, At<Foes, 2000>},
+    {10, At<Foes, 2999>, Power, At<Foes, 3000>},
     {11, AllysFirstBlow, Power, FoesFirstBlow},
     {12, FoesFirstBlow, Guard, AllysFirstBlow},
-    {13, AllyAt<1999>, Power, AllyAt<2000>},
+    {13, At<Allies, 1999>, Power, At<Allies, 2000>},
     {17, In<ColosseumPVP>, Power, In<MainPVP>},
     {18, In<CLAN_WAR_ATTACK>, Power, In<CLAN_WAR_DEFENSE>},
     {19, In<BOSS_DUNGEON_POSEIDON>, Power},
     {20, In<Dungeon>, Power, In<SPECIAL_DUNGEON1>},
-    {21, FewerFoes<2>, Guard, FewerAllies<1>},
-    {22, FewerAllies<2>, Power, FewerFoes<1>},
+    {21, Fewer<Foes, 2>, Guard, Fewer<Allies, 1>},
+    {22, Fewer<Allies, 2>, Power, Fewer<Foes, 1>},
     {23, Twins, Power},
     {24, Twins, AttackerGauge},
     {25, Twins, Stun},
-    {26, AlliesPoisoned, Power, FoesPoisoned},
+    {26, Poisoned<Allies>, Power, Poisoned<Foes>},
     {27, Stunned, Guard},
     {28, Frozen, Guard},
-    {29, FoesPoisoned, Guard, AlliesPoisoned},
+    {29, Poisoned<Foes>, Guard, Poisoned<Allies>},
     {30, Stunned, DrainAttacker},
     {31, Frozen, DrainAttacker},
-    {32, FoesPoisoned, DrainAttacker, AlliesPoisoned},
+    {32, Poisoned<Foes>, DrainAttacker, Poisoned<Allies>},
     {35, In<SPECIAL_DUNGEON3>, Power, In<BOSS_DUNGEON_HADES>},
-    {38, AllyShielded, Power, FoeShielded},
-    {39, FoeShielded, Guard, AllyShielded},
+    {38, Shielded<Allies>, Power, Shielded<Foes>},
+    {39, Shielded<Foes>, Guard, Shielded<Allies>},
     {43, In<ColosseumPVP>, Guard, In<MinorPVP>},
     {44, In<CLAN_WAR_ATTACK>, Guard, In<CLAN_WAR_DEFENSE>},
     {45, In<BOSS_DUNGEON_HADES>, Guard},
     {46, In<Dungeon>, Guard, In<SPECIAL_DUNGEON1>},
-    {47, FoeInFront, Guard, AllyInFront},
-    {48, AllyInFront, Power, FoeInFront},
-    {49, AllyInFront, AttackerGauge, FoeInFront},
+    {47, InFront<Foes>, Guard, InFront<Allies>},
+    {48, InFront<Allies>, Power, InFront<Foes>},
+    {49, InFront<Allies>, AttackerGauge, InFront<Foes>},
 };
 
 struct TacticTable : UnitTest, testing::WithParamInterface<Condition> {
@@ -155,7 +152,7 @@ TEST_P(TacticTable, ActsOnlyWhenItsConditionHolds) {
     Line({.code = 1});
     m_nGameType = None;
     LoadDice(0.2);
-    const bool second = row.meet == AllyInFront || row.meet == FoeInFront;
+    const bool second = row.meet == InFront<Allies> || row.meet == InFront<Foes>;
     const Unit attacker = Ally(second ? 1 : 0);
     const Unit target = Foe(second ? 1 : 0);
     State(attacker).m_bFirstHit = State(target).m_bFirstDefense = true;
