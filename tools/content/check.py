@@ -4,6 +4,7 @@ when the built art and sound outgrow what a download may carry."""
 
 import argparse
 import json
+import re
 import sys
 from pathlib import Path
 
@@ -71,23 +72,16 @@ FIXED_SPRITES = [
     *(f"Texture/Stage/Stage_{venue}" for venue in "MainPVP PVP Colosseum MinorLeague".split()),
     *(f"Texture/StoneStatus/Status_{code}" for code in (*LEADERS, "Tobble")),
 ]
-SKILL_SOUNDS = ("BigSword MultiShot Shield Hilling Ice Stun Inferno EMP Poison Stun_Hammer CheerUp RainShot Blizzard "
-                "Snipe PlantBomb Restoration DeathSummon PoisonRain MesureRadicale Item_Potion Item_Fury Item_Ice "
-                "Item_Lightning Item_Shield Miss").split()
-INTERFACE_SOUNDS = ("Click GameResult SummonHero_Preview SummonHero GetItem Construct Mining UseGoldMine "
-                    "CompleteLight Enchant LevelUpAccount LevelUpHero LevelUpItem GradeUpItem GradeUpHero OpenSlot "
-                    "CloseSlot OpenCage StarEffect DestroyStatus Equip Bow_Hit_Perfect Bow_Hit_Excellent "
-                    "Bow_Hit_Normal Bow_Hit_Small Bow_Miss Bow_Shot Bow_Aim RobotMerge RobotMove").split()
-MUSIC = ("MainBackground Bow_Background Robot_Background ArcaneMusic ArenaMusic IntroMusic StoryMusic "
-         "DungeonMusic1").split()
-FIXED_SOUNDS = [
-    *(f"Sounds/Skill/{name}" for name in SKILL_SOUNDS), *(f"Sounds/UI/{name}" for name in INTERFACE_SOUNDS),
-    *(f"Sounds/Music/{name}" for name in MUSIC),
-    *(f"Sounds/Effect/{name}" for name in "SkillStart DragonSkill_Fire DragonSkill_Voice WalkEffect TobbleSkill"
-      .split()),
-    "Sounds/Item/Blizzard", "Sounds/Character/Character3000_DIE", "Sounds/Monster/MONSTER_ATTACK_ARCHER_BASE",
-    "Sounds/Monster/MONSTER_DIE_MAN_DEVIL", "Sounds/Monster/MONSTER_HIT_MAGIC_HEAVY",
-]
+# Every sound that the code names in full is read from the code itself; these are the ones it puts together.
+COMPOSED_SOUNDS = ["Sounds/Character/Character3000_DIE", "Sounds/Monster/MONSTER_ATTACK_ARCHER_BASE",
+                   "Sounds/Monster/MONSTER_DIE_MAN_DEVIL", "Sounds/Monster/MONSTER_HIT_MAGIC_HEAVY"]
+SOUND_IN_CODE = re.compile(r'"(Sounds/[A-Za-z0-9_/]+)"')
+
+
+def sounds_in_code(code_dir):
+    return {name for path in sorted(code_dir.rglob("*")) if path.suffix in (".h", ".cpp")
+            for name in SOUND_IN_CODE.findall(path.read_text())}
+
 
 # Table -> its columns that name a sprite, with the text that the game puts in front.
 SPRITE_COLUMNS = {
@@ -187,13 +181,13 @@ def check_hero(hero, content):
     check_voice(hero, content, user)
 
 
-def check_fixed_names(content):
+def check_fixed_names(content, code_dir):
     user = "the game"
     for name, clips in FIXED_FIGURES.items():
         content.need_figure(name, clips, user)
     for name in FIXED_SPRITES:
         content.need_sprite(name, user)
-    for name in FIXED_SOUNDS:
+    for name in sorted(sounds_in_code(code_dir)) + COMPOSED_SOUNDS:
         content.need_sound(name, user)
 
 
@@ -228,7 +222,7 @@ def main():
 
     content = BuiltContent(arguments.out_dir)
     check_tables(tables.load(arguments.source_dir), content)
-    check_fixed_names(content)
+    check_fixed_names(content, arguments.source_dir.resolve().parent / "src")
     for what, user in content.missing.items():
         print(f"missing {what} (for {user})")
     if content.missing:
