@@ -1,7 +1,8 @@
 // `banner tall|huge|corrupt|absent` puts an event with such a picture at the head of the slideshow, and
-// `banner-to PLACE` opens one whose action leads there.
+// `banner-to PLACE ["link"]` opens one whose action leads there; a link that starts with a slash is a page of our site.
 
 #include "data/SessionData.h"
+#include "data/Settings.h"
 #include "engine/draw/Image.h"
 #include "screens/progress/events/EventWindow.h"
 #include "server/site/Page.h"
@@ -32,7 +33,12 @@ void ListOddBanner(Journey& journey, Step& step) {
 }
 
 void OpenBannerTo(Journey&, Step& step) {
-    SessionData::Instance().MAIL_INFO->EVENT_LIST.front()->ev_place = step.Name();
+    CEventData& event = *SessionData::Instance().MAIL_INFO->EVENT_LIST.front();
+    event.ev_place = step.Name();
+    if (!step.AtEnd()) {
+        const std::string link = step.Name();
+        event.ev_url_en = event.ev_url_ko = link.starts_with('/') ? Settings::Instance().WebPage(link) : link;
+    }
     MainScene::Instance().m_EventWindow->ShowEventWindow(0, false, {});
 }
 

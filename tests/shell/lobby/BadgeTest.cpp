@@ -31,6 +31,12 @@ TEST_F(BadgeTest, EachConditionLightsExactlyAtItsThreshold) {
     const auto member = Session().MEMBER_DATA = MakeShared<CMemberData>();
     const auto daily = Session().QUEST_INFO[1] = Read<CQuestData>(R"({"qe_code":"1001","qe_count":"3","qe_goal":"3"})");
     const auto feat = Session().QUEST_INFO[2] = Read<CQuestData>(R"({"qe_code":"999","qe_goal":"3"})");
+    const auto tower = Read<CVillageInfo>(R"({"vl_code":"1","vl_level":"1"})");
+    Session().SetVillageInfo(tower);
+    const auto chest = Read<CConsumableItemData>(R"({"im_code":"10951","im_cnt":"0"})");
+    Session().SetConsumableItemInfo({chest});
+    Session().MAIL_INFO = Read<MailInfo>(R"({"EVENT_LIST":[{"ev_sid":"5","ev_popup":"N"}]})");
+    const auto event = Session().MAIL_INFO->EVENT_LIST.front();
     const int64_t midnight = TimeManager::GetMidnightTimestamp();
     player->pl_quest_cube = "2";
 
@@ -50,6 +56,9 @@ TEST_F(BadgeTest, EachConditionLightsExactlyAtItsThreshold) {
         {Shop, setting->ps_shop_package1_date, Ago(86399), Ago(86400)},
         {Attend, setting->ps_attend_date_more, ToText(midnight), "0"},
         {Account, member->mb_apple_id, "apple", ""},
+        {Village_Reward, village->vl_tower_date, Ago(86400), Ago(86401)},
+        {Consumable, chest->im_cnt, "0", "1"},
+        {Event, event->ev_popup, "N", "Y"},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(static_cast<int>(test.code));

@@ -1,3 +1,4 @@
+#include "battle/flow/start/ArenaStartWindow.h"
 #include "engine/draw/Camera.h"
 #include "engine/widgets/Label.h"
 #include "shell/help/SleepWindow.h"
@@ -43,6 +44,14 @@ TEST_F(LobbyTest, TheSideMenuStaysShutUntilTheTutorialIsThrough) {
         Session().PLAYER_INFO->pl_story = story;
         TopMenu::Instance().OnShowSideMenu();
         EXPECT_EQ(TopMenu::Instance().m_SideMenu->IsVisible(), opens);
+    }
+}
+
+TEST_F(LobbyTest, AFightAgainWaitsUntilTheTutorialIsThrough) {
+    for (const auto& [story, opens] : {std::pair{"12", false}, {"13", true}}) {
+        Session().PLAYER_INFO->pl_story = story;
+        Root().SCENE_LOBBY->ShowLobby(eContentsView::StartArenaAndPlay, eGameType::MainPVP);
+        EXPECT_EQ(Root().m_ArenaStartWindow.IsVisible(), opens) << story;
     }
 }
 
