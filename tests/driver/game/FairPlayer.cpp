@@ -10,6 +10,7 @@
 #include "screens/progress/map/DungeonAreaDetailView.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/Target.h"
+#include "tests/driver/game/GameStage.h"
 
 namespace {
 
@@ -21,6 +22,11 @@ constexpr float kMapSettleSeconds = 1;
 constexpr float kLastBattleSeconds = 150;
 /// A battle drops up to three pieces of equipment.
 constexpr int kBagMargin = 3;
+/// What makes a team stronger besides the experience of its battles.
+constexpr const char* kUpgradeRequests[] = {"summonhero",    "leveluphero",     "gradeuphero",        "absorbhero",
+                                            "evolutionsoul", "urpotenup",       "leveluptobbleskill", "equipitem",
+                                            "equipitemlist", "enchantitem",     "enchantjewelitem",   "breaklimititem",
+                                            "evolutionitem", "insigniaenahcnat"};
 
 SessionData& Session() {
     return SessionData::Instance();
@@ -58,15 +64,26 @@ int FairPlayer::Level() {
 }
 
 void FairPlayer::PlayFor(float minutes) {
-    const double start = m_hJourney.Now();
+    Begin();
+    // The day's play counts from the start of the game: signing in and the day's gift take time too.
+    const double opened = m_hJourney.GetStage<GameStage>().LaunchedAt();
     m_nWins = m_nLosses = 0;
-    while (m_hJourney.Now() + kLastBattleSeconds < start + minutes * 60 && Carrots() > 0) Advance();
+    while (m_hJourney.Now() + kLastBattleSeconds < opened + minutes * 60 && Carrots() > 0) Advance();
     GoHome();
-    const double played = (m_hJourney.Now() - start) / 60;
+    const double played = (m_hJourney.Now() - opened) / 60;
+    const CPlayerInfoResultData_PlayerInfo& player = *Session().PLAYER_INFO;
     fmt::print(
-        "{:.1f} minutes, {} won, {} lost: level {}, stage {} cleared, {} in the deck, {} carrots, first wall {}\n",
-        played, m_nWins, m_nLosses, Level(), Cleared(), DeckSize(), Carrots(), m_nFirstWall);
+        "{:.1f} minutes, {} won, {} lost: level {}, stage {} cleared, {} in the deck, {} gold, {} moonstones, "
+        "{} carrots, {} cleared by the starters, first wall {}\n",
+        played, m_nWins, m_nLosses, Level(), Cleared(), DeckSize(), player.COIN(), player.CASH(), Carrots(),
+        m_nClearedByStarters, m_nFirstWall);
     if (played > minutes) throw JourneyFailure("it has played for too long");
+}
+
+void FairPlayer::Begin() {
+    if (std::exchange(m_bBegun, true)) return;
+    for (const auto& [serial, hero] : Session().HERO_INFO) m_hStarters.insert(serial);
+    m_nUpgradesAtStart = Upgrades();
 }
 
 // ---- Stages
@@ -81,18 +98,25 @@ void FairPlayer::Advance() {
 
     const int stage = Cleared() + 1;
     if (Fight(stage)) {
+        NoteVictory(stage);
         m_nLossesRunning = 0;
         m_nPracticeStage = stage;
         return OpenStarBoxes(StageRules::AreaOf(stage));
     }
     // Only the first wall has to be proved by several tries.
     if (++m_nLossesRunning < kLossesOfAWall && m_nFirstWall == 0) return;
-    Strengthen();
     if (m_nFirstWall == 0) {
         m_nFirstWall = stage;
+        m_nUpgradesAtWall = Upgrades();
     } else if (m_nLossesRunning > 1) {
         m_nPracticeLeft = kPracticeBattles;
     }
+    Strengthen();
+}
+
+void FairPlayer::NoteVictory(int stage) {
+    if (PlaysStarters()) m_nClearedByStarters = stage;
+    if (stage == m_nFirstWall) m_nUpgradesForWall = Upgrades() - m_nUpgradesAtWall;
 }
 
 bool FairPlayer::Fight(int stage) {
@@ -213,4 +237,17 @@ void FairPlayer::ClearBag() {
 void FairPlayer::Do(const std::string& line) {
     Step step("the fair player", 0, line);
     m_hJourney.PlayStep(step);
+}
+
+int FairPlayer::Upgrades() const {
+    const TestServer& server = m_hJourney.GetStage<GameStage>().GetServer();
+    int count = 0;
+    for (const char* type : kUpgradeRequests) count += server.RequestCount(type);
+    return count;
+}
+
+bool FairPlayer::PlaysStarters() const {
+    if (Upgrades() != m_nUpgradesAtStart) return false;
+    return std::ranges::all_of(Session().GetHeroDeckList(eGameType::Dungeon, eHeroSort::CP, false, false),
+                               [this](const auto& hero) { return m_hStarters.contains(hero->hr_sid_i()); });
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <set>
 #include <string>
 
 class Journey;
@@ -9,7 +11,8 @@ class FairPlayer {
 public:
     explicit FairPlayer(Journey& journey) : m_hJourney(journey) {}
 
-    /// From the lobby and back to it, until the time is nearly up or the carrots are gone. Prints how far it came.
+    /// From the lobby and back to it, until the game has been open for nearly that long today or the carrots are
+    /// gone. Prints how far it came.
     void PlayFor(float minutes);
 
     /// The last stage that it has cleared.
@@ -17,9 +20,15 @@ public:
     static int Level();
     /// The first stage that beat it four times running, or 0.
     int FirstWall() const { return m_nFirstWall; }
+    /// The last stage that it cleared with only the heroes it began with, before it upgraded anything.
+    int ClearedByStarters() const { return m_nClearedByStarters; }
+    /// How many upgrades reached the server between the first wall's last defeat and its fall; -1 while it stands.
+    int UpgradesForWall() const { return m_nUpgradesForWall; }
 
 private:
+    void Begin();
     void Advance();
+    void NoteVictory(int stage);
     bool Fight(int stage);
     void OpenArea(int area);
     void OpenStage(int stage);
@@ -33,9 +42,18 @@ private:
 
     /// Plays one line of a journey.
     void Do(const std::string& line);
+    /// The requests that made its team stronger, as the server counted them.
+    int Upgrades() const;
+    bool PlaysStarters() const;
 
     Journey& m_hJourney;
+    bool m_bBegun = false;
+    std::set<int64_t> m_hStarters;
+    int m_nUpgradesAtStart = 0;
+    int m_nClearedByStarters = 0;
     int m_nFirstWall = 0;
+    int m_nUpgradesAtWall = 0;
+    int m_nUpgradesForWall = -1;
     int m_nLossesRunning = 0;
     /// Easier battles to win before it tries the furthest stage again.
     int m_nPracticeLeft = 0;

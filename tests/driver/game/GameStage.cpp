@@ -104,6 +104,7 @@ void GameStage::CheckAgreement() {
 void GameStage::Launch(bool signIn) {
     const bool isPrepared = signIn && !m_strPlayer.empty();
     if (isPrepared) StoreCredentials(m_hAccounts.at(m_strPlayer));
+    m_fLaunchedAt = m_hJourney.Now();
     Game::Start(m_strScene);
     if (!isPrepared) return;
 

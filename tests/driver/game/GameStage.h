@@ -26,6 +26,8 @@ public:
     static int64_t Member();
 
     FairPlayer& GetFairPlayer() { return m_hFairPlayer; }
+    /// The journey's time when the game last started.
+    double LaunchedAt() const { return m_fLaunchedAt; }
 
     void ChooseScene(std::string scene) { m_strScene = std::move(scene); }
     /// The game starts with no language saved, whichever the command line names.
@@ -49,6 +51,7 @@ private:
     std::map<std::string, TestAccount> m_hAccounts;
     std::string m_strScene = Game::kMainScene;
     std::string m_strPlayer;
+    double m_fLaunchedAt = 0;
     bool m_bFirstLobbyPopups = false;
     bool m_bChoosesLanguage = false;
 };
