@@ -15,6 +15,7 @@ namespace {
 constexpr const char* kFriendly = "FRIEND";
 constexpr const char* kLightning = "LIGHTNING";
 constexpr const char* kNoWar = "IDS_ERROR_CLAN_NO_WAR";
+constexpr const char* kBarred = "IDS_ERROR_HERO_BARRED";
 constexpr int kStarsOfVictory = 3;
 
 /// A player's latest attack. The count is kept here too, so that changing clans brings no new attacks.
@@ -76,7 +77,10 @@ CStartClanWarInfoResultData StartClanWar(Player& player, const CStartClanWarInfo
     const bool isFriendly = request.m_strMode == kFriendly;
     Require(isFriendly || request.m_strMode.IsEmpty());
     ManTower(isFriendly ? RequireClanMate(player, clan, target) : SpendAttack(player, clan, target), player);
-    StartBattle(player, {.type = eGameType::CLAN_WAR_ATTACK, .target = target}, request.m_strHeroList, request.m_nCP);
+    const auto deck = StartBattle(player, {.type = eGameType::CLAN_WAR_ATTACK, .target = target}, request.m_strHeroList,
+                                  request.m_nCP);
+    // The deck editor leaves the war's barred leader out, friendly battles included.
+    for (const auto& hero : deck) Require(hero->hr_code_i() != BarredHero(world), kBarred);
 
     CStartClanWarInfoResultData reply = IntroduceDefence(world.PlayerOf(target));
     Sortie& sortie = player.State<Sortie>();

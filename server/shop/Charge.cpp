@@ -36,7 +36,11 @@ Shared<CPaymentItem> RequireProduct(const World& world, Text CPaymentItem::* key
 void Redeem(Player& player, const CPaymentItem& product, const Text& receipt) {
     Require(!receipt.IsEmpty());
     UsedReceipt& record = player.GetWorld().State<UsedReceipt>(KeyOf(receipt));
-    Require(record.player == 0 && !IsSoldOut(player, product), Errors::kSoldOut);
+    Require(record.player == 0, Errors::kSoldOut);
+    // The money is taken, but the player owns the package already, from a purchase made elsewhere at the same time.
+    // Sold out would have the game consume this one and lose it; so it stays with the store, not noted here, and is
+    // honoured when the package is for sale again, or refunded by the store.
+    Require(!IsSoldOut(player, product), Errors::kPurchaseKept);
     record = {.player = player.Serial(), .date = player.Now(), .product = product.pi_code};
     Grant(player, product);
 }

@@ -29,12 +29,14 @@ namespace {
 
 const bool kRegistered = Scene::Register("harness", [](Node& root) { Layouts::Instantiate("HarnessScene", root); });
 
-/// Posts the request as its constructor leaves it, and on success logs that field of the payload.
+/// Posts the request as its constructor leaves it, and on success logs that field of the payload. The log is what
+/// the harness shows, so a refusal goes there as information rather than as a fault of the game.
 template <class Request>
 Action Post(Sender<Request> sender, const char* loggedField = "") {
     return [=] {
-        Send(sender, Request(), [=](typename Request::Payload& payload) {
-            if (const Text* value = Json::FindText(payload, loggedField)) Log::Info("{}", *value);
+        Send(sender, Request()).LoggedAsInfo().Finally([=](const auto& reply) {
+            if (!reply || !reply->IsSuccess() || !reply->DATA->RESULT_DATA) return;
+            if (const Text* value = Json::FindText(*reply->DATA->RESULT_DATA, loggedField)) Log::Info("{}", *value);
         });
     };
 }

@@ -12,8 +12,8 @@
 /// Hands a refusal to the shell: an OK box, or what the special codes call for.
 void ShowServerError(const ReplyError& error, Action onClose = {});
 
-/// Logs a refused request and its reply, credentials masked.
-void LogRefusal(const std::string& requestLogText, const ReplyError& error, const std::string& replyText);
+/// Logs a refused request and its reply, credentials masked; as a warning, unless `plain` asks for information.
+void LogRefusal(const std::string& requestLogText, const ReplyError& error, const std::string& replyText, bool plain);
 
 /// The part of an Exchange that is the same for every type of reply.
 class ExchangeBase {
@@ -28,13 +28,14 @@ protected:
         std::optional<Ref<Component>> m_hOwner;
         Action m_OnArrival;
         Action m_OnConnectionLost;
+        bool m_bPlainLog = false;
 
         bool IsWanted() const { return !m_hOwner || *m_hOwner; }
         void Depart() const;
         void Arrive() const;
     };
 
-    static void LogMissingReply();
+    static void LogMissingReply(bool plain);
     static void LogMissingPayload();
 };
 
@@ -63,6 +64,8 @@ public:
     Exchange OnArrival(Action handler) { return With(m_hState->m_OnArrival, std::move(handler)); }
     /// Runs after the failure log, in place of ShowServerError.
     Exchange OnFailure(DataHandler handler) { return With(m_hState->m_OnFailure, std::move(handler)); }
+    /// Logs a refusal or an unreadable reply as plain information, for a tool whose log is what it shows.
+    Exchange LoggedAsInfo() { return With(m_hState->m_bPlainLog, true); }
     /// Leaves a refusal with this code out of the log.
     Exchange Unlogged(std::string code) { return With(m_hState->m_strUnloggedCode, std::move(code)); }
     /// Runs last, whatever the reply; its argument is empty when there was nothing to read.
@@ -90,7 +93,7 @@ private:
             Arrive();
             const Shared<Result> reply = Result::Parse(json);
             if (!reply) {
-                LogMissingReply();
+                LogMissingReply(m_bPlainLog);
             } else if (!reply->IsSuccess()) {
                 Refuse(*reply->DATA, json);
             } else if (IsWanted()) {
@@ -100,7 +103,8 @@ private:
         }
 
         void Refuse(const Data& failure, const std::string& json) const {
-            if (m_strUnloggedCode != failure.ERROR_CODE.Str()) LogRefusal(m_strRequestLogText, failure, json);
+            if (m_strUnloggedCode != failure.ERROR_CODE.Str())
+                LogRefusal(m_strRequestLogText, failure, json, m_bPlainLog);
             if (m_OnFailure && IsWanted()) return m_OnFailure(failure);
             ShowServerError(failure);
         }

@@ -22,10 +22,14 @@ struct HarnessTest : StubbedSession<StoreTest> {
         RunFrames(1);
     }
 
-    /// Presses the button and returns what was logged until the reply had been handled.
+    /// Presses the button and returns what was logged until the reply had been handled. All of it is plain
+    /// information: the harness's log is its output, not a sign of trouble.
     std::vector<std::string> Press(std::string_view name) {
         std::vector<std::string> logged;
-        const Log::Listener listener([&](Log::Level, const std::string& line) { logged.push_back(line); });
+        const Log::Listener listener([&](Log::Level level, const std::string& line) {
+            EXPECT_EQ(level, Log::Level::Info) << line;
+            logged.push_back(line);
+        });
         for (const Ref<Button>& button : m_hScene.Root().GetComponentsInChildren<Button>()) {
             if (button->GetNode().Name() == name) button->Click();
         }

@@ -82,6 +82,19 @@ TEST_F(ChargeTest, ThePassSavesUpForThirtyOneDays) {
     EXPECT_EQ(Precheck(2000), "");
 }
 
+// Paid for on a second device while the first purchase ran: neither lost nor granted twice.
+TEST_F(ChargeTest, ANewReceiptForAnOwnedPackageStaysWithTheStoreUntilItCanBeHonoured) {
+    m_Client.Ok<CChargeInfo>(Receipt("rollcall.package.monthly", "first"));
+    const auto second = Receipt("rollcall.package.monthly", "second");
+    const std::string before = Snapshot();
+    EXPECT_EQ(m_Client.Error<CChargeInfo>(second), "IDS_ERROR_PURCHASE_KEPT");
+    EXPECT_EQ(Snapshot(), before);
+
+    m_Server.Advance(31 * kDay);
+    EXPECT_EQ(m_Client.Ok<CChargeInfo>(second).PLAYER_SETTING_INFO->ps_shop_package1_date, ToText(m_Server.Now()));
+    EXPECT_EQ(m_Client.Error<CChargeInfo>(second), kSoldOut);
+}
+
 TEST_F(ChargeTest, TheGrowthPackPaysForEveryStageLevel) {
     int levels = 0;
     for (const auto state = State(); const auto& stage : state.DUNGEON_INFO) levels += server::AsInt(stage->dn_level);

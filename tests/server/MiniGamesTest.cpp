@@ -37,4 +37,12 @@ TEST_F(MiniGamesTest, AnArcheryWeekClosesUntilItsPrizeIsClaimedOnce) {
     EXPECT_EQ(m_Client.Ok<CArrowGameInfo>({{"m_strMode", "GET"}}).ARROW_GAME_DATA->ag_point, "0");
 }
 
+TEST_F(MiniGamesTest, AnArcheryScoreComesFromAHundredShotsAtMost) {
+    std::string shots;
+    for (int shot = 0; shot < 100; ++shot) shots += "20,";
+    EXPECT_NE(m_Client.Error<CArrowGameInfo>({{"m_strMode", shots + "20,"}, {"m_nPoint", 1000}}), "");
+    EXPECT_NE(m_Client.Error<CArrowGameInfo>({{"m_strMode", shots}, {"m_nPoint", 1001}}), "");
+    EXPECT_EQ(m_Client.Ok<CArrowGameInfo>({{"m_strMode", shots}, {"m_nPoint", 1000}}).ARROW_MY_RANK, "1");
+}
+
 }  // namespace

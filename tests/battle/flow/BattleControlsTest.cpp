@@ -4,6 +4,7 @@
 #include "battle/flow/items/IngameItemSlot.h"
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "battle/flow/pause/PauseConfirmWindow.h"
+#include "battle/units/HeroCodes.h"
 #include "engine/input/Input.h"
 #include "engine/widgets/Panel.h"
 #include "tests/battle/flow/BattleFlowTest.h"
@@ -12,6 +13,14 @@ namespace {
 
 struct BattleControlsTest : BattleFlowTest {
     static bool IsIdle() { return Box().GetTobbleBoxStatus() == eTobbleBoxStatus::Idle; }
+
+    /// The player's gauge once a lone Nettie, with her partner, stands ready.
+    float GaugeWithToadflaxAt(int level) {
+        Session().PLAYER_INFO->pl_level = ToText(level);
+        Start(eGameType::Dungeon, {}, {{.code = HeroCodes::kNettie, .partnerGrade = 1}});
+        EXPECT_EQ(Battle().m_TobbleSkillButton_Enemy->m_fSkillPoint, 0);
+        return Battle().m_TobbleSkillButton_Ally->m_fSkillPoint;
+    }
 };
 
 TEST_F(BattleControlsTest, QueuedZoomsRunOnceEachEvenAcrossALongPause) {
@@ -103,6 +112,15 @@ TEST_F(BattleControlsTest, TheGaugeFiresOnlyWhenFullAndThenEmpties) {
     gauge.OnFireSkill();
     EXPECT_EQ(gauge.m_fSkillPoint, 0);
     RunUntil([] { return Battle().GetSummonDragonCount() == 1; });
+}
+
+TEST_F(BattleControlsTest, ToadflaxFillsTheGaugeAtTheStart) {
+    EXPECT_EQ(GaugeWithToadflaxAt(10), 1000);
+}
+
+// From level 30 a deck of one is limited.
+TEST_F(BattleControlsTest, ToadflaxFillsSevenTenthsOfTheGaugeOfALimitedDeck) {
+    EXPECT_EQ(GaugeWithToadflaxAt(30), 700);
 }
 
 TEST_F(BattleControlsTest, ATopRarityKestrelStopsTheDragonWithRollsUpTo4500) {

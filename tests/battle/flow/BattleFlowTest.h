@@ -15,8 +15,9 @@ protected:
     static TobbleBox& Box() { return *Battle().m_TobbleBox; }
 
     /// Returns when the player's team stands ready.
-    void Start(eGameType type, const std::vector<TestHero>& opponents = {{.code = 1004}, {.code = 2000}}) {
-        TestDecks::Enlist({{.code = 1004}, {.code = 2000}}, type, false);
+    void Start(eGameType type, const std::vector<TestHero>& opponents = {{.code = 1004}, {.code = 2000}},
+               const std::vector<TestHero>& allies = {{.code = 1004}, {.code = 2000}}) {
+        TestDecks::Enlist(allies, type, false);
         TestDecks::Enlist(opponents, type, true);
         Battle().Init(type, 1, 1, PlayDungeon::MonsterList{MakeShared<MonsterSetCode>(MonsterSetCode{.o = 1, .l = 1})});
         RunUntil([] { return Box().IsInit(); });

@@ -12,7 +12,9 @@
 
 namespace {
 
+using testing::Each;
 using testing::ElementsAre;
+using testing::HasSubstr;
 using enum eTobbleCommandType;
 
 struct BattleResultsTest : BattleFlowTest {
@@ -114,6 +116,39 @@ TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonLevelIsAnnounced) {
     Box().Close();
     Root().m_GameResultWindow.Root().GetComponent<CWindow>()->OnCloseWindow();
     EXPECT_TRUE(Root().m_MessageBox.IsVisible());
+}
+
+// Each lookup logs the missing row; nothing else may go wrong for want of it.
+TEST_F(BattleResultsTest, ASpecialDungeonWithoutItsRowIsRefusedBeforeItsFirstWaveAndLeadsBackToTheList) {
+    Session().SPECIAL_DUNGEON_INFO = Read<CSpecialDungeonInfo>(R"({"sd_type1": "1", "sd_type2": "2"})");
+    Session().GetDungeonLimitCode(1)->dn_limit_code = "0";
+    const ExpectedErrors errors;
+    TestDecks::Enlist({{.code = 1004}}, eGameType::SPECIAL_DUNGEON1, false);
+    Battle().Init(eGameType::SPECIAL_DUNGEON1, 0, 1,
+                  PlayDungeon::MonsterList{MakeShared<MonsterSetCode>(MonsterSetCode{.o = 1, .l = 1})});
+    WaitFor(Root().m_MessageBox);
+    Root().m_MessageBox->OnCloseWindow();
+    WaitFor(Root().m_GameDefeatWindow);
+    Root().m_GameDefeatWindow->OnReturn();
+    RunFrames(3);
+
+    EXPECT_FALSE(Battle().IsVisible());
+    EXPECT_TRUE(Root().m_SpecialDungeonWindow.IsVisible());
+    EXPECT_TRUE(m_Server.Requests().empty());
+    EXPECT_THAT(errors.Lines(), Each(HasSubstr("1 special dungeon code is null!")));
+}
+
+TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonWhoseRowHasGoneIsStillAnnounced) {
+    Start(eGameType::SPECIAL_DUNGEON1);
+    FellEveryWave();
+    AnswerSuccess(R"({"SPECIAL_DUNGEON_LEVEL":{"sd_level_type":"1","sd_level_level":"2","sd_level_progress":"0"}})");
+    OpenBox();
+    Box().Close();
+    Session().GetDungeonLimitCode(1)->dn_limit_code = "0";
+    const ExpectedErrors errors;
+    Root().m_GameResultWindow.Root().GetComponent<CWindow>()->OnCloseWindow();
+    EXPECT_TRUE(Root().m_MessageBox.IsVisible());
+    EXPECT_THAT(errors.Lines(), Each(HasSubstr("1 special dungeon code is null!")));
 }
 
 TEST_F(BattleResultsTest, ABattleWithoutAnOpponentIsLeftWithoutAResult) {

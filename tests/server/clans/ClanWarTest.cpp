@@ -91,6 +91,23 @@ TEST_F(ClanWarTest, OnlyAStartedAttackOnAnEnemyHasAResult) {
     EXPECT_EQ(m_Client.Error<CClanWarResultInfo>(Result(start, 6)), "IDS_ERROR_NO_BATTLE");
 }
 
+TEST_F(ClanWarTest, TheBarredLeaderJoinsNoAttackAndARefusedOneIsNotSpent) {
+    const Text target = GoToWar();
+    const auto war = War();
+    const int64_t first = server::AsLong(State().HERO_INFO[0]->hr_sid);
+    Text code;
+    Edit([&](server::Player& player) { code = std::exchange(player.Hero(first)->hr_code, war.WAR_EXCEPT_HERO); });
+
+    EXPECT_EQ(m_Client.Error<CStartClanWarInfo>(Attack(target)), "IDS_ERROR_HERO_BARRED");
+    EXPECT_EQ(m_Client.Error<CStartClanWarInfo>(Attack(war.WAR_MEMBER_ALLY[1]->mb_sid, "FRIEND")),
+              "IDS_ERROR_HERO_BARRED");
+    EXPECT_EQ(War().WAR_MEMBER_ALLY[0]->cm_war_cnt, "0");
+
+    Edit([&](server::Player& player) { player.Hero(first)->hr_code = code; });
+    m_Client.Ok<CStartClanWarInfo>(Attack(target));
+    EXPECT_EQ(War().WAR_MEMBER_ALLY[0]->cm_war_cnt, "1");
+}
+
 TEST_F(ClanWarTest, LightningIsForOfficersAndCostsClanPoints) {
     TestClient member = Recruit();
     GoToWar();

@@ -47,6 +47,8 @@ void SpecialDungeonDetailWindow::ShowSpecialDungeonDetailWindow(eGameType hType,
     m_nDungeonID = static_cast<int>(hType);
     const SessionData& session = SessionData::Instance();
     const auto row = session.GetDungeonLimitCode(DungeonNumber());
+    // A dungeon without its row has nothing to show, and the list leaves it out; a battle that ends in it goes there.
+    if (!row) return MainScene::Instance().OnShowSpecialDungeonWindow();
     const auto record = session.GetSpecialDungeonLevelData(DungeonNumber());
     m_DungeonTitle->SetText(GetString("LABEL_STRUCT_LV", row->dn_limit_name(), record->sd_level_level));
     m_DungeonCond->SetText("[" + std::string(row->dn_limit_cond()) + "]");
