@@ -33,17 +33,20 @@ Phrasebook::Format::Format(std::string_view text) {
     }
 }
 
-void Phrasebook::Format::Match(std::string_view text, size_t slot, Values values, std::vector<Values>& ways) const {
+void Phrasebook::Format::Match(std::string_view text, size_t slot, Values values, std::vector<Values>& ways,
+                               const std::map<std::string, Readings, std::less<>>& phrases) const {
     if (!text.starts_with(literals[slot])) return;
     text.remove_prefix(literals[slot].size());
     if (slot == slots.size()) {
         if (text.empty()) ways.push_back(std::move(values));
         return;
     }
+    const bool touchesNext = literals[slot + 1].empty() && slot + 1 < slots.size();
     for (size_t length = 1; length <= text.size() && ways.size() < kMostReadings; ++length) {
         if (!text.substr(length).starts_with(literals[slot + 1])) continue;
+        if (touchesNext && !phrases.contains(text.substr(0, length))) continue;
         values[slots[slot]] = text.substr(0, length);
-        Match(text.substr(length), slot + 1, values, ways);
+        Match(text.substr(length), slot + 1, values, ways, phrases);
     }
 }
 
@@ -56,7 +59,13 @@ void Phrasebook::Add(std::string_view english, std::string_view translation) {
     const std::string from = Markup::Parse(translation).text;
     const std::string to = Markup::Parse(english).text;
     if (from.empty() || !m_hPhrases[from].insert(to).second) return;
-    if (Format format(from); !format.slots.empty() && from != to) m_hFormats.emplace_back(format, Format(to));
+    // A format worded as in English still tells where its values lie, as in "Lv.{0} {1}" around an item's name that
+    // is ordered otherwise; one of bare placeholders and spaces would only multiply the readings.
+    const Format format(from);
+    const auto isWording = [](const std::string& literal) { return literal.find_first_not_of(' ') != literal.npos; };
+    if (!format.slots.empty() && (from != to || std::ranges::any_of(format.literals, isWording))) {
+        m_hFormats.emplace_back(format, Format(to));
+    }
 }
 
 bool Phrasebook::Reads(const std::string& text, std::string_view pattern) {
@@ -79,7 +88,7 @@ const Phrasebook::Readings& Phrasebook::ReadingsOf(const std::string& text) {
     for (const auto& [translation, english] : m_hFormats) {
         if (!text.starts_with(translation.literals.front()) || !text.ends_with(translation.literals.back())) continue;
         std::vector<Values> ways;
-        translation.Match(text, 0, {}, ways);
+        translation.Match(text, 0, {}, ways, m_hPhrases);
         for (const Values& values : ways) found.merge(Fill(english, values));
     }
     readings.merge(found);

@@ -25,8 +25,10 @@ private:
     /// A text cut at its placeholders: `slots` has the digit of each, and lies between the `literals`.
     struct Format {
         explicit Format(std::string_view text);
-        /// Adds each way in which values for the slots from `slot` on would give `text`.
-        void Match(std::string_view text, size_t slot, Values values, std::vector<Values>& ways) const;
+        /// Adds each way in which values for the slots from `slot` on would give `text`. Where two slots touch,
+        /// as in "{0}{1}", the first takes only a whole known phrase: any cut at all would be far too many.
+        void Match(std::string_view text, size_t slot, Values values, std::vector<Values>& ways,
+                   const std::map<std::string, Readings, std::less<>>& phrases) const;
 
         std::vector<std::string> literals{""};
         std::string slots;
@@ -37,7 +39,7 @@ private:
     Readings ReadInParts(const std::string& text);
 
     /// Translation -> English.
-    std::map<std::string, Readings> m_hPhrases;
+    std::map<std::string, Readings, std::less<>> m_hPhrases;
     /// Translation, English.
     std::vector<std::pair<Format, Format>> m_hFormats;
     std::map<std::string, Readings> m_hKnown;
