@@ -45,7 +45,9 @@ std::string NameWithoutLevel(SessionData& session, const CItemData& item) {
         return session.GetString(item.im_rare_i() >= CHeroData::kTopRarity ? gradeId + "_1" : gradeId);
     if (item.ITEM_TYPE() == eEquipItemType::Ring) return NameOrEmpty(session.GetRingCode(costume));
     if (item.ITEM_TYPE() == eEquipItemType::Pendant) return NameOrEmpty(session.GetPendantCode(costume));
-    return session.GetString(gradeId) + " " + session.GetItemName(item.im_code_i());
+    // Each language orders and joins the grade and the kind in its own way.
+    return session.GetString("LABEL_ITEM_GRADE_NAME", session.GetString(gradeId),
+                             session.GetItemName(item.im_code_i()));
 }
 
 }  // namespace

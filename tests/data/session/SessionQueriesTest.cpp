@@ -85,7 +85,16 @@ TEST_F(SessionQueriesTest, NamesFollowTheItemCodeAndItsCostume) {
         item->im_costume = ToText(costume);
         return Session().GetItemName(item, false);
     };
-    EXPECT_EQ(name(30100, 2, 1), Session().GetString("ITEM_GRADE_2") + " " + Session().GetItemCode(30100)->im_name());
+    // Each language joins the grade and the kind in its own order, with or without a space.
+    const std::pair<LanguageType, const char*> joined[] = {{LanguageType::Japanese, "普通の剣"},
+                                                           {LanguageType::Russian, "Меч селянина"},
+                                                           {LanguageType::English, "Plain Sword"}};
+    Session().GetLanguageType();
+    for (const auto& [language, expected] : joined) {
+        Session().LOCAL_LANGUAGE->LANGUAGE = language;
+        Session().LoadStringTable();
+        EXPECT_EQ(name(30100, 2, 1), expected);
+    }
     EXPECT_EQ(name(30100, 1000, 6), Session().GetString("ITEM_GRADE_1000_1"));
     EXPECT_EQ(name(30200, 999, 1), "");
     EXPECT_EQ(Session().GetItemName(2), "Gold");
