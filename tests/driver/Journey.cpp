@@ -44,7 +44,7 @@ bool Journey::Play() {
         PlayFile(m_hOptions.file);
         m_strPlace = m_hOptions.file + ": after the last line";
         Start();
-        Monkey(*this).Play(m_hOptions.monkeySteps);
+        Monkey(*this).Play(m_hOptions.monkeySteps, m_hOptions.lossy);
         if (m_bStarted) m_hStage->Finish();
         CheckErrors();
     } catch (const std::exception& failure) {

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include "data/GameDay.h"
+#include "engine/core/Log.h"
 #include "server/GameServer.h"
 #include "server/accounts/PlayerState.h"
 #include "server/accounts/SignIn.h"
@@ -58,12 +59,37 @@ void TestServer::HoldPort() {
 }
 
 WebResponse TestServer::Serve(const WebRequest& request) {
+    const WebResponse lost{.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
+    const std::string type = Form(request.m_strQuery).Get("type");
+    const Mishap mishap = NextMishap();
+    if (mishap == Mishap::RequestLost) {
+        Log::Info("The request {} is lost on its way to the server", type);
+        return lost;
+    }
+
     WebResponse response = m_hGame->Serve(request);
     const std::lock_guard lock(m_CountsLock);
-    ++m_RequestCounts[Form(request.m_strQuery).Get("type")];
+    ++m_RequestCounts[type];
+    if (mishap == Mishap::ReplyLost) {
+        Log::Info("The reply to {} is lost on its way from the server", type);
+        return lost;
+    }
     if (m_nRepliesToDrop == 0) return response;
     --m_nRepliesToDrop;
-    return {.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
+    return lost;
+}
+
+void TestServer::LoseAtRandom(int oneIn, uint64_t seed) {
+    const std::lock_guard lock(m_MishapLock);
+    m_nMishapOneIn = oneIn;
+    m_MishapRandom.Seed(seed);
+}
+
+// A game in lockstep sends one request at a time, so the same seed picks the same requests.
+TestServer::Mishap TestServer::NextMishap() {
+    const std::lock_guard lock(m_MishapLock);
+    if (m_nMishapOneIn <= 0 || m_MishapRandom.Range(0, m_nMishapOneIn) != 0) return Mishap::None;
+    return m_MishapRandom.Range(0, 2) == 0 ? Mishap::RequestLost : Mishap::ReplyLost;
 }
 
 int TestServer::RequestCount(const std::string& type) const {

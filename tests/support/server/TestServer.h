@@ -8,6 +8,7 @@
 #include <string>
 
 #include "data/records/player/CPlayerInfoInfoResultData.h"
+#include "engine/core/Random.h"
 #include "server/player/Player.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/support/server/TestAccount.h"
@@ -50,6 +51,9 @@ public:
     void StartEvent(const std::string& effect, int percent);
     /// The next requests are carried out, but their replies are lost on the way.
     void DropReplies(int count = 1) { m_nRepliesToDrop = count; }
+    /// From now on, about one request in `oneIn` goes astray: half of them never arrive, and the other half are
+    /// carried out but their replies are lost. `seed` chooses which, so that a run repeats. 0 ends it.
+    void LoseAtRandom(int oneIn, uint64_t seed = 0);
     void ExpireSessions();
     /// How many requests of this type have arrived, retries included.
     int RequestCount(const std::string& type) const;
@@ -63,7 +67,10 @@ public:
     CPlayerInfoInfoResultData StateOf(int64_t member);
 
 private:
+    enum class Mishap { None, RequestLost, ReplyLost };
+
     server::WebResponse Serve(const server::WebRequest& request);
+    Mishap NextMishap();
     void HoldPort();
 
     TempFolder m_Folder;
@@ -72,6 +79,9 @@ private:
     server::Configuration m_Config;
     std::atomic<int64_t> m_nSkipped = 0;
     std::atomic<int> m_nRepliesToDrop = 0;
+    std::mutex m_MishapLock;
+    int m_nMishapOneIn = 0;
+    Random m_MishapRandom;
     mutable std::mutex m_CountsLock;
     std::map<std::string, int> m_RequestCounts;
     int m_nPort = 0;
