@@ -58,8 +58,16 @@ std::string Exchange::Serve() {
     }
 
     if (player) Greet(*player);
-    std::string reply = call(m_World, player);
-    m_World.Stored().Save();
+    std::string reply;
+    try {
+        reply = call(m_World, player);
+        m_World.Stored().Save();
+    } catch (const Refusal& refusal) {
+        if (!handler->Replays()) throw;
+        // A refusal is an answer too. A copy of the form that turns up later, once the player could afford it, must
+        // not be carried out behind the player's back.
+        reply = Refuse(refusal);
+    }
     if (handler->Replays()) replies.Add(fingerprint, reply);
     return reply;
 }

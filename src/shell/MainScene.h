@@ -49,6 +49,8 @@ public:
     Ref<MessageBox> COMMON_ERROR_PROCESS(const Text& code, const Text& text, eMessageBoxType type = eMessageBoxType::OK,
                                          const std::string& title = {}, OnResultMessageBox onResult = {},
                                          bool alignLeft = false);
+    /// Whether a request that got no reply waits for the player's leave to go again.
+    bool HoldsUnsentRequests() const;
     /// Whether a tutorial step is running.
     bool IsTutorialStep();
     /// The same, and if so tells the player to finish the tutorial first.

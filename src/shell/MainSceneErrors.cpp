@@ -18,6 +18,10 @@ void MainScene::SetDisconnectEvent() {
         WhileAlive([this](const CRetryObject& post) { m_RetryBox->Park(post); }));
 }
 
+bool MainScene::HoldsUnsentRequests() const {
+    return m_RetryBox && m_RetryBox->IsHolding();
+}
+
 Ref<MessageBox> MainScene::COMMON_ERROR_PROCESS(const Text& code, const Text& text, eMessageBoxType type,
                                                 const std::string& title, OnResultMessageBox onResult, bool alignLeft) {
     const auto show = [&](eMessageBoxType buttons, OnResultMessageBox onAnswer) -> MessageBox& {

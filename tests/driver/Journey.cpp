@@ -42,9 +42,10 @@ Journey::~Journey() = default;
 bool Journey::Play() {
     try {
         PlayFile(m_hOptions.file);
-        m_strPlace = m_hOptions.file + ": after the last line";
         Start();
-        Monkey(*this).Play(m_hOptions.monkeySteps);
+        // Signing in may have been the last thing to name a place.
+        m_strPlace = m_hOptions.file + ": after the last line";
+        Monkey(*this).Play(m_hOptions.monkeySteps, m_hOptions.lossy);
         if (m_bStarted) m_hStage->Finish();
         CheckErrors();
     } catch (const std::exception& failure) {

@@ -32,6 +32,8 @@ public:
 
     const JourneyOptions& Options() const { return m_hOptions; }
     Application& GetApplication() { return m_hApplication; }
+    Stage& GetStage() const { return *m_hStage; }
+    bool HasStarted() const { return m_bStarted; }
     /// The registered stage, for the verbs that belong to it.
     template <typename T>
     T& GetStage() const {

@@ -17,5 +17,7 @@ struct JourneyOptions {
     /// Empty means a server of the journey's own.
     std::string server;
     int monkeySteps = 0;
+    /// The monkey's steps lose about one reply in ten.
+    bool lossy = false;
     bool stay = false;
 };

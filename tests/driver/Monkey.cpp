@@ -19,6 +19,9 @@ constexpr int kTriesToFindTouchable = 40;
 // About 80 back keys and 700 taps on what takes touches. Over long runs no window has held the monkey for much more
 // than a hundred steps.
 constexpr int kStepsWithoutWayOut = 1000;
+// How often the game and its server are brought to agree and compared, so that a disagreement is found near its cause.
+constexpr int kStepsBetweenSettling = 1000;
+constexpr int kLossyOneIn = 10;
 constexpr float kLongestPause = 0.6f;
 constexpr float kHoldSeconds = 0.6f;
 
@@ -26,11 +29,26 @@ constexpr float kHoldSeconds = 0.6f;
 
 Monkey::Monkey(Journey& journey) : m_hJourney(journey), m_hFinger(journey), m_hRandom(journey.Options().seed) {}
 
-void Monkey::Play(int steps) {
+void Monkey::Play(int steps, bool lossy) {
+    Stage& stage = m_hJourney.GetStage();
+    const auto settle = [&] {
+        if (m_hJourney.HasStarted()) stage.Settle();
+    };
+    const auto loseReplies = [&] {
+        if (lossy) stage.LoseAtRandom(kLossyOneIn, m_hRandom.Next());
+    };
+    loseReplies();
     std::string windows = ScreenReport::Windows();
     for (int step = 1, sameSince = 1; step <= steps; ++step) {
         try {
             Act();
+            if (step == steps) {
+                stage.LoseAtRandom(0, 0);
+                settle();
+            } else if (step % kStepsBetweenSettling == 0) {
+                settle();
+                loseReplies();
+            }
             // Mostly short, so that touches also land while windows open and replies are due.
             m_hJourney.Sleep(kLongestPause * m_hRandom.Value() * m_hRandom.Value());
             if (std::string now = ScreenReport::Windows(); now != windows) {

@@ -8,7 +8,9 @@ class Monkey {
 public:
     explicit Monkey(Journey& journey);
 
-    void Play(int steps);
+    /// With `lossy`, about one reply in ten goes astray; every thousand steps and at the end, the losses pause until
+    /// the game has sent again what was lost and agrees with what it plays on.
+    void Play(int steps, bool lossy = false);
 
 private:
     void Act();

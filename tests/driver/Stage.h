@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -25,4 +26,10 @@ public:
     virtual void OnShot() {}
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
+
+    /// From now on, about one reply in `oneIn` goes astray, chosen by `seed`; 0 ends it.
+    virtual void LoseAtRandom(int oneIn, uint64_t seed) {}
+    /// At a quiet moment of a game that was started: ends any losses, lets what was lost be sent again, and checks,
+    /// as `Finish` does, that nothing went astray for good. May throw `JourneyFailure`.
+    virtual void Settle() {}
 };

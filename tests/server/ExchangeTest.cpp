@@ -91,7 +91,8 @@ TEST_F(ExchangeTest, ServesAClientThatKnowsOnlyTheWireFormat) {
     };
     const auto refusal = [&](const std::string& form) { return read(post("gameresult", form))("ERROR_CODE"); };
 
-    EXPECT_EQ(refusal(resultForm(state("pl_update_token"))), "IDS_ERROR_NO_BATTLE");
+    // The game numbers its requests, so that only a copy of a form is the same form, and gets the same answer.
+    EXPECT_EQ(refusal(resultForm(state("pl_update_token")) + "&m_nPSQ_=1"), "IDS_ERROR_NO_BATTLE");
     ask("gamestart",
         player + "m_nGameType=1&m_nTargetPlace=1&m_nLevel=1&m_strMode=0&m_nCP=50&m_strHeroList=" + state("hr_sid") +
             "&m_strHash=" + Md5Hex("GAMESTART" + who + "111" + state("hr_sid") + "10" + proof + "50"));
@@ -123,6 +124,18 @@ TEST_F(ExchangeTest, ARetriedFormIsChargedOnceEvenAcrossARestart) {
     for (int later = 0; later < 70; ++later) m_Client.Ok<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}});
     EXPECT_EQ(ErrorOf("gamestart", form), "IDS_ERROR_STALE_REQUEST");
     EXPECT_EQ(Balance(eItemType::Strength), stamina - 1);
+}
+
+// The player was told no; a late copy of the form must not be carried out once it could be afforded.
+TEST_F(ExchangeTest, ARefusedFormIsRefusedAgainWhenACopyArrivesLater) {
+    SetBalance(eItemType::Strength, 0);
+    const std::string form = m_Client.Encode<CGameStartInfo>(Start());
+    const std::string refusal = TestClient::Verified(m_Client.Post("gamestart", form));
+    EXPECT_EQ(Reply<Text>::Parse(refusal)->DATA->ERROR_CODE, Errors::kNotEnoughStamina);
+
+    SetBalance(eItemType::Strength, 5);
+    EXPECT_EQ(TestClient::Verified(m_Client.Post("gamestart", form)), refusal);
+    EXPECT_EQ(Balance(eItemType::Strength), 5);
 }
 
 TEST_F(ExchangeTest, ARetriedRegistrationMakesOneAccount) {

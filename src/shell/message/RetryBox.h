@@ -10,6 +10,8 @@
 class RetryBox : public Component {
 public:
     void Park(const CRetryObject& post);
+    /// Whether a request waits to be sent again.
+    bool IsHolding() const { return !m_hParked.empty(); }
 
 private:
     void Update() override;

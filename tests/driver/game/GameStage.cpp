@@ -9,6 +9,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "shell/MainScene.h"
 #include "tests/driver/Phrasebook.h"
 #include "tests/driver/game/StateDifferences.h"
 #include "tests/driver/game/Translations.h"
@@ -18,6 +19,14 @@ namespace {
 const bool kRegistered = Stage::Register([](Journey& journey) { return std::make_unique<GameStage>(journey); });
 
 constexpr const char* kSignInSteps[] = {"tap OnLoginGuest", "tap OnOK in MessageBox", "wait MainLobby"};
+// Longer than the longest countdown of the offer to send again, which would then send by itself.
+constexpr const char* kAnswerRetryStep = "tap OnOK in MessageBox within 70";
+// Each answer sends again what waited; with no losses, one should do, but another message may stand in front.
+constexpr int kMostAnswersWhileSettling = 10;
+
+bool HoldsUnsentRequests() {
+    return MainScene::Exists() && MainScene::Instance().HoldsUnsentRequests();
+}
 
 }  // namespace
 
@@ -53,6 +62,20 @@ void GameStage::Start() {
 
 void GameStage::Finish() {
     if (m_hServer && SessionData::Instance().m_bIsLogin) CheckAgreement();
+}
+
+void GameStage::LoseAtRandom(int oneIn, uint64_t seed) {
+    if (m_hServer) m_hServer->LoseAtRandom(oneIn, seed);
+}
+
+void GameStage::Settle() {
+    LoseAtRandom(0, 0);
+    for (int answers = 0; HoldsUnsentRequests(); ++answers) {
+        if (answers == kMostAnswersWhileSettling) throw JourneyFailure("the game keeps offering to send again");
+        Step step("settling", 0, kAnswerRetryStep);
+        m_hJourney.PlayStep(step);
+    }
+    Finish();
 }
 
 TestServer& GameStage::GetServer() {

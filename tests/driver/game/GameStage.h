@@ -19,6 +19,8 @@ public:
     void Start() override;
     void OnShot() override { NoteWindowsInSight(); }
     void Finish() override;
+    void LoseAtRandom(int oneIn, uint64_t seed) override;
+    void Settle() override;
 
     /// Started on first use.
     TestServer& GetServer();

@@ -43,7 +43,8 @@ void AllowError(Journey& journey, Step& step) {
 }
 
 void PlayMonkey(Journey& journey, Step& step) {
-    Monkey(journey).Play(static_cast<int>(step.Number()));
+    const int steps = static_cast<int>(step.Number());
+    Monkey(journey).Play(steps, step.Accept("lossy"));
 }
 
 const Verb kInclude("include", Include, Verb::When::BeforeStart);

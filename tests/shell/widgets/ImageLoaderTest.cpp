@@ -65,6 +65,19 @@ TEST_F(ImageLoaderTest, ABadPictureLeavesTheDefaultAndIsNotKept) {
     EXPECT_EQ(m_nCompleted, 0);
 }
 
+// A weak connection is no fault to report: the default stays, and the next showing fetches the picture.
+TEST_F(ImageLoaderTest, APictureLostOnTheWayIsFetchedAtTheNextShowing) {
+    m_hServer.Answer("Lost on the way", 502);
+    Load("banner.png");
+    EXPECT_TRUE(ShowsDefault());
+
+    m_hServer.Answer(Image(400, 200, 0xFF336699).ToPng());
+    m_hLoader.ShowImage();
+    Finish();
+    EXPECT_FALSE(ShowsDefault());
+    EXPECT_EQ(Count(m_hServer.Requests()), 2);
+}
+
 TEST_F(ImageLoaderTest, ADamagedCopyIsDownloadedAgain) {
     m_hLoader.SetImagePath(m_hServer.Url() + "banner.png");
     Files::Write(m_hLoader.GetCacheFilePath(), "rubbish");

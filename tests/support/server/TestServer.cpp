@@ -3,8 +3,10 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <limits>
 
 #include "data/GameDay.h"
+#include "engine/core/Log.h"
 #include "server/GameServer.h"
 #include "server/accounts/PlayerState.h"
 #include "server/accounts/SignIn.h"
@@ -57,13 +59,76 @@ void TestServer::HoldPort() {
     std::ignore = bind(m_nPortHolder, reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
+namespace {
+
+// Later than a quick resend, and sooner than the first offer to send again counts down.
+constexpr int64_t kLateSeconds = 3;
+
+}  // namespace
+
 WebResponse TestServer::Serve(const WebRequest& request) {
+    const WebResponse lost{.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
+    const std::string type = Form(request.m_strQuery).Get("type");
+    BringInLate(Now());
+    const Mishap mishap = NextMishap();
+    if (mishap == Mishap::RequestLost || mishap == Mishap::RequestLate) {
+        Log::Info("The request {} is {} on its way to the server", type,
+                  mishap == Mishap::RequestLate ? "held" : "lost");
+        if (mishap == Mishap::RequestLate) {
+            const std::lock_guard lock(m_MishapLock);
+            m_LateRequests.push_back({request, Now() + kLateSeconds});
+        }
+        return lost;
+    }
+
     WebResponse response = m_hGame->Serve(request);
     const std::lock_guard lock(m_CountsLock);
-    ++m_RequestCounts[Form(request.m_strQuery).Get("type")];
+    ++m_RequestCounts[type];
+    if (mishap == Mishap::ReplyLost) {
+        Log::Info("The reply to {} is lost on its way from the server", type);
+        return lost;
+    }
     if (m_nRepliesToDrop == 0) return response;
     --m_nRepliesToDrop;
-    return {.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
+    return lost;
+}
+
+void TestServer::LoseAtRandom(int oneIn, uint64_t seed) {
+    {
+        const std::lock_guard lock(m_MishapLock);
+        m_nMishapOneIn = oneIn;
+        m_MishapRandom.Seed(seed);
+    }
+    if (oneIn == 0) BringInLate(std::numeric_limits<int64_t>::max());
+}
+
+// A game in lockstep sends one request at a time, so the same seed picks the same requests.
+TestServer::Mishap TestServer::NextMishap() {
+    const std::lock_guard lock(m_MishapLock);
+    if (m_nMishapOneIn <= 0 || m_MishapRandom.Range(0, m_nMishapOneIn) != 0) return Mishap::None;
+    return static_cast<Mishap>(m_MishapRandom.Range(1, 4));
+}
+
+void TestServer::BringInLate(int64_t time) {
+    std::vector<LateRequest> due;
+    {
+        const std::lock_guard lock(m_MishapLock);
+        for (auto late = m_LateRequests.begin(); late != m_LateRequests.end();) {
+            if (late->due > time) {
+                ++late;
+                continue;
+            }
+            due.push_back(std::move(*late));
+            late = m_LateRequests.erase(late);
+        }
+    }
+    for (const LateRequest& late : due) {
+        const std::string type = Form(late.request.m_strQuery).Get("type");
+        Log::Info("The request {} arrives late", type);
+        m_hGame->Serve(late.request);
+        const std::lock_guard lock(m_CountsLock);
+        ++m_RequestCounts[type];
+    }
 }
 
 int TestServer::RequestCount(const std::string& type) const {

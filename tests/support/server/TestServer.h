@@ -6,8 +6,11 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <vector>
 
 #include "data/records/player/CPlayerInfoInfoResultData.h"
+#include "engine/core/Random.h"
+#include "server/http/WebMessages.h"
 #include "server/player/Player.h"
 #include "tests/support/engine/TempFolder.h"
 #include "tests/support/server/TestAccount.h"
@@ -15,8 +18,6 @@
 namespace server {
 class GameServer;
 class HttpServer;
-struct WebRequest;
-struct WebResponse;
 }  // namespace server
 
 /// The real server on threads of its own in this process, on a free port and with a fresh database.
@@ -50,6 +51,11 @@ public:
     void StartEvent(const std::string& effect, int percent);
     /// The next requests are carried out, but their replies are lost on the way.
     void DropReplies(int count = 1) { m_nRepliesToDrop = count; }
+    /// From now on, about one request in `oneIn` goes astray, and the sender hears nothing: a third never arrive, a
+    /// third are carried out but their replies are lost, and a third arrive a few seconds late, before the next
+    /// request that comes after that. `seed` chooses which, so that a run repeats. 0 ends it, and brings in what is
+    /// late.
+    void LoseAtRandom(int oneIn, uint64_t seed = 0);
     void ExpireSessions();
     /// How many requests of this type have arrived, retries included.
     int RequestCount(const std::string& type) const;
@@ -63,7 +69,16 @@ public:
     CPlayerInfoInfoResultData StateOf(int64_t member);
 
 private:
+    enum class Mishap { None, RequestLost, ReplyLost, RequestLate };
+    struct LateRequest {
+        server::WebRequest request;
+        int64_t due;
+    };
+
     server::WebResponse Serve(const server::WebRequest& request);
+    Mishap NextMishap();
+    /// Carries out the late requests that are due by `time`.
+    void BringInLate(int64_t time);
     void HoldPort();
 
     TempFolder m_Folder;
@@ -72,6 +87,10 @@ private:
     server::Configuration m_Config;
     std::atomic<int64_t> m_nSkipped = 0;
     std::atomic<int> m_nRepliesToDrop = 0;
+    std::mutex m_MishapLock;
+    int m_nMishapOneIn = 0;
+    Random m_MishapRandom;
+    std::vector<LateRequest> m_LateRequests;
     mutable std::mutex m_CountsLock;
     std::map<std::string, int> m_RequestCounts;
     int m_nPort = 0;
