@@ -6,7 +6,6 @@
 template <class Interface>
 class Service {
 public:
-    Service() = default;
     Service(const Service&) = delete;
     Service& operator=(const Service&) = delete;
 
@@ -22,5 +21,9 @@ public:
     void Install() { s_hInstalled = this; }
 
 private:
+    // Only the interface itself derives from its own base.
+    friend Interface;
+    Service() = default;
+
     static inline Service* s_hInstalled = nullptr;
 };
