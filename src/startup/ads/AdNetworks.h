@@ -15,6 +15,8 @@ public:
 
     /// Does nothing for a network that is set up already, or that the device does not support.
     virtual void Initialize(Network /*network*/, const std::string& /*appId*/) {}
+    // The networks keep the events and the callback, so they are taken by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual std::shared_ptr<Ad> Create(Network /*network*/, Ad::Format /*format*/, const std::string& /*unitId*/,
                                        Ad::Events /*events*/) {
         return std::make_shared<Ad>();
@@ -22,5 +24,6 @@ public:
 
     // Network C
     virtual bool IsReady(const std::string& /*placement*/) const { return false; }
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void Show(const std::string& /*placement*/, std::function<void(ShowResult)> /*onFinished*/) {}
 };
