@@ -16,9 +16,8 @@ public:
     /// Does nothing for a network that is set up already, or that the device does not support.
     virtual void Initialize(Network /*network*/, const std::string& /*appId*/) {}
     // The networks keep the events and the callback, so they are taken by value.
-    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual std::shared_ptr<Ad> Create(Network /*network*/, Ad::Format /*format*/, const std::string& /*unitId*/,
-                                       Ad::Events /*events*/) {
+                                       Ad::Events /*events*/) {  // NOLINT(performance-unnecessary-value-param)
         return std::make_shared<Ad>();
     }
 
