@@ -24,7 +24,8 @@ std::optional<Integer> Parse(std::string_view text) {
 int64_t RequireLong(std::string_view field, int64_t min, int64_t max) {
     const std::optional<int64_t> value = Parse<int64_t>(field);
     Require(value && *value >= min && *value <= max);
-    return *value;
+    // Require has thrown if there is no value.
+    return *value;  // NOLINT(bugprone-unchecked-optional-access)
 }
 
 int RequireInt(std::string_view field, int min, int max) {

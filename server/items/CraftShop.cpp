@@ -136,7 +136,7 @@ void Buy(Player& player, const CCraftShopInfoProtocol& request) {
     const int material = RequireMaterial(request);
     const int count = RequireInt(request.m_nSlotID, 1);
     Require(count <= Missing(player, material), kOutOfTurn);
-    player.Goods().Charge(eItemType::Cash, count * kCashPerMissingPiece);
+    player.Goods().Charge(eItemType::Cash, int64_t{count} * kCashPerMissingPiece);
     player.Goods().Give(material, count);
 }
 

@@ -215,7 +215,7 @@ CStartColosseumInfoResultData StartFight(Player& player, const CStartColosseumIn
 
 Records<CAddItem> PaySpoils(Player& player) {
     constexpr int kFirstEnchantStone = 11001;
-    const Bundle spoils[] = {{eItemType::Coin, kVictoryCoinsPerLevel * player.Level()},
+    const Bundle spoils[] = {{eItemType::Coin, int64_t{kVictoryCoinsPerLevel} * player.Level()},
                              {kFirstEnchantStone + player.GetWorld().Dice().Range(0, 2)},
                              {eItemType::Cash, kVictoryMoonstones}};
     Records<CAddItem> doors;

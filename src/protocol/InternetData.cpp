@@ -54,12 +54,12 @@ void LogUnsetFields(const CRetryObject& post) {
 
 /// The caller gets a failure in place of a reply that cannot be trusted, and the operator a report.
 void Reject(const CRetryObject& post, const std::string& reply) {
-    if (!post._OnLoadCompleteMsg) return;
+    if (!post.m_OnLoadCompleteMsg) return;
 
     const std::string masked = Credentials::MaskJson(reply);
     Log::Warning("RECV = {}", masked);
     const Text description = SessionData::Instance().GetString(kSecureError);
-    Shielded([&] { post._OnLoadCompleteMsg(Reply<Text>::Failure(kSecureError, description).ToJson()); });
+    Shielded([&] { post.m_OnLoadCompleteMsg(Reply<Text>::Failure(kSecureError, description).ToJson()); });
     CrashServices::Get().ErrorReporting(
         fmt::format("Server Error :{}&&{}\n{}", post.strURL, Credentials::MaskForm(post.hPostData), masked));
 }
@@ -123,7 +123,7 @@ void InternetData::OnConnectionFailed(const CRetryObject& post, const std::strin
     Log::Warning("[No Error Handler] Connection Failed ({}): {}", error, post.strURL);
     m_bRetryLoading = true;
     ShellServices::Get().ShowLoading(false);
-    Invoke(post._OnLoadCompleteMsg.m_OnConnectionLost);
+    Invoke(post.m_OnLoadCompleteMsg.m_OnConnectionLost);
 }
 
 void InternetData::OnReply(const CRetryObject& post, const std::string& reply) {
@@ -140,7 +140,7 @@ void InternetData::OnReply(const CRetryObject& post, const std::string& reply) {
 void InternetData::Deliver(const CRetryObject& post, const std::string& reply) {
     if (CarriesPiggyback(post.strURL)) ClearPiggyback();
     // The tutorial waits for this reply, so it must hear of it even when the caller slips.
-    if (post._OnLoadCompleteMsg) Shielded([&] { post._OnLoadCompleteMsg(reply); });
+    if (post.m_OnLoadCompleteMsg) Shielded([&] { post.m_OnLoadCompleteMsg(reply); });
     if (!IsServerCheck(post.strURL)) Invoke(m_ExternalLoadCompleteDelegate, reply);
 }
 

@@ -157,7 +157,7 @@ void MainScene::ArrangeTopMenu() {
     bar.BringToFront();
     const auto& windows = m_WindowTier->Children();
     const auto page = std::ranges::find(windows, FrontPage().Get(), &std::unique_ptr<Node>::get);
-    bar.SetSiblingIndex(page == windows.end() ? 0 : page - windows.begin() + 1);
+    bar.SetSiblingIndex(page == windows.end() ? 0 : static_cast<int>(page - windows.begin()) + 1);
     m_TopMenu->CheckMode();
 }
 

@@ -57,7 +57,7 @@ protected:
 
     void Retry() {
         const CRetryObject post = std::exchange(m_Parked, std::nullopt).value();
-        InternetData::Instance().POST_RETRY(post.strURL, post.hPostData, post._OnLoadCompleteMsg);
+        InternetData::Instance().POST_RETRY(post.strURL, post.hPostData, post.m_OnLoadCompleteMsg);
         FinishHttpRequests();
     }
 

@@ -38,7 +38,7 @@ Shared<LocalSettings> ReadSettingsFile() {
     Mark("LS3");
     const auto json = Files::Read(path);
     Mark("LS4");
-    const auto settings = ParseOrNothing<LocalSettings>(json);
+    auto settings = ParseOrNothing<LocalSettings>(json);
     if (!settings) return nullptr;
     Mark("LS5");
     if (!settings->LOGIN_INFO) settings->LOGIN_INFO = MakeShared<LocalSettings_LoginInfo>();

@@ -86,7 +86,7 @@ int BreakLimitStones(const CItemData& item) {
 
 std::array<Cost, 2> ExtraBreakCosts(const CItemData& item) {
     const int factor = CreatureLevelFactor(item);
-    return {Cost{kLimitStone, 40 * factor}, Cost{kTransformStone, 35 * factor}};
+    return {Cost{kLimitStone, int64_t{40} * factor}, Cost{kTransformStone, int64_t{35} * factor}};
 }
 
 bool IsCappedByForge(const CItemData& item, int forgeValue) {

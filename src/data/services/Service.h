@@ -6,10 +6,6 @@
 template <class Interface>
 class Service {
 public:
-    Service() = default;
-    Service(const Service&) = delete;
-    Service& operator=(const Service&) = delete;
-
     virtual ~Service() {
         if (s_hInstalled == this) s_hInstalled = nullptr;
     }
@@ -22,5 +18,11 @@ public:
     void Install() { s_hInstalled = this; }
 
 private:
+    // Only the interface itself derives from its own base.
+    friend Interface;
+    Service() = default;
+    Service(const Service&) = delete;
+    Service& operator=(const Service&) = delete;
+
     static inline Service* s_hInstalled = nullptr;
 };

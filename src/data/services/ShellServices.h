@@ -17,6 +17,8 @@ public:
     // Overlays and messages
     virtual void ShowLoading(bool /*show*/, float /*delay*/ = kLoadingDelay) {}
     /// Handles a refused request: an OK box, or what the special codes call for. `onClose` may be empty.
+    // The shell keeps the callback, so it is taken by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowServerError(const Text& /*code*/, const Text& /*message*/, Action /*onClose*/) {}
     virtual void ShowOkBox(const Text& /*message*/) {}
     virtual void ShowToast(const Text& /*message*/, const Text& /*style*/) {}
@@ -42,6 +44,8 @@ public:
     virtual void ShowLobbyFront() {}
     virtual void ShowShopWindow() {}
     /// The hero popup in its result mode, counting "number / total".
+    // The shell keeps the callback, so it is taken by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void ShowHeroResult(int64_t /*heroSid*/, int /*number*/, int /*total*/, Action /*onClose*/) {}
 
     // After a point-shop purchase: the acquisition popup, then the detail window, then the home screen of that shop

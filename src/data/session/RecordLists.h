@@ -29,6 +29,7 @@ template <class Record, class KeyOf>
 std::vector<Shared<Record>>& SortDescending(std::vector<Shared<Record>>& records, KeyOf keyOf) {
     using Entry = std::pair<std::invoke_result_t<KeyOf, Record&>, Shared<Record>>;
     std::vector<Entry> entries;
+    entries.reserve(records.size());
     for (const auto& record : records) entries.emplace_back(std::invoke(keyOf, *record), record);
     std::ranges::stable_sort(entries, std::greater(), &Entry::first);
     std::ranges::transform(entries, records.begin(), &Entry::second);

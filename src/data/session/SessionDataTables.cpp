@@ -44,7 +44,7 @@ void SessionData::LoadTextAsset(uint32_t version, OnTablesLoaded onLoaded) {
 
 void SessionData::DownloadBundle(const std::string& url, uint32_t version, OnTablesLoaded onLoaded) {
     HttpClient::Instance().Send({.m_strUrl = url, .m_nMaxBytes = TextAssetContainer::kMaxBundleSize},
-                                WhileAlive([=, this](const HttpResponse& response) {
+                                WhileAlive([=, this, onLoaded = std::move(onLoaded)](const HttpResponse& response) {
                                     if (!response.Succeeded())
                                         return onLoaded(TableLoadResult::Failed, "NETWORK_ERROR");
                                     TableBundleCache::Write(version, response.m_strBody);

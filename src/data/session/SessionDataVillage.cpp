@@ -99,5 +99,5 @@ bool SessionData::IsAvailableVillageLevelUp(int building) const {
 
 bool SessionData::IsAvailableVillageLevelUp2(int building) const {
     const auto cost = VillageRules::NextWorkCost(*this, building, GetVillageInfo(building));
-    return CanAfford(*this, cost) && !cost->isResearch;
+    return cost && !cost->isResearch && CanAfford(*this, cost);
 }

@@ -13,7 +13,10 @@ struct Color {
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
     /// From 0xRRGGBB.
-    static constexpr Color FromRgb(uint32_t rgb) { return FromBytes(rgb >> 16 & 0xFF, rgb >> 8 & 0xFF, rgb & 0xFF); }
+    static constexpr Color FromRgb(uint32_t rgb) {
+        const auto byte = [rgb](int shift) { return static_cast<int>(rgb >> shift & 0xFF); };
+        return FromBytes(byte(16), byte(8), byte(0));
+    }
 
     constexpr Color WithAlpha(float alpha) const { return {r, g, b, alpha}; }
 

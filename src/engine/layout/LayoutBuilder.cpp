@@ -41,7 +41,7 @@ bool Binder::RegisterClass(const char* name, Component& (*attach)(Node&)) {
 
 Node& LayoutBuilder::Build(std::shared_ptr<const SourceElement> layout, Node& parent) {
     LayoutElement root(*layout, nullptr);
-    LayoutBuilder builder(layout);
+    LayoutBuilder builder(std::move(layout));
     builder.MakeNode(root, parent);
     builder.Make(root);
 

@@ -92,6 +92,8 @@ bool Parse(std::string_view text, Color& value) {
     const bool hasAlpha = text.size() == 8;
     uint32_t bits = 0;
     const char* end = text.data() + text.size();
+    // from_chars is given the end, so the text need not be terminated.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if ((text.size() != 6 && !hasAlpha) || std::from_chars(text.data(), end, bits, 16).ptr != end) return false;
     value = hasAlpha ? Color::FromRgb(bits >> 8).WithAlpha((bits & 0xFF) / 255.0f) : Color::FromRgb(bits);
     return true;

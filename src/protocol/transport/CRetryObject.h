@@ -10,7 +10,7 @@
 struct CRetryObject {
     std::string strURL;
     PostData hPostData;
-    OnLoadComplete _OnLoadCompleteMsg;
+    OnLoadComplete m_OnLoadCompleteMsg;
 };
 
 using OnDisconnect = std::function<void(const CRetryObject&)>;

@@ -22,9 +22,6 @@ struct RequestRecord : Protocol {
     using FieldReader = std::function<Text(std::string_view name)>;
     struct WithoutSession {};
 
-    RequestRecord() { CopySession(Self::kType.m_Identity); }
-    explicit RequestRecord(WithoutSession) {}
-
     /// A record that names nobody yet.
     static Self Blank() { return Self(WithoutSession{}); }
     /// The record that a received form stands for.
@@ -37,4 +34,10 @@ struct RequestRecord : Protocol {
     PostData ToForm() const;
     /// The record as JSON with its credentials masked.
     std::string ToLogText() const;
+
+private:
+    // Only the request itself derives from its own base.
+    friend Self;
+    RequestRecord() { CopySession(Self::kType.m_Identity); }
+    explicit RequestRecord(WithoutSession) {}
 };

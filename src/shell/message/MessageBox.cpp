@@ -36,7 +36,7 @@ MessageBox& MessageBox::ShowMessageBox(const std::string& text, eMessageBoxType 
                                        bool alignLeft) {
     SetEnableTutorialBack();
     m_MsgType = type;
-    _OnResultMessageBox = std::move(onResult);
+    m_OnResultMessageBox = std::move(onResult);
     m_nTimeoutStart = 0;
 
     m_Title->SetText(title.empty() ? GetString("APPLICATOIN_NAME") : title);
@@ -131,7 +131,7 @@ void MessageBox::ShowItemOption(const MessageBox_ItemOption& item) {
 }
 
 void MessageBox::Answer(eMessageBoxResultType result) {
-    const OnResultMessageBox onResult = _OnResultMessageBox;
+    const OnResultMessageBox onResult = m_OnResultMessageBox;
     HideWindow();
     Invoke(onResult, result);
 }

@@ -60,7 +60,7 @@ private:
     Ref<Label> m_TimerLabel;
 
     eMessageBoxType m_MsgType = eMessageBoxType::OK;
-    OnResultMessageBox _OnResultMessageBox;
+    OnResultMessageBox m_OnResultMessageBox;
     /// Seconds since the box was shown.
     float m_nTimeoutStart = 0;
     float m_fTimer = 0;

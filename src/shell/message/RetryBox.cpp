@@ -26,6 +26,6 @@ void RetryBox::Show() {
 void RetryBox::Retry(eMessageBoxResultType answer) {
     if (answer == eMessageBoxResultType::OK) InternetData::RETRY_TIMER_SECOND = 0;
     for (const CRetryObject& post : std::exchange(m_hParked, {})) {
-        InternetData::Instance().POST_RETRY(post.strURL, post.hPostData, post._OnLoadCompleteMsg);
+        InternetData::Instance().POST_RETRY(post.strURL, post.hPostData, post.m_OnLoadCompleteMsg);
     }
 }

@@ -17,6 +17,9 @@ struct InterfaceProtocol {
 /// A message whose record names its own operation in `kFunction`.
 template <class Record>
 struct BridgeMessage : InterfaceProtocol {
+private:
+    // Only the message itself derives from its own base.
+    friend Record;
     BridgeMessage() : InterfaceProtocol(Record::kFunction) {}
 };
 

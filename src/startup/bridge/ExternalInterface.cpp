@@ -79,7 +79,7 @@ void ExternalInterface::ExternalEventHandler(const ExternalEventHandlerInterface
 }
 
 void ExternalInterface::StartTracking(const std::string& event) {
-    m_hTrackInterface = {};
+    m_hTrackInterface = SendTrackingInterface();
     m_hTrackInterface.m_strEvent = event;
 }
 

@@ -18,5 +18,7 @@ public:
         std::string error;
     };
 
+    // The host keeps the callback, so it is taken by value.
+    // NOLINTNEXTLINE(performance-unnecessary-value-param)
     virtual void Login(std::function<void(const Answer&)> onAnswer) { onAnswer({.error = "Not supported"}); }
 };

@@ -68,9 +68,9 @@ void PlayDungeon::ClearCamera() {
 void PlayDungeon::ZoomToCharacter(Ref<Node> character, Ref<Node> team, float teamDirection, Action onStart,
                                   Action onEnd, float stopMotionTime, Ref<SpriteAnimator> animator, Action onMiddle) {
     m_hZoomCharacterInfoList.push_back(MakeShared<ZoomCharacterInfo>(ZoomCharacterInfo{
-        .hCharacterTransform = character,
-        .hAnimator = animator,
-        .hTeamTransform = team,
+        .hCharacterTransform = std::move(character),
+        .hAnimator = std::move(animator),
+        .hTeamTransform = std::move(team),
         .fTeamDiection = teamDirection,
         .hStartAction = std::move(onStart),
         .hEndAction = std::move(onEnd),
@@ -88,6 +88,8 @@ Routine PlayDungeon::ZoomToCharacterProcess() {
     const auto next = std::ranges::find_if(m_hZoomCharacterInfoList, [](const auto& zoom) { return !zoom->bStarted; });
     if (next == m_hZoomCharacterInfoList.end()) co_return;
     Trace("L2");
+    // A copy, not a reference: the list changes while this routine waits.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Shared<ZoomCharacterInfo> zoom = *next;
     zoom->bStarted = true;
     if (!zoom->hCharacterTransform) {

@@ -42,7 +42,8 @@ void StageBackdrop::SetScroll(float distance) {
     // Neighbours overlap by a hair, so that no seam shows when the camera is close.
     const float width = std::max(m_Tiles.front()->Width() - 0.5f, 1.0f);
     const float shift = std::remainder(distance, width);
-    for (int i = 0; i < Count(m_Tiles); ++i) m_Tiles[i]->GetNode().SetX((i - Count(m_Tiles) / 2) * width - shift);
+    const int middle = Count(m_Tiles) / 2;
+    for (int i = 0; i < Count(m_Tiles); ++i) m_Tiles[i]->GetNode().SetX((i - middle) * width - shift);
 }
 
 Color StageBackdrop::GetColor() const {

@@ -171,7 +171,7 @@ Ref<WeaponObject> CharacterAnimator::CreateWeapon(const Unit& target, Action onH
     const Vec2 position = Is(HeroCodes::kMaelstrom) ? Vec2(40, 40) : GetNode().Position();
     const Ref<WeaponObject> weapon =
         Util::CreatePrefab("Effect/Weapon/WeaponObject", GetTeam()->GetNode(), position).GetComponent<WeaponObject>();
-    const auto onArrival = [this, target, onHit, extraHit](WeaponObject& shot) {
+    const auto onArrival = [this, target, onHit = std::move(onHit), extraHit](WeaponObject& shot) {
         OnWeaponArrived(shot, target ? target : Playing().TARGET(), extraHit);
         Invoke(onHit);
     };
@@ -197,7 +197,7 @@ void CharacterAnimator::OnWeaponArrived(WeaponObject& weapon, const Unit& target
 }
 
 void CharacterAnimator::OnHit(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit) {
-    const Shared<DamageProcessor> hit = SetDamage(attacker, weapon, extraHit);
+    const Shared<DamageProcessor> hit = SetDamage(attacker, std::move(weapon), extraHit);
     if (attacker && attacker->ANIMATOR()) SkillAudioClip::Play(attacker->ANIMATOR()->m_DamageSoundClip);
     if (m_CharacterData->IsDead()) {
         BattleHost::Get().ShakeCamera(false);

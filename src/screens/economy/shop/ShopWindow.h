@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "data/rules/ShopRules.h"
@@ -35,7 +36,7 @@ public:
     void UpdateData();
 
     // The page glides to the target 0.2 seconds after it next opens, or after `RefreshScroll`.
-    void SetScrollTarget(Ref<Node> hTarget) { m_ScrollTarget = hTarget; }
+    void SetScrollTarget(Ref<Node> hTarget) { m_ScrollTarget = std::move(hTarget); }
     void SetScrollToPackage1() { SetScrollTarget(m_Package1Area); }
     void SetScrollToPackage2() { SetScrollTarget(m_Package2Area); }
     void SetScrollToPackage3() { SetScrollTarget(m_Package3Area); }

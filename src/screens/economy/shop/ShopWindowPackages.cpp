@@ -112,14 +112,15 @@ void ShopWindow::UpdateGrowthPackage() {
 void ShopWindow::RecvPackageRewardInfo(const std::string& strPackage, Ref<Label> amount) {
     CRecvPackageRewardInfo request;
     request.m_strPackage = strPackage;
-    Send(&Server::RecvPackageReward, request, [this, amount](const CRecvPackageRewardInfoResultData& paid) {
-        SessionData& session = SessionData::Instance();
-        session.UpdateItem(paid.ITEM_RESULT);
-        MovingSprite::FlyMany(amount->GetNode(), *TopMenu::Instance().m_CashArea, "Icon_MoonStone");
-        AudioPlayer::Instance().GetItem();
-        if (paid.PLAYER_SETTING_INFO) session.PLAYER_SETTING_INFO = paid.PLAYER_SETTING_INFO;
-        UpdateData();
-    });
+    Send(&Server::RecvPackageReward, request,
+         [this, amount = std::move(amount)](const CRecvPackageRewardInfoResultData& paid) {
+             SessionData& session = SessionData::Instance();
+             session.UpdateItem(paid.ITEM_RESULT);
+             MovingSprite::FlyMany(amount->GetNode(), *TopMenu::Instance().m_CashArea, "Icon_MoonStone");
+             AudioPlayer::Instance().GetItem();
+             if (paid.PLAYER_SETTING_INFO) session.PLAYER_SETTING_INFO = paid.PLAYER_SETTING_INFO;
+             UpdateData();
+         });
 }
 
 void ShopWindow::UpdateSRPackageTab() {

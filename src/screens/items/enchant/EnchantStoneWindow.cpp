@@ -81,6 +81,8 @@ void EnchantStoneWindow::GotoPage(int page) {
 }
 
 void EnchantStoneWindow::UpdateData(const EnchantSlot& slot) {
+    // A copy: `slot` may be the very slot that is set here.
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization)
     const Shared<CEnchantData> enchants = slot.GetEnchantData();
     m_EnchantSlot->SetEnchantData(slot.GetSlot(), enchants);
     ShowJewel();

@@ -13,7 +13,7 @@ class StageRewardBox : public Component {
 public:
     void SetDungeonArea(int nArea, int nLevel, int nBoxType);
     void SetSpecialDungeon(eGameType hDungeonType, int nLevel, int nProgress);
-    void SetParent(Ref<DungeonAreaDetailView> panel) { m_hParent = panel; }
+    void SetParent(Ref<DungeonAreaDetailView> panel) { m_hParent = std::move(panel); }
 
     /// Both leave the box closed.
     void SetEnable(bool enable);
