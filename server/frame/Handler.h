@@ -12,7 +12,7 @@
 
 namespace server {
 
-/// What becomes of a form that was answered with success before.
+/// What becomes of a form that was answered before, whether with success or with a refusal.
 enum class Retry {
     Replay,       // it gets the same reply and is not carried out again
     AnswerAfresh  // for requests that may safely be repeated, and for replies that hold a secret

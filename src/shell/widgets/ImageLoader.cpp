@@ -17,12 +17,6 @@ constexpr size_t kLargestDownload = 8 << 20;
 constexpr float kStepSeconds = 0.02f;
 constexpr int kFadeSteps = 30;
 constexpr int kDone = 100;
-constexpr int kFirstServerErrorStatus = 500;
-
-/// No answer at all, or one from a server or gateway in trouble: what a weak connection brings.
-bool IsPassingTrouble(const HttpResponse& response) {
-    return !response.Succeeded() && (response.m_nStatus == 0 || response.m_nStatus >= kFirstServerErrorStatus);
-}
 
 }  // namespace
 
@@ -118,14 +112,8 @@ void ImageLoader::OnResponse(const HttpResponse& response) {
     EndDownload();
     const PicturePtr picture = response.Succeeded() ? Pictures::FromPng(response.m_strBody) : nullptr;
     if (!picture) {
-        // A network that drops out is no fault of ours, and the next showing tries again; a picture that the server
-        // lacks or has spoiled is one.
-        if (IsPassingTrouble(response)) {
-            Log::Warning("Cannot load the picture {} for now: {}", m_strImagePath, response.m_strError);
-        } else {
-            Log::Error("Cannot load the picture {}: {}", m_strImagePath,
-                       response.Succeeded() ? "not a usable PNG" : response.m_strError);
-        }
+        Log::Error("Cannot load the picture {}: {}", m_strImagePath,
+                   response.Succeeded() ? "not a usable PNG" : response.m_strError);
         m_bLoad = false;
         // A damaged copy must not stand in the way of the next attempt.
         if (m_bLocalMode) Files::Remove(GetCacheFilePath());

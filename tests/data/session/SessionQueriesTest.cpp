@@ -89,7 +89,7 @@ TEST_F(SessionQueriesTest, NamesFollowTheItemCodeAndItsCostume) {
     const std::pair<LanguageType, const char*> joined[] = {{LanguageType::Japanese, "普通の剣"},
                                                            {LanguageType::Russian, "Меч селянина"},
                                                            {LanguageType::English, "Plain Sword"}};
-    Session().GetLanguageType();
+    Session().LoadLocalSetting();  // where the chosen language is kept
     for (const auto& [language, expected] : joined) {
         Session().LOCAL_LANGUAGE->LANGUAGE = language;
         Session().LoadStringTable();

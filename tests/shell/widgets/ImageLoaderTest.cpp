@@ -65,11 +65,15 @@ TEST_F(ImageLoaderTest, ABadPictureLeavesTheDefaultAndIsNotKept) {
     EXPECT_EQ(m_nCompleted, 0);
 }
 
-// A weak connection is no fault to report: the default stays, and the next showing fetches the picture.
+// The failed download is logged and the default stays; the next showing fetches the picture.
 TEST_F(ImageLoaderTest, APictureLostOnTheWayIsFetchedAtTheNextShowing) {
-    m_hServer.Answer("Lost on the way", 502);
-    Load("banner.png");
-    EXPECT_TRUE(ShowsDefault());
+    {
+        ExpectedErrors errors;
+        m_hServer.Answer("Lost on the way", 502);
+        Load("banner.png");
+        EXPECT_TRUE(errors.Contain("banner.png"));
+        EXPECT_TRUE(ShowsDefault());
+    }
 
     m_hServer.Answer(Image(400, 200, 0xFF336699).ToPng());
     m_hLoader.ShowImage();

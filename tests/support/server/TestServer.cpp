@@ -70,7 +70,9 @@ WebResponse TestServer::Serve(const WebRequest& request) {
     const WebResponse lost{.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
     const std::string type = Form(request.m_strQuery).Get("type");
     BringInLate(Now());
-    const Mishap mishap = NextMishap();
+    // Only the game's requests go astray: they are what the game sends again, and a lost picture would only be
+    // logged as the fault that it is.
+    const Mishap mishap = request.m_bPost ? NextMishap() : Mishap::None;
     if (mishap == Mishap::RequestLost || mishap == Mishap::RequestLate) {
         Log::Info("The request {} is {} on its way to the server", type,
                   mishap == Mishap::RequestLate ? "held" : "lost");

@@ -51,8 +51,8 @@ public:
     void StartEvent(const std::string& effect, int percent);
     /// The next requests are carried out, but their replies are lost on the way.
     void DropReplies(int count = 1) { m_nRepliesToDrop = count; }
-    /// From now on, about one request in `oneIn` goes astray, and the sender hears nothing: a third never arrive, a
-    /// third are carried out but their replies are lost, and a third arrive a few seconds late, before the next
+    /// From now on, about one game request in `oneIn` goes astray, and the sender hears nothing: a third never arrive,
+    /// a third are carried out but their replies are lost, and a third arrive a few seconds late, before the next
     /// request that comes after that. `seed` chooses which, so that a run repeats. 0 ends it, and brings in what is
     /// late.
     void LoseAtRandom(int oneIn, uint64_t seed = 0);
