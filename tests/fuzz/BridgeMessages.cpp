@@ -23,10 +23,10 @@ void Listen(ExternalInterface& bridge) {
     bridge.SetIAPEvent([](const StartIAPResult& result) {
         if (result.m_strErrorCode.IsEmpty()) std::ignore = Json::Read<BillingInfo>(result.m_strBillingInfo);
     });
-    bridge.Init({}, [](const InitResult&) {});
-    bridge.Login({}, [](const LoginResult&) {});
+    bridge.Init(InitInterface(), [](const InitResult&) {});
+    bridge.Login(LoginInterface(), [](const LoginResult&) {});
     bridge.SimpleCommand({}, [](const SimpleCommandResult&) {});
-    bridge.AsyncNotify({}, [](const AsyncNotifyResult&) {});
+    bridge.AsyncNotify(AsyncNotifyInterface(), [](const AsyncNotifyResult&) {});
 }
 
 }  // namespace
