@@ -8,6 +8,7 @@
 #include "host/HostOneStore.h"
 #include "host/HostSheet.h"
 #include "shell/GetString.h"
+#include "startup/bridge/ReadMessage.h"
 
 namespace {
 
@@ -46,21 +47,23 @@ void DesktopHost::Connect() {
 
 // Subscriptions get no answer, since the game takes every answer to one for an event.
 void DesktopHost::OnExternalInterface(const std::string& json) {
-    const Text function = Json::Read<InterfaceProtocol>(json)->m_strFunction;
+    const Shared<InterfaceProtocol> message = ReadMessage<InterfaceProtocol>(json);
+    if (!message) return;
+    const Text& function = message->m_strFunction;
     if (function == InitInterface::kFunction) {
         OnInit();
     } else if (function == UpdateItemListInterface::kFunction) {
-        OnItemList(*Json::Read<UpdateItemListInterface>(json));
+        if (const auto request = ReadMessage<UpdateItemListInterface>(json)) OnItemList(*request);
     } else if (function == LoginInterface::kFunction) {
-        m_Accounts.SignIn(*Json::Read<LoginInterface>(json));
+        if (const auto request = ReadMessage<LoginInterface>(json)) m_Accounts.SignIn(*request);
     } else if (function == SimpleCommandInterface::kFunction) {
-        OnCommand(*Json::Read<SimpleCommandInterface>(json));
+        if (const auto request = ReadMessage<SimpleCommandInterface>(json)) OnCommand(*request);
     } else if (function == StartIAPInterface::kFunction) {
-        m_Store.Buy(Json::Read<StartIAPInterface>(json)->m_strSKU);
+        if (const auto request = ReadMessage<StartIAPInterface>(json)) m_Store.Buy(request->m_strSKU);
     } else if (function == LocalPushInterface::kFunction) {
-        LogNotification(*Json::Read<LocalPushInterface>(json));
+        if (const auto request = ReadMessage<LocalPushInterface>(json)) LogNotification(*request);
     } else if (function == SendTrackingInterface::kFunction) {
-        LogTracking(*Json::Read<SendTrackingInterface>(json));
+        if (const auto request = ReadMessage<SendTrackingInterface>(json)) LogTracking(*request);
     }
 }
 

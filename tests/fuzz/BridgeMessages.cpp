@@ -7,10 +7,10 @@
 
 #include "data/SessionData.h"
 #include "data/Settings.h"
-#include "engine/json/Json.h"
 #include "engine/scene/Scene.h"
 #include "host/DesktopHost.h"
 #include "startup/bridge/ExternalInterface.h"
+#include "startup/bridge/ReadMessage.h"
 #include "tests/fuzz/FuzzInput.h"
 
 namespace {
@@ -21,7 +21,7 @@ void Listen(ExternalInterface& bridge) {
         SessionData::Instance().UpdateSkuDetails(product.m_strSKU, product.m_strPrice);
     });
     bridge.SetIAPEvent([](const StartIAPResult& result) {
-        if (result.m_strErrorCode.IsEmpty()) std::ignore = Json::Read<BillingInfo>(result.m_strBillingInfo);
+        if (result.m_strErrorCode.IsEmpty()) std::ignore = ReadMessage<BillingInfo>(result.m_strBillingInfo);
     });
     bridge.Init(InitInterface(), [](const InitResult&) {});
     bridge.Login(LoginInterface(), [](const LoginResult&) {});
@@ -34,6 +34,7 @@ void Listen(ExternalInterface& bridge) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Scene* const scene = [] {
         PrepareFuzzing();
+        StopOnSlips();
         Settings::Instance() = Settings::Load();
         auto* made = new Scene();
         SessionData::Instance().LoadAllTextAssets();

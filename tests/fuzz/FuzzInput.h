@@ -2,6 +2,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <string>
 #include <string_view>
 
 #include "engine/core/Log.h"
@@ -32,4 +36,15 @@ inline void PrepareFuzzing() {
     static const TempFolder folder;
     Files::UseDataFolder(folder.Path());
     Log::SetPrintedLevel(Log::Level::Error);
+}
+
+/// A slip that the frame loop caught costs the player only one action, but it is a fault all the same. Other errors
+/// are what the game says of input that it cannot use, which is the point of the input. The line of a slip is written
+/// while its exception is handled, which tells it from a line that merely starts with the same words.
+inline void StopOnSlips() {
+    static const Log::Listener listener([](Log::Level level, const std::string& line) {
+        if (level != Log::Level::Error || !line.starts_with("Uncaught: ") || !std::current_exception()) return;
+        fprintf(stderr, "%s\n", line.c_str());
+        abort();
+    });
 }

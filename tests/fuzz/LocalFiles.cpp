@@ -64,6 +64,7 @@ const File kFiles[] = {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static Scene* const scene = [] {
         PrepareFuzzing();
+        StopOnSlips();
         Settings::Instance() = Settings::Load();
         auto* made = new Scene();
         SessionData::Instance().LoadAllTextAssets();

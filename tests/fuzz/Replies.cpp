@@ -81,6 +81,7 @@ constexpr std::array kReceivers = {FOR_EACH_REQUEST(RECEIVER)};
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static const bool ready = [] {
         PrepareFuzzing();
+        StopOnSlips();
         static const Scene* const scene = new Scene();
         std::ignore = scene;
         SignIn();

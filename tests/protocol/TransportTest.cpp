@@ -8,6 +8,7 @@
 #include "protocol/InternetData.h"
 #include "protocol/Send.h"
 #include "protocol/requests/AccountRequests.h"
+#include "protocol/requests/ArenaRequests.h"
 #include "protocol/requests/StoryRequests.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
@@ -149,6 +150,38 @@ TEST_F(TransportTest, EveryBadReplyBecomesAFailure) {
         SendRespin();
         EXPECT_THAT(Finish(), ElementsAre("overlay on", "overlay off", outcome)) << reply;
         EXPECT_EQ(m_Witness.m_strReports.starts_with("Server Error :"), outcome == secureError) << reply;
+    }
+}
+
+TEST_F(TransportTest, AProfileWithoutEveryKeyIsABrokenReply) {
+    CPlayerInfoResultData_PlayerInfo profile;
+    for (const auto& [name, member] : Json::TextMembers(profile)) *member = "1";
+    const std::string whole = Json::Write(profile);
+    profile.pl_logindate = Text();
+    const std::string lacking = Json::Write(profile, Json::Unset::Omit);
+    const auto success = [](const std::string& payload) {
+        return R"({"RESULT":"SUCCESS","DATA":{"RESULT_DATA":)" + payload + "}}";
+    };
+    const auto outcome = [](const auto& reply) {
+        return fmt::format("{} {} {}", reply->RESULT, reply->DATA->ERROR_CODE, reply->DATA->ERROR_DESC);
+    };
+    const std::string missing = "FAIL PARSING_ERROR missing key at /DATA/RESULT_DATA/";
+
+    const std::pair<std::string, std::string> players[] = {
+        {success(R"({"PLAYER_INFO":)" + whole + "}"), "SUCCESS  "},
+        {success("{}"), missing + "PLAYER_INFO"},
+        {success(R"({"PLAYER_INFO":)" + lacking + "}"), missing + "PLAYER_INFO/pl_logindate"},
+        {R"({"RESULT":"FAIL","DATA":{"ERROR_CODE":"IDS_BUSY"}})", "FAIL IDS_BUSY "},
+    };
+    for (const auto& [json, expected] : players) {
+        EXPECT_EQ(outcome(Reply<CPlayerInfoInfoResultData>::Parse(json)), expected) << json;
+    }
+    const std::pair<std::string, std::string> opponents[] = {
+        {success(R"({"PLAYER_INFO_OPPONENT":)" + whole + "}"), "SUCCESS  "},
+        {success("{}"), missing + "PLAYER_INFO_OPPONENT/pl_sid"},
+    };
+    for (const auto& [json, expected] : opponents) {
+        EXPECT_EQ(outcome(Reply<CStartArenaInfoResultData>::Parse(json)), expected) << json;
     }
 }
 

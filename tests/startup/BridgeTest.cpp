@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "startup/account/StoredLogin.h"
 #include "startup/options/DeveloperCodes.h"
 #include "tests/startup/StartUpTest.h"
@@ -5,6 +7,7 @@
 
 namespace {
 
+using testing::HasSubstr;
 using Texts = std::vector<std::string>;
 
 class BridgeTest : public StartUpTest {
@@ -78,6 +81,29 @@ TEST_F(BridgeTest, AnUnknownAnswerIsLoggedAndDropped) {
     const ExpectedErrors errors;
     AnswerFromHost(InterfaceProtocol("OnNothing"));
     EXPECT_TRUE(errors.Contain("OnNothing IS NOT FOUND!"));
+}
+
+TEST_F(BridgeTest, AnAnswerThatIsNoneIsLoggedAndDroppedWithoutASlip) {
+    Texts answered;
+    Bridge().Login({}, [&](const LoginResult& answer) { answered.push_back(answer.m_strID); });
+    const std::pair<const char*, const char*> cases[] = {
+        {"", "blank message"},
+        {"null", "blank message"},
+        {"<html>", "does not fit"},
+        {R"(["OnLoginResult"])", "does not fit"},
+        {R"({"m_strFunction":7})", "does not fit"},
+        {R"({"m_strFunction":"OnLoginResult","m_strID":{}})", "does not fit"},
+    };
+    for (const auto& [json, logged] : cases) {
+        const ExpectedErrors errors;
+        Bridge().OnExternalInterface(json);
+        ASSERT_EQ(errors.Lines().size(), 1u) << json;
+        EXPECT_THAT(errors.Lines().front(), HasSubstr(logged)) << json;
+    }
+    EXPECT_EQ(answered, Texts{});
+
+    Bridge().OnExternalInterface(R"({"m_strFunction":"OnLoginResult","m_strID":"G-1"})");
+    EXPECT_EQ(answered, Texts{"G-1"});
 }
 
 }  // namespace

@@ -98,8 +98,20 @@ TEST_F(PurchaseTest, OneStoreAnswersBecomeReceiptsAndErrors) {
     EXPECT_FALSE(WasLogged("secret-"));
 
     const ExpectedErrors errors;
+    // An answer that is not JSON still ends the purchase, as a failed one.
+    Bridge().PaymentResponse("<html>");
+    EXPECT_TRUE(errors.Contain("is not JSON"));
+    EXPECT_TRUE(errors.Contain("-1/"));
     Bridge().PaymentResponse(R"({"result":{"code":"9001","message":"Card declined"}})");
     EXPECT_TRUE(BoxShows("Card declined"));
+
+    // A receipt that cannot be read is not charged for, and no slip.
+    const size_t sent = m_Server.Requests().size();
+    Bridge().OnExternalInterface(R"({"m_strFunction":"OnStartIAPResult","m_strBillingInfo":"<html>"})");
+    FinishHttpRequests();
+    EXPECT_TRUE(errors.Contain("does not fit"));
+    EXPECT_FALSE(errors.Contain("Uncaught"));
+    EXPECT_EQ(m_Server.Requests().size(), sent);
 }
 
 TEST_F(PurchaseTest, TheDesktopStoreKeepsAPurchaseUntilItIsConsumed) {

@@ -19,4 +19,7 @@ struct OpponentBlock {
     JSON_FIELDS(OptionalList<Shared<CVillageInfo>>, VILLAGE_INFO);
     Shared<CPlayerInfoResultData_PlayerInfo> PLAYER_INFO_OPPONENT = MakeShared<CPlayerInfoResultData_PlayerInfo>();
     JSON_MEMBERS(PLAYER_INFO_OPPONENT);
+
+    /// What a reply must not lack: "" when nothing is missing.
+    std::string MissingKey() const { return MissingProfileKey(PLAYER_INFO_OPPONENT, "PLAYER_INFO_OPPONENT"); }
 };

@@ -57,6 +57,15 @@ template <class Payload>
 Shared<Reply<Payload>> Reply<Payload>::Parse(std::string_view json) {
     const Shared<Reply> reply = JsonUtil::GetJsonData<Reply>(json);
     if (reply && !reply->DATA) reply->DATA = MakeShared<Data>();
+    // A payload that names what it cannot do without fits its record only when that is there.
+    if constexpr (requires(const Payload& payload) { payload.MissingKey(); }) {
+        if (reply && reply->IsSuccess() && reply->DATA->RESULT_DATA) {
+            const std::string missing = reply->DATA->RESULT_DATA->MissingKey();
+            if (!missing.empty()) {
+                return MakeShared<Reply>(Failure("PARSING_ERROR", "missing key at /DATA/RESULT_DATA/" + missing));
+            }
+        }
+    }
     return reply;
 }
 

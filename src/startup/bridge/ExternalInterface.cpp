@@ -5,6 +5,7 @@
 #include "engine/json/Json.h"
 #include "engine/scene/Scene.h"
 #include "startup/bridge/NativeHost.h"
+#include "startup/bridge/ReadMessage.h"
 
 namespace {
 
@@ -19,7 +20,7 @@ Result Succeeded() {
 
 template <class Result>
 void Deliver(const std::string& json, const ExternalInterface::Handler<Result>& handler) {
-    Invoke(handler, *Json::Read<Result>(json));
+    if (const Shared<Result> answer = ReadMessage<Result>(json)) Invoke(handler, *answer);
 }
 
 }  // namespace
@@ -143,7 +144,9 @@ void ExternalInterface::OnExternalInterface(const std::string& json) {
         {StartIAPResult::kFunction, &ExternalInterface::OnStartIAPResult},
     };
 
-    const Text function = Json::Read<InterfaceProtocol>(json)->m_strFunction;
+    const Shared<InterfaceProtocol> answer = ReadMessage<InterfaceProtocol>(json);
+    if (!answer) return;
+    const Text& function = answer->m_strFunction;
     for (const auto& [name, method] : kAnswers) {
         if (function == name) return (this->*method)(json);
     }
@@ -183,8 +186,10 @@ void ExternalInterface::OnExternalEventHandlerResult(const std::string& json) {
 }
 
 void ExternalInterface::OnLocalPushResult(const std::string& json) {
-    Log::Info("{}", Json::Read<LocalPushResult>(json)->RESULT);
-    Deliver(json, m_LocalPushResult);
+    const Shared<LocalPushResult> answer = ReadMessage<LocalPushResult>(json);
+    if (!answer) return;
+    Log::Info("{}", answer->RESULT);
+    Invoke(m_LocalPushResult, *answer);
 }
 
 void ExternalInterface::OnStartIAPResult(const std::string& json) {

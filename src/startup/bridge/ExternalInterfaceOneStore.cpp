@@ -9,6 +9,7 @@
 #include "protocol/wire/Credentials.h"
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/bridge/NativeHost.h"
+#include "startup/bridge/ReadMessage.h"
 
 namespace {
 
@@ -92,7 +93,7 @@ void ExternalInterface::ExitOneStore() {
 void ExternalInterface::PaymentResponse(const std::string& json) {
     LogMasked(json);
     m_bIsIng = false;
-    const JsonValue response = JsonValue::Parse(json);
+    const JsonValue response = ReadMessageTree(json);
     const JsonValue& result = response["result"];
     const std::string code = result["code"].AsString("-1");
     if (Util::ToInt(code, -1) != 0) return SendError_IAP(code, result["message"].AsString());
@@ -112,7 +113,7 @@ void ExternalInterface::PaymentResponse(const std::string& json) {
 void ExternalInterface::PaymentError(const std::string& json) {
     LogMasked(json);
     m_bIsIng = false;
-    const JsonValue error = JsonValue::Parse(json);
+    const JsonValue error = ReadMessageTree(json);
     SendError_IAP(error["errorCode"].AsString("-1"), error["errorMessage"].AsString());
 }
 

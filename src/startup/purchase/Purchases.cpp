@@ -1,7 +1,6 @@
 #include "startup/purchase/Purchases.h"
 
 #include "engine/core/Log.h"
-#include "engine/json/Json.h"
 #include "protocol/Send.h"
 #include "protocol/requests/StoreRequests.h"
 #include "screens/economy/shop/ShopWindow.h"
@@ -11,6 +10,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "startup/bridge/ExternalInterface.h"
+#include "startup/bridge/ReadMessage.h"
 
 namespace Purchases {
 namespace {
@@ -96,7 +96,10 @@ void m_hPurchaseResultEvent(const StartIAPResult& result) {
 
 void CheckBilling(const std::string& strBillingInfo, const std::string& strSKU) {
     Log::Info("Checking Billing...");
-    const BillingInfo receipt = *Json::Read<BillingInfo>(strBillingInfo);
+    // The store's receipt comes through the host; without one there is nothing to charge for.
+    const Shared<BillingInfo> read = ReadMessage<BillingInfo>(strBillingInfo);
+    if (!read) return;
+    const BillingInfo& receipt = *read;
     const auto onAccepted = [strSKU, product = receipt.m_strItem](const CChargeInfoResultData& goods) {
         SendConsumeMessage(strSKU);
         ApplySpecialPackage(product);

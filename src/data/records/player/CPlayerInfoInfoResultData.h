@@ -32,4 +32,7 @@ struct CPlayerInfoInfoResultData {
     JSON_FIELDS(Shared<MailInfo>, MAIL_INFO);
     /// For the customer-service page. The key is a secret: it is never logged or saved.
     JSON_FIELDS(Text, CMS_ENCRYPT_TIME, CMS_ENCRYPT_KEY);
+
+    /// What a reply must not lack: "" when nothing is missing.
+    std::string MissingKey() const { return MissingProfileKey(PLAYER_INFO, "PLAYER_INFO"); }
 };

@@ -75,3 +75,11 @@ void CPlayerInfoResultData_PlayerInfo::SetTobbleSkillLevel(const CTobbleSkillInf
         if (const Text* newLevel = Json::FindText(skills, name)) *level = *newLevel;
     }
 }
+
+std::string MissingProfileKey(const Shared<CPlayerInfoResultData_PlayerInfo>& profile, std::string_view key) {
+    if (!profile) return std::string(key);
+    for (const auto& [name, member] : Json::TextMembers(*profile)) {
+        if (member->IsNull()) return fmt::format("{}/{}", key, name);
+    }
+    return {};
+}

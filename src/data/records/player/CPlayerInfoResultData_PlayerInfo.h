@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "engine/json/JsonMembers.h"
 
@@ -45,3 +47,7 @@ struct CPlayerInfoResultData_PlayerInfo {
     int GetTobbleSkillLevel(int skillCode) const;
     void SetTobbleSkillLevel(const CTobbleSkillInfo& skills);
 };
+
+/// The server fills every key of a profile, and the game reads most of them as numbers, so a reply whose profile
+/// lacks one is broken. Gives the path of what is missing below `key`, the profile's own key, or "" when it is whole.
+std::string MissingProfileKey(const Shared<CPlayerInfoResultData_PlayerInfo>& profile, std::string_view key);
