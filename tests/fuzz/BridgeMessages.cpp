@@ -11,7 +11,7 @@
 #include "host/DesktopHost.h"
 #include "startup/bridge/ExternalInterface.h"
 #include "startup/bridge/ReadMessage.h"
-#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/FuzzGame.h"
 
 namespace {
 
@@ -32,12 +32,8 @@ void Listen(ExternalInterface& bridge) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scene* const scene = [] {
-        PrepareFuzzing();
-        StopOnSlips();
-        Settings::Instance() = Settings::Load();
-        auto* made = new Scene();
-        SessionData::Instance().LoadAllTextAssets();
+    static Scene& scene = []() -> Scene& {
+        Scene& made = StartGameForFuzzing();
         Listen(ExternalInterface::Instance());
         return made;
     }();
@@ -58,6 +54,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         }
     });
     // Answers and sheets come a frame later.
-    scene->Tick(1.0f / 60);
+    scene.Tick(1.0f / 60);
     return 0;
 }

@@ -14,7 +14,7 @@
 #include "engine/system/Preferences.h"
 #include "host/HostFile.h"
 #include "startup/bridge/BridgeMessages.h"
-#include "tests/fuzz/FuzzInput.h"
+#include "tests/fuzz/FuzzGame.h"
 
 namespace {
 
@@ -62,14 +62,7 @@ const File kFiles[] = {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    static Scene* const scene = [] {
-        PrepareFuzzing();
-        StopOnSlips();
-        Settings::Instance() = Settings::Load();
-        auto* made = new Scene();
-        SessionData::Instance().LoadAllTextAssets();
-        return made;
-    }();
+    Scene& scene = StartGameForFuzzing();
 
     FuzzInput input(data, size);
     const uint8_t which = input.Choice();
@@ -86,6 +79,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         file.m_Read();
         Files::Remove(Files::DataFolder() + file.m_strPath);
     });
-    scene->Tick(1.0f / 60);
+    scene.Tick(1.0f / 60);
     return 0;
 }
