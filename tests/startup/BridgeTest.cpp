@@ -85,7 +85,7 @@ TEST_F(BridgeTest, AnUnknownAnswerIsLoggedAndDropped) {
 
 TEST_F(BridgeTest, AnAnswerThatIsNoneIsLoggedAndDroppedWithoutASlip) {
     Texts answered;
-    Bridge().Login({}, [&](const LoginResult& answer) { answered.push_back(answer.m_strID); });
+    Bridge().Login(LoginInterface(), [&](const LoginResult& answer) { answered.push_back(answer.m_strID); });
     const std::pair<const char*, const char*> cases[] = {
         {"", "blank message"},
         {"null", "blank message"},
