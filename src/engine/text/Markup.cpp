@@ -14,6 +14,7 @@ std::string ValidUtf8(std::string_view source) {
     if (source.empty()) {
         return {};
     }
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
     gchar* mended = g_utf8_make_valid(source.data(), static_cast<gssize>(source.size()));
     std::string text = mended;
     g_free(mended);
