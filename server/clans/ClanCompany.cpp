@@ -65,7 +65,8 @@ void Seed(World& world, const RivalClan& row) {
 
     if (const int days = AsInt(row.master_away_days); days > 0) {
         clan.Master().dormant = true;
-        world.PlayerOf(clan.Master().player).Info().pl_logindate = ToText(world.Now() - days * GameDay::kSecondsPerDay);
+        world.PlayerOf(clan.Master().player).Info().pl_logindate =
+            ToText(world.Now() - int64_t{days} * GameDay::kSecondsPerDay);
     }
 }
 

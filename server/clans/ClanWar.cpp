@@ -61,7 +61,8 @@ bool IsEnlisted(World& world, Clan& clan) {
 
 void SendSpoils(Player& sender, Clan& clan) {
     if (clan.spoilsFor.empty()) return;
-    const Letter letter{"", "", {{eItemType::Cash, clan.spoils}, {eItemType::Coin, clan.spoils * kCoinsPerMoonstone}}};
+    const Letter letter{
+        "", "", {{eItemType::Cash, clan.spoils}, {eItemType::Coin, int64_t{clan.spoils} * kCoinsPerMoonstone}}};
     for (const int64_t fighter : std::exchange(clan.spoilsFor, {})) {
         SendMail(sender.GetWorld().PlayerOf(fighter), letter)->mi_type = ToText(eMailType::ClanFullParty);
     }
@@ -72,7 +73,7 @@ void SendSpoils(Player& sender, Clan& clan) {
 int64_t TimeOfAttack(const World& world, const Front& front, const Tower& tower) {
     const int span = (kWarSpan - kSignUpSpan - kMatchingSpan) / AttackLimit(world);
     Random habit(tower.keeper.player + front.start + tower.attacks);
-    return BattlesBegin(front.start) + tower.attacks * span + habit.Range(0, span);
+    return BattlesBegin(front.start) + int64_t{tower.attacks} * span + habit.Range(0, span);
 }
 
 void MakeRivalAttacks(World& world, Front& front, Front& enemy) {

@@ -123,7 +123,7 @@ void Ledger::RaisePlayerLevel() {
     if (gained == 0) return;
     Increase(profile.pl_level, gained);
     m_Result.LevelRet = profile.pl_level;
-    Give(eItemType::Strength, gained * kStaminaPerLevel);
+    Give(eItemType::Strength, int64_t{gained} * kStaminaPerLevel);
     CountDeed(m_Player, Deed::ReachLevel, m_Player.Level());
 }
 

@@ -155,7 +155,7 @@ CStartBossWarInfoResultData StartRun(Player& player, const CStartBossWarInfo& re
 
 HeroStatus RequireStatus(const World& world, const Text& field) {
     const auto json = AES256Cipher::AES_decrypt(field, world.Config().m_strAesKey);
-    Require(json.has_value());
+    if (!json) throw Refusal(Errors::kInvalidData);
     try {
         HeroStatus status;
         Json::ReadInto(*json, status);
@@ -212,7 +212,7 @@ CBossWarRewardInfoResultData PayReward(Player& player, const CBossWarRewardInfo&
     Require(IsOver(player, campaign), Errors::kNotEarned);
     const int points = PointsFor(campaign.reached.level, RankingOf(player, campaign).RankOf(player.Serial()));
     player.Goods().Give(eItemType::BossPoint, points);
-    player.Goods().Give(eItemType::Coin, points * kCoinsPerPoint);
+    player.Goods().Give(eItemType::Coin, int64_t{points} * kCoinsPerPoint);
     BeginToday(player);
     return {.BOSSWAR_INFO = Describe(player, campaign),
             .ITEM_RESULT = player.Goods().Result(),

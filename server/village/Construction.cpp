@@ -32,7 +32,7 @@ CBuildingWorkInfoResultData Work(Player& player, const CBuildingWorkInfo& reques
     const int code = RequireInt(request.m_nBuildingCode);
     Require(request.m_strMode == VillageModes::kLevelUp && player.Tables().GetVillageCode(code));
     const auto cost = NextWorkCost(player, code);
-    Require(cost.has_value(), "IDS_ERROR_BUILD_FINISHED");
+    if (!cost) throw Refusal("IDS_ERROR_BUILD_FINISHED");
     PayFor(player, *cost);
 
     auto building = BuildingOf(player, eVillageCode{code});

@@ -59,12 +59,11 @@ void Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App commandLine("Rollcall, a hero-collecting battle game");
-    Options options;
-    Describe(commandLine, options);
-    CLI11_PARSE(commandLine, argc, argv);
-
     try {
+        CLI::App commandLine("Rollcall, a hero-collecting battle game");
+        Options options;
+        Describe(commandLine, options);
+        CLI11_PARSE(commandLine, argc, argv);
         Play(options);
     } catch (const std::exception& error) {
         fmt::print(stderr, "Rollcall cannot start: {}\n", error.what());

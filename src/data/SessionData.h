@@ -173,7 +173,7 @@ public:
     static int TARGET_FRAME_RATE();
     /// Vertical sync is on above 50 frames a second.
     static void SetTARGET_FRAME_RATE(int rate);
-    static void DelayedDestroy(Ref<Node> node);
+    static void DelayedDestroy(const Ref<Node>& node);
     static void ClearMemory();
 
     // ---- Local settings

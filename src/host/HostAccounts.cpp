@@ -86,7 +86,7 @@ void HostAccounts::AskPlayer(eLoginType type, std::function<void(bool)> onAnswer
         .m_strNote = GetString("HOST_SIGN_IN_NOTE"),
         .m_strAccept = GetString("HOST_SIGN_IN_ACCEPT"),
     };
-    HostSheet::Ask(question, [=, this](bool accepted) {
+    HostSheet::Ask(question, [this, type, provider, onAnswer = std::move(onAnswer)](bool accepted) {
         if (accepted && !IsSignedIn(type)) {
             m_hSignedIn->push_back(provider);
             m_hSignedIn.Save();

@@ -8,9 +8,11 @@ Ref<SkillTooltip> BattleHost::GetSkillTooltip() {
     return {};
 }
 
+// The parameters are the overrides'; without a camera only the callbacks matter.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void BattleHost::ZoomToCharacter(Ref<Node>, Ref<Node>, float, Action onStart, Action onEnd, float, Ref<SpriteAnimator>,
                                  Action onMiddle) {
-    Invoke(onStart);
-    Invoke(onMiddle);
-    Invoke(onEnd);
+    Invoke(std::move(onStart));
+    Invoke(std::move(onMiddle));
+    Invoke(std::move(onEnd));
 }

@@ -21,7 +21,7 @@ int SpecialDungeonRules::EnemyLevel(int level) {
 
 std::array<StageRules::BoxReward, 4> SpecialDungeonRules::Rewards(int prize, int level, int step) {
     const bool last = step >= kLevelsPerRound;
-    const int factor = last ? 3 : 1;
+    const int64_t factor = last ? 3 : 1;
     StageRules::BoxReward extra = {last ? kLargerEnchantStone : kSmallEnchantStone, step};
     if (last && level >= kSteepLevel) extra = {kGrandGift, 1};
     return {{{prize, std::min(level / 10 + 1, 15) + (last ? 5 : 0)},

@@ -41,8 +41,8 @@ std::array<BoxReward, 4> BoxRewards(int box, int level, int area) {
                                          extra}};
     };
     switch (box) {
-        case 1: return rewards(20, 1000, 2, {static_cast<int>(eItemType::Stone), 2 * level});
-        case 2: return rewards(50, 2000, 4, {kLimitStone, 2 * level});
+        case 1: return rewards(20, 1000, 2, {static_cast<int>(eItemType::Stone), 2 * int64_t{level}});
+        case 2: return rewards(50, 2000, 4, {kLimitStone, 2 * int64_t{level}});
         case 3: return rewards(100, 4000, 8, {kChestBase + level, 1});
         default: return rewards(1, 1, 1, {0, 1});
     }

@@ -124,7 +124,7 @@ void SessionData::SetTARGET_FRAME_RATE(int rate) {
     Time::SetVSync(rate > kHighestRateWithoutVSync);
 }
 
-void SessionData::DelayedDestroy(Ref<Node> node) {
+void SessionData::DelayedDestroy(const Ref<Node>& node) {
     if (node) node->Destroy(kDestroyDelay);
 }
 

@@ -62,7 +62,8 @@ void SessionData::LoadStringTable() {
 
 bool SessionData::HasString(std::string_view id) {
     if (!m_hStringTable) LoadStringTable();
-    return m_hStringTable->contains(std::string(id));
+    // Loading always leaves a table, even an empty one.
+    return m_hStringTable->contains(std::string(id));  // NOLINT(bugprone-unchecked-optional-access)
 }
 
 std::string SessionData::GetString(std::string_view id, const FormatArgs& arguments) {
@@ -70,6 +71,7 @@ std::string SessionData::GetString(std::string_view id, const FormatArgs& argume
         Log::Error("[{}] Not found in string table!", id);
         return fmt::format("#{}", id);
     }
-    const std::string& text = m_hStringTable->at(std::string(id));
+    // HasString has loaded the table.
+    const std::string& text = m_hStringTable->at(std::string(id));  // NOLINT(bugprone-unchecked-optional-access)
     return arguments.empty() ? text : Util::Format(text, arguments);
 }

@@ -79,7 +79,7 @@ std::string SessionData::GetMoneyDesc(int itemCode) {
 }
 
 std::string SessionData::GetTierName(int tier, int hidden, bool colored) {
-    const std::string name = HasIndex(kTierNames, tier - 1) ? kTierNames[tier - 1] : "";
+    std::string name = HasIndex(kTierNames, tier - 1) ? kTierNames[tier - 1] : "";
     if (hidden != 1) return name;
     return name + (colored ? "[00ff00]?[-]" : "?");
 }

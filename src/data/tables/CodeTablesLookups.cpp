@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <iterator>
 #include <tuple>
+#include <utility>
 
 #include "data/enums/eEquipItemType.h"
 #include "data/tables/CodeTables.h"
@@ -18,7 +19,7 @@ auto HasNumber(Text Row::* column, int number) {
 
 template <typename Row, typename Predicate>
 Shared<Row> First(const CodeTables::Rows<Row>& rows, Predicate matches) {
-    const auto found = std::ranges::find_if(rows, matches);
+    const auto found = std::ranges::find_if(rows, std::move(matches));
     return found == rows.end() ? nullptr : *found;
 }
 

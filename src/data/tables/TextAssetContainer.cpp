@@ -75,7 +75,7 @@ Shared<TextAssetContainer> TextAssetContainer::ReadBuiltIn() {
 Shared<TextAssetContainer> TextAssetContainer::FromBundle(std::string_view bundle) {
     if (bundle.size() > kMaxBundleSize) throw std::runtime_error("The table bundle is too big.");
     const auto texts = Json::ReadTextMap(bundle);
-    const auto container = MakeShared<TextAssetContainer>();
+    auto container = MakeShared<TextAssetContainer>();
     for (const Asset& asset : kAssets) {
         const auto found = texts.find(std::string(asset.name));
         if (found == texts.end()) return {};

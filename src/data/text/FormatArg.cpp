@@ -110,7 +110,7 @@ std::string FillPlace(std::string_view place, const FormatArgs& values) {
     const int index = ParseSmallNumber(head.substr(0, comma));
     if (!HasIndex(values, index)) throw FormatError("The format asks for a value that it was not given.");
 
-    const std::string text = values[index].ToDisplay(pattern);
+    std::string text = values[index].ToDisplay(pattern);
     if (comma == std::string_view::npos) return text;
     const int width = ParseSmallNumber(head.substr(comma + 1));
     return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);

@@ -6,6 +6,7 @@ using Action = std::function<void()>;
 
 /// Calls a callback if there is one. It is taken by value, so it may replace or clear itself while it runs.
 template <typename... Parameters, typename... Args>
+// NOLINTNEXTLINE(performance-unnecessary-value-param): the copy is what lets it replace itself.
 void Invoke(std::function<void(Parameters...)> callback, Args&&... args) {
     if (callback) callback(std::forward<Args>(args)...);
 }

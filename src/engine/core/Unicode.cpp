@@ -17,6 +17,7 @@ bool IsWordCharacter(gunichar character) {
 std::string Unicode::KeepWordCharacters(std::string_view text) {
     std::string kept;
     while (!text.empty()) {
+        // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
         const gunichar character = g_utf8_get_char_validated(text.data(), std::ssize(text));
         const bool valid = g_unichar_validate(character);
         const size_t length = valid ? g_unichar_to_utf8(character, nullptr) : 1;

@@ -41,6 +41,9 @@ std::optional<std::string> Transform(std::string_view input, std::string_view ke
 }  // namespace
 
 std::string AES_encrypt(std::string_view input, std::string_view key) {
+    // Encrypting takes any input once the key has the right size, so only a failing library ends here, and value()
+    // throws then.
+    // NOLINTNEXTLINE(bugprone-unchecked-optional-access)
     return Base64::Encode(Transform(input, key, Direction::Encrypt).value());
 }
 

@@ -32,7 +32,7 @@ DrawOrder::DrawOrder() {
 
 // Returns the node's depth among its siblings.
 int DrawOrder::Visit(const Node& node, Inherited state) {
-    if (node.Layer() && *node.Layer() != state.layer) state.EnterLayer(*node.Layer());
+    if (const auto layer = node.Layer(); layer && *layer != state.layer) state.EnterLayer(*layer);
     state.sortOrder = node.SortOrder().value_or(state.sortOrder);
     state.toWorld = state.toWorld * node.LocalTransform();
     state.placement.toScreen = state.view * state.toWorld;

@@ -24,6 +24,7 @@ cairo_status_t ReadBytes(void* source, unsigned char* target, unsigned length) {
     if (rest.size() < length) {
         return CAIRO_STATUS_READ_ERROR;
     }
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
     std::copy_n(rest.data(), length, target);
     rest.remove_prefix(length);
     return CAIRO_STATUS_SUCCESS;
@@ -75,7 +76,7 @@ Image Image::Halved() const {
     Image half((width + 1) / 2, (height + 1) / 2);
     uint32_t* target = half.pixels.data();
     for (int y = 0; y < height; y += 2) {
-        const uint32_t* upper = pixels.data() + y * width;
+        const uint32_t* upper = pixels.data() + static_cast<ptrdiff_t>(y) * width;
         const uint32_t* lower = y + 1 < height ? upper + width : upper;
         for (int left = 0; left < width; left += 2) {
             const int right = left + 1 < width ? left + 1 : left;

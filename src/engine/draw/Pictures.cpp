@@ -1,5 +1,7 @@
 #include "engine/draw/Pictures.h"
 
+#include <fmt/format.h>
+
 #include <map>
 #include <sstream>
 
@@ -28,7 +30,7 @@ Catalogue ReadIndexes() {
     Catalogue catalogue;
     const std::string folder = Files::ContentFolder() + "/art";
     for (const std::string& index : Files::List(folder, ".index")) {
-        std::istringstream lines(Files::Read(folder + "/" + index).value_or(""));
+        std::istringstream lines(Files::Read(fmt::format("{}/{}", folder, index)).value_or(""));
         int number = 1;
         for (std::string line; std::getline(lines, line); ++number) {
             if (const PicturePtr picture = ParseIndexLine(line, folder)) {
@@ -63,7 +65,7 @@ std::vector<std::string> Pictures::Names() {
     return names;
 }
 
-void Pictures::Add(PicturePtr picture) {
+void Pictures::Add(const PicturePtr& picture) {
     AllPictures()[picture->Name()] = picture;
 }
 

@@ -15,7 +15,7 @@ bool Has(std::string_view name);
 std::vector<std::string> Names();
 
 /// Makes a picture known under its name, in place of any other.
-void Add(PicturePtr picture);
+void Add(const PicturePtr& picture);
 
 /// A picture from a download; empty when the bytes are not a PNG of a bearable size.
 PicturePtr FromPng(std::string_view bytes);

@@ -27,7 +27,7 @@ LayoutLibrary& LayoutLibrary::Instance() {
 LayoutLibrary::LayoutLibrary() {
     const std::string folder = Files::ContentFolder() + "/layouts";
     for (const std::string& file : Files::List(folder, kExtension)) {
-        Add("content/layouts/" + file, Files::Read(folder + "/" + file).value_or(""));
+        Add("content/layouts/" + file, Files::Read(fmt::format("{}/{}", folder, file)).value_or(""));
     }
 }
 

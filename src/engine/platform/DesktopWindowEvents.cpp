@@ -63,6 +63,7 @@ void DesktopWindow::Handle(const SDL_Event& event) {
             m_bComposing = event.edit.text[0] != '\0';
             Input::Inject::Compose(event.edit.text);
             break;
+        default: break;
     }
 }
 
@@ -72,6 +73,7 @@ void DesktopWindow::HandleWindow(const SDL_WindowEvent& event) {
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
         case SDL_WINDOWEVENT_SHOWN: m_bMinimised = false; break;
+        default: break;
     }
 }
 

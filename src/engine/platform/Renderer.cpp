@@ -1,5 +1,6 @@
 #include "engine/platform/Renderer.h"
 
+#include <cmath>
 #include <span>
 #include <stdexcept>
 
@@ -19,7 +20,7 @@ SDL_Renderer* OpenRenderer(SDL_Window* window) {
 }
 
 SDL_Vertex ToWindow(const Canvas::Vertex& vertex, const Letterbox& view) {
-    const auto byte = [](float channel) { return static_cast<Uint8>(channel * 255 + 0.5f); };
+    const auto byte = [](float channel) { return static_cast<Uint8>(std::lround(channel * 255)); };
     const Vec2 position = view.ToWindow(vertex.position);
     const Color& color = vertex.color;
     return {{position.x, position.y},

@@ -49,6 +49,7 @@ void Node::Destroy(float delay) {
 
 void Node::DestroyChildren() {
     std::vector<Node*> children;
+    children.reserve(m_hChildren.size());
     for (const auto& child : m_hChildren) children.push_back(child.get());
     for (Node* child : children) {
         child->Destroy();

@@ -41,7 +41,8 @@ void RoutineRun::Resume() {
     innermost.resume();
     running = false;
 
-    const bool done = root->m_hHandle.done();
+    // A run is resumed only while it has its routine; a stop from inside it waits until here.
+    const bool done = root->m_hHandle.done();  // NOLINT(bugprone-unchecked-optional-access)
     if (done) Shielded([this] { root->await_resume(); });
     if (done || stopped) root.reset();
 }

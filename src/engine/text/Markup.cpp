@@ -23,6 +23,8 @@ std::string ValidUtf8(std::string_view source) {
 std::optional<uint32_t> ParseColor(std::string_view tag) {
     uint32_t rgb = 0;
     const char* end = tag.data() + tag.size();
+    // from_chars is given the end, so the text need not be terminated.
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage)
     if (tag.size() != kColorDigits || std::from_chars(tag.data(), end, rgb, 16).ptr != end) {
         return std::nullopt;
     }

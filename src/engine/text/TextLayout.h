@@ -8,8 +8,9 @@
 #include "engine/text/Font.h"
 #include "engine/text/Markup.h"
 
-struct _PangoLayout;
-struct _cairo;
+// The text libraries' own names for a layout and a drawing context, declared so that callers need not include them.
+struct _PangoLayout;  // NOLINT(bugprone-reserved-identifier)
+struct _cairo;        // NOLINT(bugprone-reserved-identifier)
 
 enum class TextAlign { Left, Center, Right };
 

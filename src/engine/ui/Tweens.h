@@ -29,6 +29,10 @@ public:
     }
 
 private:
+    // Only the tween it describes is made from it.
+    ValueTween() = default;
+    friend Self;
+
     // Not Lerp, which would clamp an easing that overshoots.
     void Apply(float fraction) override {
         Self::Write(GetNode(), fraction == 1 ? m_hTo : m_hFrom + (m_hTo - m_hFrom) * fraction);

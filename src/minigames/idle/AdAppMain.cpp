@@ -223,7 +223,8 @@ Routine AdAppMain::ItemMoveProcess(Ref<IngameItemSlotIcon> icon) {
         co_return;
     }
 
-    const Ref<AdApp_IngameItemSlot> slot = *free;
+    // A copy, as the list may change while the item flies.
+    const Ref<AdApp_IngameItemSlot> slot = *free;  // NOLINT(performance-unnecessary-copy-initialization)
     slot->SetItem(icon->GetItemType(), icon->GetCommandType(), false);
     Node& flier = icon->GetNode();
     const Vec2 goal = slot->GetNode().WorldPosition();

@@ -45,7 +45,7 @@ constexpr int64_t LevelUpPrice(int64_t level) {
 }
 
 inline int64_t GradeUpPrice(int gradeCounter) {
-    return ToInt64(std::pow(static_cast<float>(gradeCounter), 4.0f) * 150) + gradeCounter * 3500;
+    return ToInt64(std::pow(static_cast<float>(gradeCounter), 4.0f) * 150) + int64_t{gradeCounter} * 3500;
 }
 
 }  // namespace IdleRules

@@ -231,7 +231,7 @@ void RobotGameWindow::OfferAid(const char* problemId, const char* forVideoId, co
     const bool hasVideo = MobileADManager::Instance().IsLoadedRewardAD(false);
     const std::string offer =
         hasVideo ? GetString(forVideoId) : GetString(forMoonStonesId, MiniGameRules::kRobotAidPrice);
-    MainScene::Instance().Confirm(GetString(problemId) + "\n" + offer, [this, hasVideo, aid] {
+    MainScene::Instance().Confirm(GetString(problemId) + "\n" + offer, [this, hasVideo, aid = std::move(aid)] {
         if (hasVideo) {
             MobileADManager::Instance().ShowRewardAds(WhileAlive(aid));
         } else {
@@ -247,7 +247,7 @@ void RobotGameWindow::RobotGameInfo(const std::string& mode, Action onPaid) {
     CRobotGameInfo request;
     request.m_nValue = ToText(m_nMoveCnt);
     request.m_strMode = mode;
-    Send(&Server::RobotGame, request, [this, mode, onPaid](const CRobotGameInfoResultData& reply) {
+    Send(&Server::RobotGame, request, [this, mode, onPaid = std::move(onPaid)](const CRobotGameInfoResultData& reply) {
         SessionData& session = SessionData::Instance();
         session.UpdateItem(reply.ITEM_RESULT);
         if (mode != "SAVE") {

@@ -30,7 +30,7 @@ Shared<Payload> SuccessPayload(const Shared<Reply<Payload>>& reply) {
 /// For a reply that only the caller has a use for.
 template <class Payload>
 SessionData::OnReply<Payload> PassOn(SessionData::OnReply<Payload> onReply) {
-    return [onReply](const Shared<Reply<Payload>>& reply) { Invoke(onReply, Completed(reply)); };
+    return [onReply = std::move(onReply)](const Shared<Reply<Payload>>& reply) { Invoke(onReply, Completed(reply)); };
 }
 
 void ClearSendState() {
@@ -92,7 +92,7 @@ void SessionData::StartDungeon(int stage, int level, eGameType type, int serverS
             m_ContinuePlayType = eContinuePlaySettingWindow::None;
             ShowServerError(failure);
         })
-        .Finally([=, this](const Shared<CGameStartInfoResult>& reply) {
+        .Finally([=, this, onSuccess = std::move(onSuccess)](const Shared<CGameStartInfoResult>& reply) {
             const auto start = SuccessPayload(reply);
             if (!start) return;
             Invoke(onSuccess, reply);
@@ -116,12 +116,12 @@ void SessionData::GameResult(int stage, int stars, int level, int extraBonusRate
 
     Send(&Server::GameResult, request)
         .OnArrival(ClearSendState)
-        .OnFailure([onFailure](const CGameResultInfoData& failure) {
+        .OnFailure([onFailure = std::move(onFailure)](const CGameResultInfoData& failure) {
             if (!onFailure) return ShowServerError(failure, [] { ShellServices::Get().ShowLobbyFront(); });
             onFailure(failure.ERROR_CODE);
             ShowServerError(failure);
         })
-        .Finally([=, this](const Shared<CGameResultInfoResult>& reply) {
+        .Finally([=, this, onSuccess = std::move(onSuccess)](const Shared<CGameResultInfoResult>& reply) {
             const auto result = SuccessPayload(reply);
             if (!result) return;
             ApplyStageResult(*this, stage, *result);
@@ -139,7 +139,7 @@ void SessionData::SpecialGameResult(int gameType, int level, int extraBonusRate,
 
     Send(&Server::SpecialGameResult, request)
         .OnArrival(ClearSendState)
-        .Finally([=, this](const Shared<CSpecialGameResultInfoResult>& reply) {
+        .Finally([=, this, onSuccess = std::move(onSuccess)](const Shared<CSpecialGameResultInfoResult>& reply) {
             const auto result = SuccessPayload(reply);
             if (!result) return;
             UpdateItem(result->ITEM_RESULT);
@@ -157,13 +157,14 @@ void SessionData::GiveupSpecialGame(int gameType, OnReply<CSpecialGameResultInfo
     request.m_nDungeonLevel = "0";
     request.m_nResult = kGiveUpResult;
 
-    Send(&Server::SpecialGameResult, request).Finally([=, this](const Shared<CSpecialGameResultInfoResult>& reply) {
-        if (const auto result = SuccessPayload(reply)) {
-            if (result->SPECIAL_DUNGEON_LEVEL) UpdateDungeonLevel(*this, *result->SPECIAL_DUNGEON_LEVEL);
-            if (result->SPECIAL_DUNGEON_DATA) SPECIAL_DUNGEON_INFO = result->SPECIAL_DUNGEON_DATA;
-        }
-        Invoke(onReply, reply);
-    });
+    Send(&Server::SpecialGameResult, request)
+        .Finally([=, this, onReply = std::move(onReply)](const Shared<CSpecialGameResultInfoResult>& reply) {
+            if (const auto result = SuccessPayload(reply)) {
+                if (result->SPECIAL_DUNGEON_LEVEL) UpdateDungeonLevel(*this, *result->SPECIAL_DUNGEON_LEVEL);
+                if (result->SPECIAL_DUNGEON_DATA) SPECIAL_DUNGEON_INFO = result->SPECIAL_DUNGEON_DATA;
+            }
+            Invoke(onReply, reply);
+        });
 }
 
 void SessionData::ArenaResult(eGameType arenaType, int /*league*/, int64_t targetSid, int targetServer,
@@ -175,7 +176,7 @@ void SessionData::ArenaResult(eGameType arenaType, int /*league*/, int64_t targe
     request.m_nTargetServer = ToText(targetServer);
     request.m_strMode = mode;
 
-    Send(&Server::ArenaResult, request).Finally(PassOn(onReply));
+    Send(&Server::ArenaResult, request).Finally(PassOn(std::move(onReply)));
 }
 
 void SessionData::ColosseumResultInfo(OnReply<CColosseumResultInfoResultData> onReply, const Text& mode) {
@@ -183,10 +184,11 @@ void SessionData::ColosseumResultInfo(OnReply<CColosseumResultInfoResultData> on
     request.m_strMode = mode;
     request.m_nTargetServer = ToText(m_CurrentColosseumType);
 
-    Send(&Server::ColosseumResult, request).Finally([=, this](const Shared<CColosseumResultInfoResult>& reply) {
-        if (const auto result = SuccessPayload(reply)) UpdateItem(result->ITEM_RESULT);
-        Invoke(onReply, reply);
-    });
+    Send(&Server::ColosseumResult, request)
+        .Finally([=, this, onReply = std::move(onReply)](const Shared<CColosseumResultInfoResult>& reply) {
+            if (const auto result = SuccessPayload(reply)) UpdateItem(result->ITEM_RESULT);
+            Invoke(onReply, reply);
+        });
 }
 
 void SessionData::ClanWarResultInfo(int64_t targetSid, const Text& enemyList,
@@ -197,7 +199,7 @@ void SessionData::ClanWarResultInfo(int64_t targetSid, const Text& enemyList,
     request.m_strMode = CLANWAR_START_KEY;
     Log::Warning("{}/{}", targetSid, enemyList);
 
-    Send(&Server::ClanWarResult, request).Unlogged("RECEIVE_DATA_SECURE_ERROR").Finally(PassOn(onReply));
+    Send(&Server::ClanWarResult, request).Unlogged("RECEIVE_DATA_SECURE_ERROR").Finally(PassOn(std::move(onReply)));
 }
 
 void SessionData::SaveHeroDeckInfo(const Text& heroList, eGameType type, int64_t power,
@@ -211,7 +213,8 @@ void SessionData::SaveHeroDeckInfo(const Text& heroList, eGameType type, int64_t
         const auto deck = GetHeroDeck(type);
         if (!ListContains(heroList, deck->hd_leader)) deck->hd_leader = "0";
     };
-    Send(&Server::HeroDeck, request, dropAbsentLeader).Finally([onDone](const Shared<CHeroDeckInfoResult>& reply) {
-        if (reply) Invoke(onDone, reply->IsSuccess());
-    });
+    Send(&Server::HeroDeck, request, dropAbsentLeader)
+        .Finally([onDone = std::move(onDone)](const Shared<CHeroDeckInfoResult>& reply) {
+            if (reply) Invoke(onDone, reply->IsSuccess());
+        });
 }

@@ -80,5 +80,7 @@ void SessionData::BuySpecialShopItemInfo(eSpecialShopType shop, int shopItemId, 
         AddHeroList(bought.NEW_HERO_LIST);
         ShowPointShopPurchase(shop, bought);
     };
-    Send(&Server::BuySpecialShopItem, request, take).Finally([onDone](const auto&) { Invoke(onDone); });
+    Send(&Server::BuySpecialShopItem, request, take).Finally([onDone = std::move(onDone)](const auto&) {
+        Invoke(onDone);
+    });
 }

@@ -23,7 +23,7 @@ struct ServerCheckSender : ProtocolServices {
 void SessionData::GetConfigInfo(OnReply<CConfigInfoResult_Data> onReply) {
     Send(&Server::Config, CConfigInfo(), [this](const Shared<CConfigInfoResult_Data>& config) { CONFIG_DATA = config; })
         .OnFailure([](const CConfigInfoData&) { /* What a refusal means is up to the caller. */ })
-        .Finally([onReply](const Shared<CConfigInfoResult>& reply) {
+        .Finally([onReply = std::move(onReply)](const Shared<CConfigInfoResult>& reply) {
             if (reply) Invoke(onReply, reply);
         });
 }

@@ -51,7 +51,7 @@ std::vector<NamedText> RequestFields::Named(std::string_view names) const {
 }
 
 std::vector<NamedText> RequestFields::UsualOrder(std::string_view lastNames) const {
-    const size_t inherited = Json::TypeOf<Protocol>().m_hMembers->All().size();
+    const auto inherited = std::ssize(Json::TypeOf<Protocol>().m_hMembers->All());
     const std::vector<NamedText> last = Named(lastNames);
     std::vector<NamedText> fields = Named("m_nMemberSID m_nPlayerSID");
     fields.insert(fields.end(), m_Fields.begin() + inherited, m_Fields.end());

@@ -20,7 +20,7 @@ void InquiryInfo(int64_t heroSid, Action onRevealed) {
     CInquiryInfo request;
     request.m_nTargetSID = ToText(heroSid);
     request.m_nType = ToText(eInquiryType::Hero);
-    Send(&Server::Inquiry, request, [onRevealed](const CInquiryInfoResultData& reply) {
+    Send(&Server::Inquiry, request, [onRevealed = std::move(onRevealed)](const CInquiryInfoResultData& reply) {
         SessionData& session = SessionData::Instance();
         session.UpdateItem(reply.ITEM_RESULT);
         const auto hero = session.GetHeroData(Util::ToLong(reply.SID, 0));

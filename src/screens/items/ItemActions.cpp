@@ -26,7 +26,7 @@ void SendEquipItemInfo(int64_t itemSid, int64_t heroSid, eItemPreviewCardMode mo
     request.m_nItemSID = ToText(itemSid);
     request.m_nHeroSID = ToText(heroSid);
     request.m_nType = ToText(static_cast<int>(mode));
-    Send(&Server::EquipItem, request, [onDone](const CEquipItemInfoResultData& reply) {
+    Send(&Server::EquipItem, request, [onDone = std::move(onDone)](const CEquipItemInfoResultData& reply) {
         SessionData& session = SessionData::Instance();
         session.SetItemData(reply.UNEQUIP_ITEM);
         session.SetItemData(reply.EQUIP_ITEM);
@@ -42,7 +42,7 @@ void LockStateInfo(Items items, bool lock, Action onDone) {
     CLockStateInfo request;
     request.m_strTargetList = JoinSerials(items);
     request.m_nType = lock ? kLockItems : kUnlockItems;
-    Send(&Server::LockState, request, [items, lock, onDone] {
+    Send(&Server::LockState, request, [items, lock, onDone = std::move(onDone)] {
         for (const auto& item : items) item->im_favorite = lock ? "1" : "0";
         Invoke(onDone);
     });
@@ -51,9 +51,9 @@ void LockStateInfo(Items items, bool lock, Action onDone) {
 void DiassembleItemInfo(const Items& items, Action onDone, Action onClosed) {
     CDiassembleItemInfo request;
     request.m_strItemList = JoinSerials(items);
-    Send(&Server::DiassembleItem, request, [items, onDone, onClosed](const CDiassembleItemInfoResultData& reply) {
-        ApplyDisassembly(items, reply, onDone, onClosed);
-    });
+    Send(&Server::DiassembleItem, request,
+         [items, onDone = std::move(onDone), onClosed = std::move(onClosed)](
+             const CDiassembleItemInfoResultData& reply) { ApplyDisassembly(items, reply, onDone, onClosed); });
 }
 
 void ApplyDisassembly(const Items& items, const CDiassembleItemInfoResultData& reply, const Action& onDone,

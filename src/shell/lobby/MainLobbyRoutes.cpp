@@ -133,8 +133,9 @@ void MainLobby::ShowDailyAttendance() {
 
 void MainLobby::LoadPaymentItems(Action onLoaded) {
     CLoadPaymentItemTableInfo request;
-    Send(&Server::LoadPaymentItemTable, request, [onLoaded](const CLoadPaymentItemTableInfoResultData& reply) {
-        SessionData::Instance().SetPaymentItemList(reply.PAYMENT_ITEM_LIST);
-        onLoaded();
-    });
+    Send(&Server::LoadPaymentItemTable, request,
+         [onLoaded = std::move(onLoaded)](const CLoadPaymentItemTableInfoResultData& reply) {
+             SessionData::Instance().SetPaymentItemList(reply.PAYMENT_ITEM_LIST);
+             onLoaded();
+         });
 }

@@ -31,7 +31,7 @@ void MovingSprite::Bind(Binder& layout) {
 }
 
 void MovingSprite::SetMovingSprite(const Node& start, Node& target, const std::string& sprite, Action onArrive,
-                                   Ref<Node> parent) {
+                                   const Ref<Node>& parent) {
     TARGET_POSITION = target;
     m_hDelegate = std::move(onArrive);
     GetNode().SetParent(parent ? *parent : *MainScene::Instance().m_CommonViewTransform);

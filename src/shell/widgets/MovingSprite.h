@@ -16,7 +16,7 @@ public:
 
     /// Without a `parent` it flies in front of every window.
     void SetMovingSprite(const Node& start, Node& target, const std::string& sprite, Action onArrive = {},
-                         Ref<Node> parent = {});
+                         const Ref<Node>& parent = {});
 
     void Bind(Binder& layout) override;
 

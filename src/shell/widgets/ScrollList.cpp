@@ -53,8 +53,9 @@ void ScrollList::UseCells(const std::string& layout, int count, CellPool::Fill f
 void ScrollList::PlaceCell(Node& cell, int index) const {
     const BoxRules& rules = ContentBox().Rules();
     const float top = ContentBox().LocalRect().max.y - rules.padding.top - (m_ItemHeight - rules.gap.y) / 2;
+    const int row = index / m_nRow;
     const float column = index % m_nRow - (m_nRow - 1) / 2.0f;
-    cell.SetPosition({column * m_ItemWidth, top - index / m_nRow * m_ItemHeight});
+    cell.SetPosition({column * m_ItemWidth, top - row * m_ItemHeight});
 }
 
 void ScrollList::AddRageValue(bool refresh) {
@@ -126,7 +127,8 @@ void ScrollList::EnsureItem(const Node& node) {
 }
 
 void ScrollList::EnsureIndex(int index) {
-    EnsureItem(index / m_nRow * m_ItemHeight);
+    const int row = index / m_nRow;
+    EnsureItem(row * m_ItemHeight);
 }
 
 void ScrollList::ScrollToBottom() {

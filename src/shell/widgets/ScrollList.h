@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <utility>
 
 #include "engine/scene/Component.h"
 #include "shell/widgets/CellPool.h"
@@ -21,7 +22,8 @@ public:
     /// Lists `count` entries, keeping the offset. `fill(cell, index)` runs whenever an entry comes into sight.
     template <typename Cell, typename Fill>
     void ShowCells(const std::string& layout, int count, Fill fill) {
-        UseCells(layout, count, [fill](Node& node, int index) { fill(*node.GetComponent<Cell>(), index); });
+        UseCells(layout, count,
+                 [fill = std::move(fill)](Node& node, int index) { fill(*node.GetComponent<Cell>(), index); });
     }
     /// The cells in sight, in the order of their entries.
     template <typename Cell>

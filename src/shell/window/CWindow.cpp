@@ -108,7 +108,7 @@ void CWindow::ClearBlockWithoutMe() {
     PushOnStack();
 }
 
-bool CWindow::IsMessageBlock(Ref<CWindow> window) {
+bool CWindow::IsMessageBlock(const Ref<CWindow>& window) {
     if (MainScene::Exists() && MainScene::Instance().IsLoadingSplash()) return true;
     const Ref<CWindow> top = GetTopWindow();
     return window && top && window != top;

@@ -41,7 +41,7 @@ public:
     void ReleaseBlock();
     void ClearBlockWithoutMe();
     /// Another modal window, or the loading overlay, keeps input from this window.
-    static bool IsMessageBlock(Ref<CWindow> window);
+    static bool IsMessageBlock(const Ref<CWindow>& window);
     static Ref<CWindow> GetTopWindow();
     /// Empties the modal stack and leaves the windows as they are.
     static void ClearBlock();

@@ -12,8 +12,9 @@ void AskHost(eLoginType type, bool automatic, std::function<void(const LoginObje
     request.m_strCommand = "Login";
     request.m_strLoginType = ToText(type);
     request.m_strAutoLogin = automatic ? "Y" : "N";
-    ExternalInterface::Instance().Login(
-        request, [type, onAnswer](const LoginResult& answer) { onAnswer(LoginObject::FromHost(type, answer)); });
+    ExternalInterface::Instance().Login(request, [type, onAnswer = std::move(onAnswer)](const LoginResult& answer) {
+        onAnswer(LoginObject::FromHost(type, answer));
+    });
 }
 
 void ShowRefusal(const LoginObject& attempt) {

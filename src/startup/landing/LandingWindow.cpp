@@ -29,7 +29,8 @@ constexpr size_t kLongestIdleMode = 3;
 constexpr const char* kGoogleLogoutEvent = "GOOGLE_LOGOUT_HANDLER";
 
 void OfferRetry(const std::string& message, Action retry) {
-    MainScene::Instance().ShowMessageBox(message, eMessageBoxType::OK, "", [retry](auto) { retry(); });
+    MainScene::Instance().ShowMessageBox(message, eMessageBoxType::OK, "",
+                                         [retry = std::move(retry)](auto) { retry(); });
 }
 
 }  // namespace
@@ -64,29 +65,30 @@ void LandingWindow::ShowAllButton(bool bShow) {
 }
 
 void LandingWindow::LoadConfig(Action next) {
-    SessionData::Instance().GetConfigInfo(WhileAlive([this, next](const Shared<CConfigInfoResult>& reply) {
-        CrashReport::m_strLastLog = "LC1";
-        const Shared<CConfigInfoResult_Data> config = reply->DATA->RESULT_DATA;
-        if (!reply->IsSuccess() || !config) {
-            CrashReport::m_strLastLog = "LC2";
-            return OfferRetry("#ERROR_DISCONNECTED", [this, next] { LoadConfig(next); });
-        }
+    SessionData::Instance().GetConfigInfo(
+        WhileAlive([this, next = std::move(next)](const Shared<CConfigInfoResult>& reply) {
+            CrashReport::m_strLastLog = "LC1";
+            const Shared<CConfigInfoResult_Data> config = reply->DATA->RESULT_DATA;
+            if (!reply->IsSuccess() || !config) {
+                CrashReport::m_strLastLog = "LC2";
+                return OfferRetry("#ERROR_DISCONNECTED", [this, next] { LoadConfig(next); });
+            }
 
-        CrashReport::m_strLastLog = "LC3";
-        m_GuestArea->SetActive(Util::ToInt(config->SHOW_GUEST_BTN, 0) > 0);
-        CrashReport::m_strLastLog = "LC4";
-        m_AdminArea->SetActive(IsDeveloperMode());
-        CrashReport::m_strLastLog = "LC5";
-        SessionData::Instance().SetPaymentItemList(config->PAYMENT_ITEM_LIST);
-        CrashReport::m_strLastLog = "LC6";
-        next();
-    }));
+            CrashReport::m_strLastLog = "LC3";
+            m_GuestArea->SetActive(Util::ToInt(config->SHOW_GUEST_BTN, 0) > 0);
+            CrashReport::m_strLastLog = "LC4";
+            m_AdminArea->SetActive(IsDeveloperMode());
+            CrashReport::m_strLastLog = "LC5";
+            SessionData::Instance().SetPaymentItemList(config->PAYMENT_ITEM_LIST);
+            CrashReport::m_strLastLog = "LC6";
+            next();
+        }));
 }
 
 void LandingWindow::LoadTextAsset(Action next) {
     SessionData& session = SessionData::Instance();
     session.LoadTextAsset(session.CONFIG_DATA->GetTextAssetVersion(),
-                          WhileAlive([this, next](TableLoadResult result, const Text& error) {
+                          WhileAlive([this, next = std::move(next)](TableLoadResult result, const Text& error) {
                               MainScene::Instance().LoadLanguageCode(true);
                               if (result == TableLoadResult::Success) return next();
                               OfferRetry(fmt::format("{}\n\n[ERR_TXLF01]\n{}", GetString("ERROR_DISCONNECTED"), error),
@@ -127,7 +129,7 @@ void LandingWindow::StartUpWithTerms(Action next) {
     Util::StartupLog("StartUpWithTerms");
     if (SessionData::Instance().LOCAL_SETTING->AGREE_TERMS_USE == "YES") return next();
 
-    MainScene::Instance().m_TermsWindow->ShowTermsWindow([next](TermsWindow&) {
+    MainScene::Instance().m_TermsWindow->ShowTermsWindow([next = std::move(next)](TermsWindow&) {
         SessionData& session = SessionData::Instance();
         session.LOCAL_SETTING->AGREE_TERMS_USE = "YES";
         session.SaveLocalSetting();

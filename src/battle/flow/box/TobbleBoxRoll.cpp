@@ -71,7 +71,8 @@ void TobbleBox::AddColosseumCommandIndex() {
 }
 
 int TobbleBox::CheckSlotLevel(eTobbleCommandType type) {
-    const int level = std::ranges::count_if(m_SlotList, [&](const auto& slot) { return slot->GetStatus() == type; });
+    const auto level = static_cast<int>(
+        std::ranges::count_if(m_SlotList, [&](const auto& slot) { return slot->GetStatus() == type; }));
     for (const auto& command : m_CommandQueue) {
         if (command->COMMAND_TYPE == type) command->LEVEL = level;
     }

@@ -26,7 +26,7 @@ constexpr float kDragonScale = 1.1f;
 /// The highest roll with which Kestrel cuts the dragon's breath apart.
 constexpr int kBlockRoll = 4500;
 
-void StartCalling(Ref<TobbleAnimator> creature) {
+void StartCalling(const Ref<TobbleAnimator>& creature) {
     Trace("OnFireSkill3");
     creature->SpinLong();
     creature->SetCompleteEvent([creature] {
@@ -36,7 +36,7 @@ void StartCalling(Ref<TobbleAnimator> creature) {
     creature->ShowDragonSkillEffect();
 }
 
-void Strike(Ref<CharacterTeamManager> team, Ref<CharacterTeamManager> target, DragonSkill& dragon) {
+void Strike(const Ref<CharacterTeamManager>& team, const Ref<CharacterTeamManager>& target, DragonSkill& dragon) {
     Trace("OnFireSkill6");
     PlayDungeon& battle = PlayDungeon::Instance();
     battle.ShakeCamera(true);
@@ -44,7 +44,7 @@ void Strike(Ref<CharacterTeamManager> team, Ref<CharacterTeamManager> target, Dr
     battle.PlayDragonFire();
 }
 
-void CallDragon(Ref<CharacterTeamManager> team) {
+void CallDragon(const Ref<CharacterTeamManager>& team) {
     Trace("OnFireSkill5");
     if (!team || !team->GetTargetTeam()) return;
     const Ref<CharacterTeamManager> target = team->GetTargetTeam();
@@ -70,7 +70,7 @@ void TobbleSkillButton::Bind(Binder& layout) {
     BIND_ACTIONS(layout, OnFireSkill);
 }
 
-void TobbleSkillButton::Init(Ref<CharacterTeamManager> team) {
+void TobbleSkillButton::Init(const Ref<CharacterTeamManager>& team) {
     m_Team = team;
     if (team) m_fAddRatio = team->GetDragonPointRatio();
     Clear();

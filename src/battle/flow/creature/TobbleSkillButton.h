@@ -9,7 +9,7 @@ class Sprite;
 /// One side's creature gauge: hits fill it, and when it is full the creature can call a dragon.
 class TobbleSkillButton : public Component {
 public:
-    void Init(Ref<CharacterTeamManager> team);
+    void Init(const Ref<CharacterTeamManager>& team);
     void AddPoint(float points, bool bUseAddRatio);
     void SetProgress(int percent);
     bool IsFull() const { return m_nProgress >= kFull; }

@@ -13,7 +13,7 @@ using Option = Text LocalSettings_Option::*;
 
 void Connect(SimpleToggleButton& toggle, Option option, SimpleToggleButton::OnChange apply = {}) {
     const bool on = (*SessionData::Instance().GetLocalSettingOption()).*option != "OFF";
-    toggle.SetToggleState(on, [=](bool chosen) {
+    toggle.SetToggleState(on, [option, apply = std::move(apply)](bool chosen) {
         SessionData& session = SessionData::Instance();
         (*session.GetLocalSettingOption()).*option = chosen ? "ON" : "OFF";
         Invoke(apply, chosen);

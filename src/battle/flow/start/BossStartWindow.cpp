@@ -48,7 +48,7 @@ void BossStartWindow::Bind(Binder& layout) {
 void BossStartWindow::ShowBossStartWindow(Action onInit, OnWindow onClose) {
     m_hCloseDelegate = std::move(onClose);
     MobileADManager::Instance().HideAdmobBanner();
-    GetBossWarInfoInfo("", [this, onInit] {
+    GetBossWarInfoInfo("", [this, onInit = std::move(onInit)] {
         Invoke(onInit);
         ShowBaseWindow(0);
     });
@@ -68,18 +68,20 @@ void BossStartWindow::OnCloseWindow() {
 void BossStartWindow::GetBossWarInfoInfo(const std::string& mode, Action onLoaded) {
     CBossWarInfoInfo request;
     request.m_strMode = mode;
-    Send(&Server::BossWarInfo, request, [this, onLoaded](const Shared<CBossWarInfoInfoResultData>& reply) {
-        if (reply->ITEM_RESULT) SessionData::Instance().UpdateItem(reply->ITEM_RESULT);
-        if (!reply->BOSSWAR_INFO) return;
-        m_hBossWarInfo = reply;
-        NoteBoss(*reply->BOSSWAR_INFO);
-        onLoaded();
-    }).OnFailure([this, mode](const CBossWarInfoInfoData& failure) {
-        ShowServerError(failure);
-        if (!mode.empty()) return;
-        HideWindow();
-        Invoke(m_hCloseDelegate, *this);
-    });
+    Send(&Server::BossWarInfo, request,
+         [this, onLoaded = std::move(onLoaded)](const Shared<CBossWarInfoInfoResultData>& reply) {
+             if (reply->ITEM_RESULT) SessionData::Instance().UpdateItem(reply->ITEM_RESULT);
+             if (!reply->BOSSWAR_INFO) return;
+             m_hBossWarInfo = reply;
+             NoteBoss(*reply->BOSSWAR_INFO);
+             onLoaded();
+         })
+        .OnFailure([this, mode](const CBossWarInfoInfoData& failure) {
+            ShowServerError(failure);
+            if (!mode.empty()) return;
+            HideWindow();
+            Invoke(m_hCloseDelegate, *this);
+        });
 }
 
 void BossStartWindow::RefreshBossArena() {

@@ -61,7 +61,7 @@ void ColosseumStartWindow::LoadColosseumInfo(const std::string& act, Action onRe
             ShowServerError(failure);
             OnCloseWindow();
         })
-        .Finally([onReply](const Shared<CColosseumDataInfoResult>&) { Invoke(onReply); });
+        .Finally([onReply = std::move(onReply)](const Shared<CColosseumDataInfoResult>&) { Invoke(onReply); });
 }
 
 void ColosseumStartWindow::ShowStanding(const CColosseumDataInfoResultData& reply, const std::string& act) {

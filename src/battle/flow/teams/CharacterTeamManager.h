@@ -157,7 +157,7 @@ public:
     CharacterList AttackToClassArea(const Shared<CharacterData>& target, const Shared<DamageProcessor>& hit,
                                     float ratio, eSkillType addedSkill, bool includeTarget);
     Shared<CharacterData> LastSnipe(const Shared<DamageProcessor>& hit, float ratio, eSkillType addedSkill);
-    void AttackDragonSkill(Ref<CharacterTeamManager> attackers, const DragonSkillValue& values);
+    void AttackDragonSkill(const Ref<CharacterTeamManager>& attackers, const DragonSkillValue& values);
 
     // ---- Items and skills. An item's value below 1 stands for that of the creature's skill.
 

@@ -22,6 +22,8 @@ void Strike(CharacterAnimator& actor, const Shared<DamageProcessor>& hit, float 
 
 }  // namespace
 
+// By value, as the list walked may be the team's own, which a hit can change.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CharacterTeamManager::AttackToCharacterList(CharacterList units, const Unit& target,
                                                  const Shared<DamageProcessor>& hit, float ratio, eSkillType addedSkill,
                                                  bool includeTarget, float ratioStep) {
@@ -66,7 +68,8 @@ Unit CharacterTeamManager::LastSnipe(const Shared<DamageProcessor>& hit, float r
     return last;
 }
 
-void CharacterTeamManager::AttackDragonSkill(Ref<CharacterTeamManager> attackers, const DragonSkillValue& values) {
+void CharacterTeamManager::AttackDragonSkill(const Ref<CharacterTeamManager>& attackers,
+                                             const DragonSkillValue& values) {
     if (!attackers) return;
     if (attackers->GetLiveCount() < 1) {
         Log::Info("Unable Dragon Attack(Die)");

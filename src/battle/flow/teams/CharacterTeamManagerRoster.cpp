@@ -57,6 +57,8 @@ Unit MakeDeathUnit(const CharacterData_Base& summoner, float hpRatio) {
 
 }  // namespace
 
+// By value: the unit may be one of the list entries that the swap trades.
+// NOLINTNEXTLINE(performance-unnecessary-value-param)
 void CharacterTeamManager::SwapSecondCharacter(Unit unit) {
     if (!unit || unit->BASE_DATA.m_nSecondSID <= 0) return;
 
@@ -102,7 +104,7 @@ void CharacterTeamManager::RivialCharacter(int hpPercent) {
     const CharacterList candidates = team->GetRevivalCandidates();
     if (candidates.empty()) return;
 
-    const Unit revived = candidates[Random::Game().Range(0, Count(candidates))];
+    const Unit& revived = candidates[Random::Game().Range(0, Count(candidates))];
     revived->ANIMATOR()->Rivival(hpPercent);
 
     const int64_t partnerSid = revived->BASE_DATA.m_nSecondSID;
@@ -110,7 +112,7 @@ void CharacterTeamManager::RivialCharacter(int hpPercent) {
     const auto slot = std::ranges::find(team->m_hCharacterList, partnerSid, SerialOf);
     if (slot == team->m_hCharacterList.end()) return;
 
-    const Unit standIn = *slot;
+    const Unit standIn = *slot;  // NOLINT(performance-unnecessary-copy-initialization): the swap moves its entry
     team->SwapSecondCharacter(standIn);
     // It may be sent off in the middle of its turn, for whose end the command box is waiting.
     standIn->ANIMATOR()->OnCompleteTurn();
@@ -152,7 +154,8 @@ void CharacterTeamManager::ClearDeathCharacters(CharacterList& units) {
     const auto found = std::ranges::find_if(units, IsDeath);
     if (found == units.end()) return;
 
-    const Unit death = *found;
+    // A copy, as erasing by a reference into the list would compare against moved entries.
+    const Unit death = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     if (!death->IsDead()) death->ANIMATOR()->SetDie(false);
     std::erase(units, death);
 }

@@ -57,7 +57,7 @@ void DurabilityInfo::Destroy() {
 }
 
 CharacterAnimator::OnLastingEffect DurabilityInfo::HandPictureTo(const Shared<DurabilityInfo>& effect) {
-    return [owner = std::weak_ptr(effect.Owner())](Ref<SpriteAnimator> picture) {
+    return [owner = std::weak_ptr(effect.Owner())](const Ref<SpriteAnimator>& picture) {
         if (!picture) return;
         if (const auto running = owner.lock()) {
             running->m_EffectList.emplace_back(picture->GetNode());

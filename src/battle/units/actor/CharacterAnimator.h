@@ -47,7 +47,7 @@ public:
     /// Without a target, the weapon goes for the unit's current one.
     Ref<WeaponObject> CreateWeapon(const Unit& target, Action onHit, bool extraHit, bool rainShot);
     /// Takes one blow.
-    void OnHit(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit);
+    void OnHit(const Unit& attacker, const Ref<WeaponObject>& weapon, bool extraHit);
     void OnCompleteHit() { m_bStartHit = false; }
     void OnCompleteTurn();
     bool IS_CURRENT_TRUN() const { return m_bCurrentTurn; }
@@ -67,16 +67,16 @@ public:
     Vec2 GetTargetPosition(const Unit& target) const;
     static Vec2 GetTargetWorldPosition(const Unit& target);
     /// Draws a sprite (the body, if empty) at this unit's depth: the lower on the field, the further in front.
-    void SetSpriteSortingOrder(Ref<SpriteAnimator> sprite = {}, int offset = 0);
+    void SetSpriteSortingOrder(const Ref<SpriteAnimator>& sprite = {}, int offset = 0);
     void ThrowCharacter();
     void CheckThrowAndRelase();
 
     // ---- Health and gauge
 
-    Shared<DamageProcessor> SetDamage(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit);
+    Shared<DamageProcessor> SetDamage(const Unit& attacker, const Ref<WeaponObject>& weapon, bool extraHit);
     /// Applies a resolved hit times `factor`, and leaves the damage done in it. `removeSkill` uses up a shield or
     /// invisibility. Returns the damage credited to an attacking hero.
-    float DecreaseHP(Shared<DamageProcessor> hit, float factor, float gaugePoints, bool removeSkill);
+    float DecreaseHP(const Shared<DamageProcessor>& hit, float factor, float gaugePoints, bool removeSkill);
     void IncreaseHP(float amount);
     void Hilling_Percent(float percent);
     /// Heals to the full.

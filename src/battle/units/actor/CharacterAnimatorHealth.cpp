@@ -27,7 +27,8 @@ Ref<CharacterAnimator> ActorOf(const Unit& unit) {
 
 }  // namespace
 
-Shared<DamageProcessor> CharacterAnimator::SetDamage(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit) {
+Shared<DamageProcessor> CharacterAnimator::SetDamage(const Unit& attacker, const Ref<WeaponObject>& weapon,
+                                                     bool extraHit) {
     const Shared<DamageProcessor> hit = MakeShared<DamageProcessor>();
     hit->m_bCheckSkill = !extraHit;
     hit->m_bExtraHit = extraHit;
@@ -52,7 +53,8 @@ void CharacterAnimator::ShowProcLabels(const DamageProcessor& hit) {
     if (hit.m_bIgnoreArmor) ShowTextLabel("#LABEL_EVO_IGNORE_ARMOR", hit.m_hAttackerData);
 }
 
-float CharacterAnimator::DecreaseHP(Shared<DamageProcessor> hit, float factor, float gaugePoints, bool removeSkill) {
+float CharacterAnimator::DecreaseHP(const Shared<DamageProcessor>& hit, float factor, float gaugePoints,
+                                    bool removeSkill) {
     float credit = 0;
     if (++bDecreaseHPLoop > kMostNestedHits) {
         Log::Info("loop limit!");

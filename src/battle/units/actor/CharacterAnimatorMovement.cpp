@@ -72,7 +72,7 @@ Vec2 CharacterAnimator::GetTargetWorldPosition(const Unit& target) {
     return target && target->ANIMATOR() ? target->ANIMATOR()->m_ExtraEffectArea->WorldPosition() : Vec2();
 }
 
-void CharacterAnimator::SetSpriteSortingOrder(Ref<SpriteAnimator> sprite, int offset) {
+void CharacterAnimator::SetSpriteSortingOrder(const Ref<SpriteAnimator>& sprite, int offset) {
     const int order = kBodySortOrder + ToInt32(GetNode().Position().y * -10) + ToInt32(GetDirectionValue());
     (sprite ? sprite : m_Animator)->SetSortOrder(order + offset);
     if (!sprite) m_FullSPEffect->SetSortOrder(order + offset + 1);

@@ -287,7 +287,7 @@ void CharacterAnimator::SetFire(OnLastingEffect onShown) {
 
 void CharacterAnimator::ShowLastingEffect(const std::string& name, Ref<SpriteAnimator>& lasting,
                                           OnLastingEffect onShown) {
-    AfterClip(*ShowExtraEffectAnimation(name + "_Start", false), [this, name, &lasting, onShown] {
+    AfterClip(*ShowExtraEffectAnimation(name + "_Start", false), [this, name, &lasting, onShown = std::move(onShown)] {
         if (ShrugsOff(true)) return;
         if (!lasting || lasting->GetNode().IsBeingDestroyed()) {
             lasting = ShowExtraEffectAnimation(name + "_Ing", false);
@@ -337,7 +337,8 @@ void CharacterAnimator::SetCostumeSkill(int costume) {
         m_nCostumeDurability = kLastingCounts;
     } else {
         if (!m_nDefaultCostume || --m_nCostumeDurability > 0) return;
-        Base().Costume = *std::exchange(m_nDefaultCostume, std::nullopt);
+        Base().Costume = *m_nDefaultCostume;
+        m_nDefaultCostume.reset();
     }
     if (!m_bScarecrowMode) InitCostume();
 }

@@ -196,8 +196,8 @@ void CharacterAnimator::OnWeaponArrived(WeaponObject& weapon, const Unit& target
     }
 }
 
-void CharacterAnimator::OnHit(const Unit& attacker, Ref<WeaponObject> weapon, bool extraHit) {
-    const Shared<DamageProcessor> hit = SetDamage(attacker, std::move(weapon), extraHit);
+void CharacterAnimator::OnHit(const Unit& attacker, const Ref<WeaponObject>& weapon, bool extraHit) {
+    const Shared<DamageProcessor> hit = SetDamage(attacker, weapon, extraHit);
     if (attacker && attacker->ANIMATOR()) SkillAudioClip::Play(attacker->ANIMATOR()->m_DamageSoundClip);
     if (m_CharacterData->IsDead()) {
         BattleHost::Get().ShakeCamera(false);

@@ -41,7 +41,7 @@ Ref<SpriteAnimator> SkillController::ShowSingleSkillEffect(const std::string& cl
             .GetComponent<SpriteAnimator>();
     effect->SetFlipX(anchor.GetDirectionValue() < 0);
     effect->SetDestroyOnComplete(autoDestruct);
-    effect->SetOnEvent(WhileAlive([effect, clip, onHit](const std::string& text, float seconds) {
+    effect->SetOnEvent(WhileAlive([effect, clip, onHit = std::move(onHit)](const std::string& text, float seconds) {
         if (text == "Hit") Invoke(onHit);
         if (text == "Return") effect->PlayFrom(clip, seconds);
     }));

@@ -43,7 +43,7 @@ LayoutElement* FindNearest(LayoutElement& start, std::string_view id) {
     return nullptr;
 }
 
-void ReadTrack(LayoutElement& element, LayoutElement& track, Ref<Timeline> timeline) {
+void ReadTrack(LayoutElement& element, LayoutElement& track, const Ref<Timeline>& timeline) {
     const auto id = track.Get<std::string>("target", "");
     for (const auto& [name, channel] : kChannels) {
         const SourceAttribute* attribute = track.Take(name);

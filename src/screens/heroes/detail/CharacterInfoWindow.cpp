@@ -141,7 +141,8 @@ void CharacterInfoWindow::StopStatAnimation() {
 
 void CharacterInfoWindow::PickHero(int heroCode, std::function<const char*(const CHeroData&)> findFault,
                                    std::function<void(const Shared<CHeroData>&)> onPick) {
-    const auto onClose = [this, findFault, onPick](ManageHeroWindow& picker) {
+    const auto onClose = [this, findFault = std::move(findFault),
+                          onPick = std::move(onPick)](ManageHeroWindow& picker) {
         const Shared<CHeroData> picked = picker.GetCurrentHeroData();
         if (const char* fault = picked ? findFault(*picked) : nullptr) {
             MainScene::Instance().ShowMessageBox(fault);

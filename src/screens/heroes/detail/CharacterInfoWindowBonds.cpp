@@ -28,12 +28,12 @@ bool WearsEquipment(const CHeroData& hero) {
 
 /// Without a hero, the cell shows a plus sign.
 void FillCell(HeroListItem& cell, const Shared<CHeroData>& hero, Action onTap = {}, Action onHold = {}) {
-    const auto onRelease = [onTap](HeroListItem& released) {
+    const auto onRelease = [onTap = std::move(onTap)](HeroListItem& released) {
         if (!released.m_bDraging) Invoke(onTap);
     };
     cell.m_bSelectable = onHold != nullptr;
     cell.Clear();
-    cell.SetHero(hero, {}, [onHold](HeroListItem&) { Invoke(onHold); }, onRelease);
+    cell.SetHero(hero, {}, [onHold = std::move(onHold)](HeroListItem&) { Invoke(onHold); }, onRelease);
     cell.ShowNameWithPoten();
 }
 

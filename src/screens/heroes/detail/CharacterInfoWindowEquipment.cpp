@@ -94,7 +94,8 @@ std::vector<Shared<CItemData>> CharacterInfoWindow::GetAutoEquipableItem() const
 }
 
 int CharacterInfoWindow::GetEquipCount() const {
-    return std::ranges::count_if(m_CharacterItemList, [](const auto& slot) { return slot->GetItemData() != nullptr; });
+    return static_cast<int>(
+        std::ranges::count_if(m_CharacterItemList, [](const auto& slot) { return slot->GetItemData() != nullptr; }));
 }
 
 void CharacterInfoWindow::UpdateAutoEquipState() {
@@ -114,6 +115,7 @@ void CharacterInfoWindow::OnAutoEquip() {
 
 void CharacterInfoWindow::SendEquipItemList(const std::vector<Shared<CItemData>>& items) {
     std::vector<int64_t> serials;
+    serials.reserve(items.size());
     for (const auto& item : items) serials.push_back(item->im_sid_i());
 
     CEquipItemListInfo request;

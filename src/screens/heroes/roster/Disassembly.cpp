@@ -35,18 +35,20 @@ void DiassembleHeroInfo(const RecordList<CHeroData>& heroes, const char* mode, A
     CDiassembleHeroInfo request;
     request.m_strHeroList = SerialList(heroes);
     request.m_strMode = mode;
-    Send(&Server::DiassembleHero, request, [heroes, onDone](const CDiassembleHeroInfoResultData& reply) {
-        SessionData& session = SessionData::Instance();
-        session.UpdateItem(reply.ITEM_RESULT);
-        for (const auto& hero : heroes) Forget(*hero);
-        session.SetQuestInfo(reply.QUEST_INFO);
-        session.MakeBestItemList();
+    Send(&Server::DiassembleHero, request,
+         [heroes, onDone = std::move(onDone)](const CDiassembleHeroInfoResultData& reply) {
+             SessionData& session = SessionData::Instance();
+             session.UpdateItem(reply.ITEM_RESULT);
+             for (const auto& hero : heroes) Forget(*hero);
+             session.SetQuestInfo(reply.QUEST_INFO);
+             session.MakeBestItemList();
 
-        MainScene& scene = MainScene::Instance();
-        scene.m_ManageHeroWindow->m_HeroList->OnHeroesGone();
-        if (!reply.ITEM_RESULT) return Invoke(onDone);
-        scene.m_DiassmbleProgressWindow->ShowDiassmbleProgressWindow(reply.ITEM_RESULT, onDone);
-    }).While(MainScene::Instance());
+             MainScene& scene = MainScene::Instance();
+             scene.m_ManageHeroWindow->m_HeroList->OnHeroesGone();
+             if (!reply.ITEM_RESULT) return Invoke(onDone);
+             scene.m_DiassmbleProgressWindow->ShowDiassmbleProgressWindow(reply.ITEM_RESULT, onDone);
+         })
+        .While(MainScene::Instance());
 }
 
 }  // namespace

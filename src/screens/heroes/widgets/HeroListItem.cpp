@@ -60,12 +60,12 @@ void HeroListItem::SetHero(const Shared<CHeroData>& hero, Callback onPress, Call
     m_ProgressArea->SetActive(false);
     if (hero && hero == m_hHeroData && !refresh) return;
 
-    const auto withThisCard = [this](const Callback& callback) {
-        return callback ? Action([this, callback] { callback(*this); }) : nullptr;
+    const auto withThisCard = [this](Callback callback) {
+        return callback ? Action([this, callback = std::move(callback)] { callback(*this); }) : nullptr;
     };
-    OnPressDelegate = withThisCard(onPress);
-    OnLongPressDelegate = hero ? withThisCard(onLongPress) : nullptr;
-    OnReleaseDelegate = withThisCard(onRelease);
+    OnPressDelegate = withThisCard(std::move(onPress));
+    OnLongPressDelegate = hero ? withThisCard(std::move(onLongPress)) : nullptr;
+    OnReleaseDelegate = withThisCard(std::move(onRelease));
     m_hHeroData = hero;
     if (hero) ShowHero(sort);
 }

@@ -75,7 +75,7 @@ void CraftShopWindow::DrawMakeArea() {
     if (const int64_t rest = MakeSecondsLeft(); rest >= kShortestNotice) NotifyAfter(kMakeNotification, rest);
 }
 
-void CraftShopWindow::ShowMakeArea(Ref<Node> shown) {
+void CraftShopWindow::ShowMakeArea(const Ref<Node>& shown) {
     for (const Ref<Node>& area : {m_MakeArea, m_MakeEmptyArea, m_MakeCompleteArea}) area->SetActive(area == shown);
 }
 

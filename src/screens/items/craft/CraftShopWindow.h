@@ -59,7 +59,7 @@ private:
 
     void Open();
     void DrawMakeArea();
-    void ShowMakeArea(Ref<Node> shown);
+    void ShowMakeArea(const Ref<Node>& shown);
     Routine UpdateMakeProcess();
     void CompleteMaking(const std::string& mode);
 

@@ -182,7 +182,7 @@ void ItemInfoWindow::SetHeroStatData() {
 
 void ItemInfoWindow::AskThen(bool& ask, const std::string& question, Action send) {
     if (!ask) return send();
-    const auto onAnswer = [&ask, send](eMessageBoxResultType answer) {
+    const auto onAnswer = [&ask, send = std::move(send)](eMessageBoxResultType answer) {
         if (answer == eMessageBoxResultType::OK_DONTASK) ask = false;
         if (answer == eMessageBoxResultType::OK_DONTASK || answer == eMessageBoxResultType::OK) send();
     };

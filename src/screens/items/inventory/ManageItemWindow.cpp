@@ -45,7 +45,7 @@ void ManageItemWindow::ShowManageItemWindow(OnClose onClose, eItemObjectListMode
     m_ItemList->Init([this] { OnSelectItem(); }, mode, hero, slot);
 }
 
-void ManageItemWindow::FillCard(ItemPreviewCard& card, Shared<CItemData> item, eEquipItemType slot) {
+void ManageItemWindow::FillCard(ItemPreviewCard& card, const Shared<CItemData>& item, eEquipItemType slot) {
     card.SetItem(item, m_nHeroSID, [this](const ItemPreviewCard& reporter) { OnEquipComplete(reporter); }, slot);
 }
 

@@ -54,7 +54,7 @@ private:
     void OnSelectItem();
     void QuickSelect(int maxRarity);
     void OnEquipComplete(const ItemPreviewCard& card);
-    void FillCard(ItemPreviewCard& card, Shared<CItemData> item, eEquipItemType slot = eEquipItemType::None);
+    void FillCard(ItemPreviewCard& card, const Shared<CItemData>& item, eEquipItemType slot = eEquipItemType::None);
     void CompareCards();
 
     Ref<Node> m_TitleArea;

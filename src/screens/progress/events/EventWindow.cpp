@@ -53,7 +53,7 @@ void EventWindow::ShowEventWindow(int nEventID, bool bNext, OnClose hDelegate, R
         return;
     }
     m_DontShowCheckBox->SetOn(IsDismissedForToday());
-    m_hTargetWindow = hTargetWindow;
+    m_hTargetWindow = std::move(hTargetWindow);
     m_bNextMode = bNext;
     m_hDelegate = std::move(hDelegate);
 

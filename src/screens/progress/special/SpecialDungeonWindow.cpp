@@ -31,7 +31,7 @@ void SpecialDungeonWindow::OnCloseWindow() {
 }
 
 void SpecialDungeonWindow::GiveUp(int dungeon, Action onDone) {
-    const auto send = [=] {
+    const auto send = [dungeon, onDone = std::move(onDone)] {
         const int gameType = static_cast<int>(SpecialDungeonRules::ModeOf(dungeon));
         SessionData::Instance().GiveupSpecialGame(gameType, [=](const auto&) { onDone(); });
     };

@@ -19,12 +19,13 @@ void ShowHome(eSpecialShopType shop) {
 }
 
 void OfferDetail(Action showDetail) {
-    MainScene::Instance().m_ItemPopupWindow->SetEventHandler([showDetail](ItemPopupWindow& popup) {
-        if (!popup.IsShowDetail()) return;
-        CWindow::ClearBlock();
-        MainScene::Instance().ResetLayout();
-        showDetail();
-    });
+    MainScene::Instance().m_ItemPopupWindow->SetEventHandler(
+        [showDetail = std::move(showDetail)](ItemPopupWindow& popup) {
+            if (!popup.IsShowDetail()) return;
+            CWindow::ClearBlock();
+            MainScene::Instance().ResetLayout();
+            showDetail();
+        });
 }
 
 }  // namespace

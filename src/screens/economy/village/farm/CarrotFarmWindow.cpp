@@ -98,7 +98,7 @@ void CarrotFarmWindow::UpdateLobbyBadge() {
 void CarrotFarmWindow::TakeTool(eHarvestType tool, Ref<Node> icon) {
     OnHarvestRelease();
     m_eFarmSeedType = tool;
-    m_HarvestIcon = icon;
+    m_HarvestIcon = std::move(icon);
 }
 
 void CarrotFarmWindow::OnHarvestRelease() {

@@ -95,11 +95,13 @@ void ClanChatView::SendChatMessageInfo(const Text& mode, const Text& message, in
     request.m_nItemCode = ToText(itemCode);
     request.m_strExtra = ToText(SessionData::Instance().m_nCurrentChatDate);
     request.m_nClanSID = SessionData::Instance().PLAYER_INFO->pl_clan;
-    Send(&Server::SendChatMessage, request, [=, this](const CSendChatMessageInfoResultData& reply) {
-        if (reply.ITEM_RESULT) SessionData::Instance().UpdateItem(reply.ITEM_RESULT);
-        TakeChat(reply, mode != "SEND_ITEM");
-        Invoke(onSent);
-    }).While(*this);
+    Send(&Server::SendChatMessage, request,
+         [=, this, onSent = std::move(onSent)](const CSendChatMessageInfoResultData& reply) {
+             if (reply.ITEM_RESULT) SessionData::Instance().UpdateItem(reply.ITEM_RESULT);
+             TakeChat(reply, mode != "SEND_ITEM");
+             Invoke(onSent);
+         })
+        .While(*this);
 }
 
 void ClanChatView::SendChatMessage(const Text& message) {

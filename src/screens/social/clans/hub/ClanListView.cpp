@@ -74,7 +74,7 @@ void ClanListView::OnSearch() {
 }
 
 void ClanListView::OnOrderList() {
-    m_nListOrder = (m_nListOrder + 1) % std::ssize(kOrders);
+    m_nListOrder = (m_nListOrder + 1) % static_cast<int>(std::size(kOrders));
     OnSearch();
 }
 

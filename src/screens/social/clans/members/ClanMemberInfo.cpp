@@ -94,7 +94,8 @@ void ClanMemberInfo::OnRevolt() {
 
 void ClanMemberInfo::AskThen(const char* questionId, Action action) {
     MainScene::Instance().ShowMessageBox(GetString(questionId, m_hMemberData->pl_name),
-                                         eMessageBoxType::OKCANCEL_CHK_CONFIRM, {}, IfOK(WhileAlive(action)));
+                                         eMessageBoxType::OKCANCEL_CHK_CONFIRM, {},
+                                         IfOK(WhileAlive(std::move(action))));
 }
 
 int64_t ClanMemberInfo::Target() const {
@@ -107,7 +108,7 @@ void ClanMemberInfo::SetClanMember(const Text& mode, const Text& act, int64_t ta
     request.m_strAct = act;
     request.m_nTargetSID = ToText(target);
     request.m_nClanSID = ToText(Util::ToLong(ClanScreens::OwnClan().cl_sid, -1));
-    Send(&Server::ClanMember, request, [=, this] {
+    Send(&Server::ClanMember, request, [this, apply = std::move(apply)] {
         apply();
         m_hWindowResult = eMessageBoxResultType::OK;
         OnCloseWindow();
