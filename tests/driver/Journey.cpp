@@ -142,7 +142,7 @@ void Journey::WaitUntilClear(float seconds, const std::function<std::string()>& 
     }
 }
 
-void Journey::AllowError(std::string pattern) {
+void Journey::AllowError(const std::string& pattern) {
     m_hAllowedErrors.push_back("*" + pattern + "*");
 }
 

@@ -58,7 +58,7 @@ public:
     /// The address that the game has handed to the browser since this was last asked, if any.
     std::string TakeOpenedUrl() { return std::exchange(m_strOpenedUrl, {}); }
 
-    void AllowError(std::string pattern);
+    void AllowError(const std::string& pattern);
 
 private:
     void SetStage();

@@ -65,14 +65,15 @@ void Monkey::Play(int steps, bool lossy) {
 }
 
 void Monkey::Act() {
-    int roll = m_hRandom.Range(0, 100);
-    if ((roll -= kBackKeys) < 0) {
+    int roll = m_hRandom.Range(0, 100) - kBackKeys;
+    if (roll < 0) {
         Log::Info("Monkey: back");
         Input::Inject::KeyDown(Key::Back);
         Input::Inject::KeyUp(Key::Back);
         return;
     }
-    const Vec2 point = (roll -= kStrayTaps) < 0 ? AnyPoint() : AnyTouchablePoint();
+    roll -= kStrayTaps;
+    const Vec2 point = roll < 0 ? AnyPoint() : AnyTouchablePoint();
     const Ref<TouchArea> area = TouchArea::At(point);
     Log::Info("Monkey: {:.0f},{:.0f} {}", point.x, point.y, area ? ScreenReport::Path(area->GetNode()) : "");
     if (roll < 0 || roll >= kDrags + kHolds) return m_hFinger.Tap(point);

@@ -14,8 +14,9 @@ std::string TakeQuoted(std::string_view& rest) {
             rest.remove_prefix(i + 1);
             return text;
         }
-        const bool escaped = rest[i] == '\\' && ++i < rest.size();
-        text += escaped && rest[i] == 'n' ? '\n' : rest[std::min(i, rest.size() - 1)];
+        const bool escaped = rest[i] == '\\' && i + 1 < rest.size();
+        if (escaped) ++i;
+        text += escaped && rest[i] == 'n' ? '\n' : rest[i];
     }
     throw JourneyFailure("a quotation is not closed");
 }

@@ -62,8 +62,9 @@ protected:
         return body.substr(0, body.find("m_strlc_"));
     }
 
+    // By value: a few senders fill in the request they are given.
     template <class Request>
-    std::string OwnFieldsOf(Sender<Request> sender, Request request) {
+    std::string OwnFieldsOf(Sender<Request> sender, Request request) {  // NOLINT(performance-unnecessary-value-param)
         (Server::GetInstance().*sender)(request, nullptr);
         FinishHttpRequests();
         return OwnFields();

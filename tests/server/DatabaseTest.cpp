@@ -31,7 +31,10 @@ TEST_F(DatabaseTest, RefusesANewerSchemaAndAnotherProgramsFile) {
 }
 
 TEST_F(DatabaseTest, RefusesADamagedFile) {
-    Database{m_strPath};
+    {
+        // Makes a whole file, and closes it.
+        const Database made{m_strPath};
+    }
     const std::string whole = *Files::Read(m_strPath);
     const size_t half = whole.size() / 2;
     for (const std::string& damaged :

@@ -27,7 +27,7 @@ Condition Reads(std::string pattern, bool wanted) {
     };
 }
 
-Condition Shows(std::string pattern) {
+Condition Shows(const std::string& pattern) {
     return [=](const Sightings& found) -> std::string {
         std::vector<std::string> names;
         for (const Sighting& sighting : found) {
@@ -47,7 +47,7 @@ Condition Numbers(int count) {
     };
 }
 
-Condition Any(std::function<bool(Node&)> holds, std::string otherwise) {
+Condition Any(std::function<bool(Node&)> holds, const std::string& otherwise) {
     return [=](const Sightings& found) {
         return std::ranges::any_of(found, [&](const Sighting& sighting) { return holds(*sighting.node); }) ? ""
                                                                                                            : otherwise;

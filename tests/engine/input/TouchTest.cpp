@@ -26,7 +26,7 @@ protected:
         area.onDragOut.Add(Note(name + ".out"));
         return area;
     }
-    Action Note(std::string event) {
+    Action Note(const std::string& event) {
         return [this, event] { m_strEvents += (m_strEvents.empty() ? "" : " ") + event; };
     }
     std::string Play() {

@@ -34,7 +34,7 @@ struct Bakery : Component {
     }
     void Awake() override { m_bWokeBound = m_Name && m_Trays.back()->m_Name; }
     void OnOrder(Flavour flavour) { m_nOrdered = flavour; }
-    void OnPick(Ref<Tray> tray) { m_hPicked = tray; }
+    void OnPick(Ref<Tray> tray) { m_hPicked = std::move(tray); }
 
     Ref<Label> m_Name;
     std::vector<Ref<Tray>> m_Trays;

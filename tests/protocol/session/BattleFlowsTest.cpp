@@ -4,7 +4,7 @@ class BattleFlowsTest : public SessionFlowTest {
 protected:
     void StartStage7() { Session().StartDungeon(7, 2, eGameType::Dungeon, 1, "12,37", NoteReply(), 900); }
     void ReportStage7(std::function<void(const Text&)> onFailure = {}) {
-        Session().GameResult(7, 3, 2, 1, 4, NoteReply(), "", onFailure);
+        Session().GameResult(7, 3, 2, 1, 4, NoteReply(), "", std::move(onFailure));
     }
 };
 

@@ -67,7 +67,7 @@ constexpr int64_t kLateSeconds = 3;
 }  // namespace
 
 WebResponse TestServer::Serve(const WebRequest& request) {
-    const WebResponse lost{.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
+    WebResponse lost{.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
     const std::string type = Form(request.m_strQuery).Get("type");
     BringInLate(Now());
     // Only the game's requests go astray: they are what the game sends again, and a lost picture would only be
