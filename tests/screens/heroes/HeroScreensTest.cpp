@@ -12,11 +12,17 @@
 #include "screens/heroes/roster/Disassembly.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
+#include "screens/heroes/summon/SummonCubeControl.h"
+#include "screens/heroes/summon/SummonHeroWindow.h"
+#include "screens/heroes/widgets/HeroItem_Simple.h"
 #include "screens/heroes/widgets/HeroListItem.h"
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
 #include "shell/GetString.h"
 #include "shell/message/MessageBox.h"
+#include "shell/window/BlockerWindow.h"
+#include "tests/protocol/ProtocolTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
 
 using testing::ElementsAre;
@@ -67,6 +73,31 @@ struct HeroScreensTest : GameTest {
     static std::string ShownName() { return OnHeroPage("m_CharacterNameLabel").GetComponent<Label>()->GetText(); }
 
     int64_t m_nLastSerial = 100;
+};
+
+/// With a server that gives every request the same answer.
+struct SummonWindowTest : StubbedSession<HeroScreensTest> {
+    /// A summon reply that brings heroes of these codes.
+    void AnswerSummon(const std::vector<int>& codes) {
+        std::string heroes;
+        for (const int code : codes) {
+            if (!heroes.empty()) heroes += ",";
+            heroes +=
+                fmt::format(R"({{"hr_sid": "{}", "hr_code": "{}", "hr_level": "1", "hr_grade": "1", "hr_rare": "3"}})",
+                            ++m_nLastSerial, code);
+        }
+        AnswerSuccess(R"({"ITEM_RESULT": {}, "pl_summon_cnt": "10", "pl_summon_level": "0", "NEW_HERO_LIST": [)" +
+                      heroes + "]}");
+    }
+
+    /// The codes of the heroes on the cards, 0 for a card without one.
+    static std::vector<int> Cards() {
+        std::vector<int> codes;
+        for (const auto& card : Root().m_SummonHeroWindow->m_HeroItemList) {
+            codes.push_back(card->GetHeroData() ? card->GetHeroData()->hr_code_i() : 0);
+        }
+        return codes;
+    }
 };
 
 TEST_F(HeroScreensTest, OnlyTheWeakerUntrainedCopiesAreSpare) {
@@ -294,6 +325,32 @@ TEST_F(HeroScreensTest, APartnerWhoIsGoneLeavesAnEmptyCellThatPicksANewOne) {
     Tap(cell.GetNode());
     EXPECT_TRUE(Root().m_ManageHeroWindow.IsVisible());
     EXPECT_FALSE(Root().m_CharacterInfoWindow.IsVisible());
+}
+
+TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLetsThePlayerGoOn) {
+    SummonHeroWindow& window = *Root().m_SummonHeroWindow;
+    window.ShowSummonHeroWindow(nullptr);
+    AnswerSummon({1, -27, 2, 3, 1, 2, 999999, 3, 1, 999999});
+    {
+        // The strangers still join the roster, whose power sums complain of them.
+        const ExpectedErrors errors;
+        window.OnSummonTen();
+        FinishHttpRequests();
+        RunSeconds(10);
+        for (const std::string& line : errors.Lines()) EXPECT_THAT(line, testing::HasSubstr("Invalid HeroCode"));
+    }
+    EXPECT_FALSE(Root().m_BlockerWindow.IsVisible());
+    EXPECT_TRUE(window.m_SummonCube->IsActiveSelf());
+    EXPECT_THAT(Cards(), ElementsAre(1, 0, 2, 3, 1, 2, 0, 3, 1, 0));
+
+    AnswerSummon({2});
+    window.OnSummonOne();
+    FinishHttpRequests();
+    RunSeconds(3);
+    EXPECT_FALSE(Root().m_BlockerWindow.IsVisible());
+    EXPECT_EQ(Cards().back(), 2);
+    window.m_HeroItemList.back()->OnClickItem();
+    EXPECT_TRUE(Root().m_CharacterInfoWindow.IsVisible());
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "data/SessionData.h"
 #include "data/rules/SummonRules.h"
 #include "engine/animation/SpriteAnimator.h"
+#include "engine/core/Log.h"
 #include "engine/widgets/Label.h"
 #include "screens/heroes/HeroDetail.h"
 #include "screens/heroes/summon/SummonBox.h"
@@ -45,6 +46,11 @@ Routine SummonHeroWindow::SummonProcess(int count) {
             co_await Seconds(0.7f);
             m_SummonBox->CloseAll(false);
             co_await Seconds(kClosingTime);
+        }
+        // A hero that these tables do not know yet gets no door and no card; the others still arrive.
+        if (!hero->GetHeroCode()) {
+            Log::Warning("A summoned hero has the unknown code {}", hero->hr_code);
+            continue;
         }
         if (index == kLastCard) {
             AudioPlayer::Instance().SummonHero_Preview();
