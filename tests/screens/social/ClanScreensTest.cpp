@@ -2,6 +2,7 @@
 
 #include "data/TimeManager.h"
 #include "engine/layout/LayoutBox.h"
+#include "engine/layout/Layouts.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
@@ -10,6 +11,7 @@
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ClanRequests.h"
 #include "screens/social/clans/chat/ChatLines.h"
+#include "screens/social/clans/chat/ClanChatItemCtrl.h"
 #include "screens/social/clans/chat/ClanChatView.h"
 #include "screens/social/clans/hub/ClanWindow.h"
 #include "screens/social/clans/members/ClanMemberInfo.h"
@@ -131,6 +133,31 @@ TEST_F(ClanChatTest, AnotherClanOrAccountStartsItsChatAfresh) {
     EXPECT_THAT(Stored(), testing::ElementsAre("60"));
     EXPECT_EQ(Open({}), "60");
     EXPECT_THAT(Stored(), testing::ElementsAre("60"));
+}
+
+TEST_F(ClanChatTest, TheFirstLineOfARunDropsUnderItsNameAndTheRestCloseUpTaller) {
+    Session().PLAYER_INFO->pl_clan = "5";
+    std::string lines;
+    for (const char* sender : {"7", "7", "8", "8", "8"}) {
+        if (!lines.empty()) lines += ",";
+        lines +=
+            fmt::format(R"({{"cc_sid":"{}","cc_update":"1","cc_type":"MSG","mb_sid":"{}"}})", lines.size(), sender);
+    }
+    AnswerSuccess(R"({"CLAN_CHAT_LIST":[)" + lines + "]}");
+    Root().m_hClanWindow->m_hClanChatView->ShowClanChatView();
+    FinishHttpRequests();
+
+    std::vector<std::tuple<bool, float, float>> drawn;
+    for (const auto& bubble : Root().m_hClanWindow->GetNode().GetComponentsInChildren<ClanChatItemCtrl>()) {
+        if (!bubble->IsActiveSelf()) continue;
+        const Node& area = Named(bubble->GetNode(), "m_BubbleArea");
+        drawn.emplace_back(Named(bubble->GetNode(), "m_NameLebel").IsActiveSelf(), bubble->GetNode().Position().y,
+                           Layouts::SizeOf(area).y);
+    }
+    using Row = std::tuple<bool, float, float>;
+    const Row first = {true, -9, 85};
+    const Row following = {false, 0, 90};
+    EXPECT_THAT(drawn, testing::ElementsAre(first, following, first, following, following));
 }
 
 /// The member tab of clan 5, whose master is member 12; the player is member 11. The server answers as the test says.
