@@ -6,6 +6,7 @@
 #include "shell/widgets/SimpleToggleButton.h"
 #include "shell/widgets/TooltipWindow.h"
 #include "tests/shell/widgets/WidgetTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 
 namespace {
 
@@ -58,7 +59,11 @@ TEST_F(WidgetTest, ATooltipStaysOnTheScreenAndGoesWithItsLauncher) {
     Lift();
 
     icon.SetActive(true);
-    icon.SetSprite("Items_1");
+    {
+        // No consumable has this code, and so no picture has this name.
+        const ExpectedErrors errors;
+        icon.SetSprite("Items_1");
+    }
     Press(icon.GetNode().WorldPosition());
     EXPECT_FALSE(text->IsActiveInScene());
 }
