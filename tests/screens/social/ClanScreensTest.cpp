@@ -25,6 +25,7 @@
 #include "shell/MainScene.h"
 #include "shell/message/MessageBox.h"
 #include "tests/protocol/ProtocolTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -285,12 +286,15 @@ TEST_F(ClanScreensTest, TheMapKeepsTheBarredHeroAndClosesOnARagingWarWithoutAnEn
     CClanInfoInfoResultData war;
     war.WAR_STATE = "MATCHING";
     war.WAR_START_DATE = "0";
-    for (const auto& [text, code] : {std::pair("0", 0), std::pair("", -1), std::pair("1003", 1003)}) {
+    const ExpectedErrors errors;
+    for (const auto& [text, code] : {std::pair("0", 0), std::pair("", -1), std::pair("1004", 1004)}) {
         war.WAR_EXCEPT_HERO = text;
         map.UpdateClanWar(war);
         EXPECT_EQ(ClanWarWindow::GetExceptHeroCode(), code) << text;
         EXPECT_EQ(barred.IsActiveSelf(), code != 0) << text;
     }
+    // A code that is no number still shows the button, with a picture that cannot exist.
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre("There is no picture called \"Mon-1_1_ID01\""));
 
     map.ShowWindow();
     war.WAR_STATE = "ING";

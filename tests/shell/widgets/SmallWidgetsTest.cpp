@@ -7,6 +7,7 @@
 #include "shell/widgets/TooltipLauncher.h"
 #include "shell/widgets/TooltipWindow.h"
 #include "tests/shell/widgets/WidgetTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 
 namespace {
 
@@ -59,7 +60,11 @@ TEST_F(WidgetTest, ATooltipStaysOnTheScreenAndGoesWithItsLauncher) {
     Lift();
 
     icon.SetActive(true);
-    icon.SetSprite("Items_1");
+    {
+        // No consumable has this code, and so no picture has this name.
+        const ExpectedErrors errors;
+        icon.SetSprite("Items_1");
+    }
     Press(icon.GetNode().WorldPosition());
     EXPECT_FALSE(text->IsActiveInScene());
 }
