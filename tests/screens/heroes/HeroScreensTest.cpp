@@ -169,6 +169,22 @@ TEST_F(HeroScreensTest, TheAutomaticDeckTakesTheBestOfEachKindThatTheModeAdmits)
     EXPECT_THAT(DeckRules::AutoDeck(Dungeon, 0), ElementsAre(barred, fallen));
 }
 
+TEST_F(HeroScreensTest, TheAutomaticDeckIsStoredInTheOrderOfItsSlots) {
+    Own(1, 50);
+    Own(2, 5);
+    Own(3, 30);
+    Own(4, 1);
+    HeroDeckControl& deck = OpenDeck(eGameType::Dungeon);
+    deck.SetAutoDeckData(false);
+
+    std::vector<std::string> stored;
+    for (const Text* slot : Session().GetHeroDeck(eGameType::Dungeon)->Slots()) {
+        if (*slot != "0") stored.push_back(slot->Str());
+    }
+    EXPECT_EQ(fmt::to_string(fmt::join(stored, ",")), deck.GetHeroSIDArray());
+    EXPECT_EQ(deck.GetHeroSIDArray(), "101,102,103,104");
+}
+
 TEST_F(HeroScreensTest, ALopsidedDeckIsQuestionedFromLevelThirty) {
     const auto champion = Own(1);
     for (int code = 2; code <= 6; ++code) Own(code);
