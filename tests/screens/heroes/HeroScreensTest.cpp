@@ -343,6 +343,19 @@ TEST_F(HeroScreensTest, APartnerWhoIsGoneLeavesAnEmptyCellThatPicksANewOne) {
     EXPECT_FALSE(Root().m_CharacterInfoWindow.IsVisible());
 }
 
+TEST_F(HeroScreensTest, HoldingThePartnerOpensItsPageWithoutAMark) {
+    const auto leader = Own(1004);
+    const auto partner = Own(Util::ToInt(leader->GetHeroCode()->hr_second, 0));
+    leader->hr_second = partner->hr_sid;
+    partner->hr_second = leader->hr_sid;
+    ShowHeroDetail(leader->hr_sid_i(), {}, nullptr);
+    partner->m_bSelect = true;
+
+    Invoke(OnHeroPage("m_SecondHero").GetComponent<HeroListItem>()->OnLongPressDelegate);
+    EXPECT_EQ(ShownName(), std::string(partner->GetHeroCode()->hr_name()));
+    EXPECT_FALSE(partner->m_bSelect);
+}
+
 TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLetsThePlayerGoOn) {
     SummonHeroWindow& window = *Root().m_SummonHeroWindow;
     window.ShowSummonHeroWindow(nullptr);
