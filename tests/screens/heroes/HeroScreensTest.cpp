@@ -4,18 +4,23 @@
 #include "engine/layout/LayoutBox.h"
 #include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "screens/heroes/HeroDetail.h"
+#include "screens/heroes/book/HeroBookEntries.h"
+#include "screens/heroes/book/HeroBookPopupWindow.h"
 #include "screens/heroes/deck/DeckRules.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "screens/heroes/roster/Disassembly.h"
+#include "screens/heroes/roster/HeroInfoPopup.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/heroes/summon/SummonCubeControl.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/heroes/widgets/HeroItem_Simple.h"
 #include "screens/heroes/widgets/HeroListItem.h"
+#include "screens/heroes/widgets/HeroPortrait.h"
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
 #include "shell/GetString.h"
@@ -380,6 +385,37 @@ TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLet
     EXPECT_EQ(Cards().back(), 2);
     window.m_HeroItemList.back()->OnClickItem();
     EXPECT_TRUE(Root().m_CharacterInfoWindow.IsVisible());
+}
+
+TEST_F(HeroScreensTest, ANewHerosCardFadesInFromTheDarkAndEndsWhiteOnTheStepThatNearsWhite) {
+    const auto hero = Own(1);
+    Root().m_HeroInfoPopup->ShowHeroInfoPopup(hero->hr_sid_i(), nullptr, eHeroInfoPopupMode::ShowResult, 1, 1);
+    const auto& card = *Root().m_HeroInfoPopup.Root().GetComponentsInChildren<HeroItem_Simple>().front();
+    const Sprite& sprite = *card.GetNode().GetComponentsInChildren<HeroPortrait>().front()->m_CharacterSprite;
+    EXPECT_LT(sprite.GetColor().r, 0.5f);
+    for (int step = 0; step < 200 && sprite.GetColor() != Color::White; ++step) {
+        EXPECT_LE(sprite.GetColor().r, 0.95f);
+        RunFrames(1);
+    }
+    EXPECT_EQ(sprite.GetColor(), Color::White);
+}
+
+TEST_F(HeroScreensTest, TheBookClaimButtonIsGreyWithItsCaptionUnlessTheRewardWaits) {
+    const auto entries = HeroBookEntries::All();
+    const auto closed = std::ranges::find_if(entries, [](const auto& entry) { return !entry->m_bOpen; });
+    ASSERT_NE(closed, entries.end());
+    HeroBookPopupWindow& popup = *Root().m_HeroBookPopupWindow;
+    const auto caption = [] {
+        for (const auto& label : Root().m_HeroBookPopupWindow.Root().GetComponentsInChildren<Label>()) {
+            if (label->GetText() == GetString("BUTTON_BOOK_CLAIM")) return label->GetColor();
+        }
+        throw std::runtime_error("the claim button has no caption");
+    };
+    popup.ShowHeroBookPopupWindow(*closed, nullptr);
+    EXPECT_NE(caption(), Color::White);
+    (*closed)->m_bOpen = true;
+    popup.ShowHeroBookPopupWindow(*closed, nullptr);
+    EXPECT_EQ(caption(), Color::White);
 }
 
 }  // namespace
