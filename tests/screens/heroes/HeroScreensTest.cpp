@@ -5,6 +5,8 @@
 #include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "screens/heroes/HeroDetail.h"
+#include "screens/heroes/creature/LevelUpDragonControl.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/heroes/deck/DeckRules.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
@@ -351,6 +353,30 @@ TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLet
     EXPECT_EQ(Cards().back(), 2);
     window.m_HeroItemList.back()->OnClickItem();
     EXPECT_TRUE(Root().m_CharacterInfoWindow.IsVisible());
+}
+
+TEST_F(HeroScreensTest, TheDragonRowHasItsOwnPriceWhateverTheTableSays) {
+    auto& table = Session().m_hTobbleSkillodeTable;
+    const auto dragonRow = [&] {
+        return std::ranges::find_if(table, [](const auto& row) { return row->rs_code == "100"; });
+    };
+    ASSERT_NE(dragonRow(), table.end());
+    (*dragonRow())->rs_price_ratio = "100";
+    for (const bool withRow : {true, false}) {
+        if (!withRow) table.erase(dragonRow());
+        for (const auto& [level, price] : {std::pair{"0", "30000"}, {"9", "5.1M"}}) {
+            Session().PLAYER_INFO->pl_tobble_mainskill = level;
+            Root().m_ManageTobbleWindow->ShowTobbleWindow(nullptr);
+            ASSERT_TRUE(Root().m_ManageTobbleWindow.IsVisible());
+            std::vector<std::string> texts;
+            for (const auto& label :
+                 Root().m_ManageTobbleWindow->m_LevelUpDragonControl->GetNode().GetComponentsInChildren<Label>()) {
+                texts.push_back(label->GetText());
+            }
+            EXPECT_THAT(texts, testing::Contains(price)) << level << (withRow ? " with" : " without") << " its row";
+            Root().m_ManageTobbleWindow->OnCloseWindow();
+        }
+    }
 }
 
 }  // namespace
