@@ -26,6 +26,7 @@
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TestDecks.h"
 
 using testing::ElementsAre;
 
@@ -169,6 +170,20 @@ TEST_F(HeroScreensTest, TheAutomaticDeckTakesTheBestOfEachKindThatTheModeAdmits)
     EXPECT_THAT(DeckRules::AutoDeck(SPECIAL_DUNGEON9, 0), ElementsAre());
     Session().PLAYER_INFO->pl_level = "4";
     EXPECT_THAT(DeckRules::AutoDeck(Dungeon, 0), ElementsAre(barred, fallen));
+}
+
+TEST_F(HeroScreensTest, AHeroThatTheTablesLackLeavesItsDeckSlotEmptyAndTheRestOnShow) {
+    std::vector<int> codes;
+    {
+        const ExpectedErrors errors;
+        TestDecks::Enlist({{1004}, {999999}, {2}, {3}}, eGameType::Dungeon, false);
+        for (const auto& cell : OpenDeck(eGameType::Dungeon).m_HeroList) {
+            codes.push_back(cell->GetItemData() ? cell->GetItemData()->hr_code_i() : 0);
+        }
+        EXPECT_THAT(errors.Lines(), testing::Contains("Unexpected Hero! - 999999"));
+    }
+    EXPECT_TRUE(Root().m_hHeroDeckWindow.IsVisible());
+    EXPECT_THAT(codes, ElementsAre(1004, 2, 3, 0, 0, 0));
 }
 
 TEST_F(HeroScreensTest, ALopsidedDeckIsQuestionedFromLevelThirty) {
