@@ -8,6 +8,8 @@
 #include "screens/heroes/HeroDetail.h"
 #include "screens/heroes/book/HeroBookEntries.h"
 #include "screens/heroes/book/HeroBookPopupWindow.h"
+#include "screens/heroes/creature/LevelUpDragonControl.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/heroes/deck/DeckRules.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
@@ -29,6 +31,7 @@
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TestDecks.h"
 
 using testing::ElementsAre;
 
@@ -188,6 +191,20 @@ TEST_F(HeroScreensTest, TheAutomaticDeckIsStoredInTheOrderOfItsSlots) {
     }
     EXPECT_EQ(fmt::to_string(fmt::join(stored, ",")), deck.GetHeroSIDArray());
     EXPECT_EQ(deck.GetHeroSIDArray(), "101,102,103,104");
+}
+
+TEST_F(HeroScreensTest, AHeroThatTheTablesLackLeavesItsDeckSlotEmptyAndTheRestOnShow) {
+    std::vector<int> codes;
+    {
+        const ExpectedErrors errors;
+        TestDecks::Enlist({{1004}, {999999}, {2}, {3}}, eGameType::Dungeon, false);
+        for (const auto& cell : OpenDeck(eGameType::Dungeon).m_HeroList) {
+            codes.push_back(cell->GetItemData() ? cell->GetItemData()->hr_code_i() : 0);
+        }
+        EXPECT_THAT(errors.Lines(), testing::Contains("Unexpected Hero! - 999999"));
+    }
+    EXPECT_TRUE(Root().m_hHeroDeckWindow.IsVisible());
+    EXPECT_THAT(codes, ElementsAre(1004, 2, 3, 0, 0, 0));
 }
 
 TEST_F(HeroScreensTest, ALopsidedDeckIsQuestionedFromLevelThirty) {
@@ -416,6 +433,30 @@ TEST_F(HeroScreensTest, TheBookClaimButtonIsGreyWithItsCaptionUnlessTheRewardWai
     (*closed)->m_bOpen = true;
     popup.ShowHeroBookPopupWindow(*closed, nullptr);
     EXPECT_EQ(caption(), Color::White);
+}
+
+TEST_F(HeroScreensTest, TheDragonRowHasItsOwnPriceWhateverTheTableSays) {
+    auto& table = Session().m_hTobbleSkillodeTable;
+    const auto dragonRow = [&] {
+        return std::ranges::find_if(table, [](const auto& row) { return row->rs_code == "100"; });
+    };
+    ASSERT_NE(dragonRow(), table.end());
+    (*dragonRow())->rs_price_ratio = "100";
+    for (const bool withRow : {true, false}) {
+        if (!withRow) table.erase(dragonRow());
+        for (const auto& [level, price] : {std::pair{"0", "30000"}, {"9", "5.1M"}}) {
+            Session().PLAYER_INFO->pl_tobble_mainskill = level;
+            Root().m_ManageTobbleWindow->ShowTobbleWindow(nullptr);
+            ASSERT_TRUE(Root().m_ManageTobbleWindow.IsVisible());
+            std::vector<std::string> texts;
+            for (const auto& label :
+                 Root().m_ManageTobbleWindow->m_LevelUpDragonControl->GetNode().GetComponentsInChildren<Label>()) {
+                texts.push_back(label->GetText());
+            }
+            EXPECT_THAT(texts, testing::Contains(price)) << level << (withRow ? " with" : " without") << " its row";
+            Root().m_ManageTobbleWindow->OnCloseWindow();
+        }
+    }
 }
 
 }  // namespace
