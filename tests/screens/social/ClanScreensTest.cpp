@@ -230,7 +230,7 @@ TEST_F(ClanMemberTest, AHandOverChangesNothingStoredWhenThePlayerIsNoLongerAmong
 TEST_F(ClanMemberTest, ARevoltCrownsThePlayerAndReloadsOnlyWhenTheOldMasterIsStored) {
     const int64_t sixDaysAgo = TimeManager::GetCurrentTimestamp() - 6 * 86400;
     for (const std::string masterSerial : {"12", "13"}) {
-        AnswerSuccess(R"({"CLAN_INFO":{"cl_sid":"5","cl_master_sid":")" + masterSerial +
+        AnswerSuccess(R"({"CLAN_INFO":{"cl_sid":"5","cl_icon":"1","cl_master_sid":")" + masterSerial +
                       R"("},"CLAN_MEMBER_LIST":[{"mb_sid":"11","cm_grade":"1"},{"mb_sid":"12","cm_grade":"10",)"
                       R"("pl_logindate":")" +
                       ToText(sixDaysAgo) + R"("}]})");

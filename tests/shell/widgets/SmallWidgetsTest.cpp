@@ -107,7 +107,8 @@ TEST_F(WidgetTest, ATooltipHangsAboveTheFingerUnlessItWouldLeaveTheTop) {
         SCOPED_TRACE(test.finger.x);
         SCOPED_TRACE(test.finger.y);
         launcher.m_ItemCategory = test.category;
-        launcher.m_nSID = 10951;
+        // A stage's boxes are numbered from 1; the other kinds take a consumable's code.
+        launcher.m_nSID = test.category == eItemCategory::REWARDBOX ? 1 : 10951;
         launcher.m_nCustom1 = launcher.m_nCustom2 = 1;
         const Rect bounds = boundsAfterPress(test.finger);
         EXPECT_NEAR(bounds.Center().x, test.point.x, 0.01f);
