@@ -148,4 +148,22 @@ TEST_F(VillageScreensTest, AMineOrCircusAtAnUnknownLevelShowsThePlainYield) {
     EXPECT_TRUE(Reads(circus, "x0"));
 }
 
+// The popup shrinks away after a claim; what it shows meanwhile is the next day's countdown.
+TEST_F(VillageScreensTest, TheTowerRedrawsItsCountdownFromTheClaimsTimers) {
+    Build(static_cast<int>(eVillageCode::MainTower), 1);
+    Session().GetVillageData()->vl_tower_date = "0";
+    Root().m_VillageWindow->ShowVillageWindow({}, eVillageCode::MainTower);
+    RunSeconds(1);
+    ASSERT_TRUE(Reads(Texts(Root().m_VillagePopupWindow), "Collect"));
+
+    AnswerSuccess(fmt::format(R"({{"ITEM_RESULT":{{"CashRet":"80","CashAdd":"20"}},
+        "VILLAGE_DATA":{{"vl_tower_date":"{}"}}}})",
+                              TimeManager::GetCurrentTimestamp()));
+    Root().m_VillagePopupWindow->OnRecvTowerReward();
+    FinishHttpRequests();
+    const auto texts = Texts(Root().m_VillagePopupWindow);
+    EXPECT_TRUE(Reads(texts, "24:00:00"));
+    EXPECT_FALSE(Reads(texts, "Collect"));
+}
+
 }  // namespace
