@@ -2,6 +2,7 @@
 #include "data/tables/rows/VillageLevelCode.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "screens/economy/shop/widgets/ConsumableItem_Counter.h"
 #include "screens/economy/village/CircusWindow.h"
 #include "screens/economy/village/GoldMineWindow.h"
 #include "screens/economy/village/VillagePopupWindow.h"
@@ -164,6 +165,27 @@ TEST_F(VillageScreensTest, TheTowerRedrawsItsCountdownFromTheClaimsTimers) {
     const auto texts = Texts(Root().m_VillagePopupWindow);
     EXPECT_TRUE(Reads(texts, "24:00:00"));
     EXPECT_FALSE(Reads(texts, "Collect"));
+}
+
+// A level whose table leaves its first columns empty: the rest stay where the table puts them.
+TEST_F(VillageScreensTest, ACostKeepsTheColumnsOfTheTable) {
+    const auto row = Session().GetVillageLevelCode(static_cast<int>(eVillageCode::Storage), 1);
+    row->vl_cond_village1 = "0";
+    row->vl_cond_level1 = "0";
+    row->vl_cond_village2 = ToText(static_cast<int>(eVillageCode::MainTower));
+    row->vl_cond_level2 = "5";
+    row->im_code1 = row->im_code3 = "0";
+    row->im_code2 = ToText(kMushroom);
+    row->im_cnt2 = "4";
+    Session().PLAYER_SETTING_INFO = MakeShared<CPlayerSetting>();
+    Root().m_VillageWindow->ShowVillageWindow({}, eVillageCode::Storage);
+
+    EXPECT_TRUE(Reads(Texts(Root().m_VillagePopupWindow), "Needs  / Roll Tower Lv.5"));
+    std::vector<int> counters;
+    for (const auto& counter : Root().m_VillagePopupWindow.Root().GetComponentsInChildren<ConsumableItem_Counter>()) {
+        counters.push_back(counter->GetItemCode());
+    }
+    EXPECT_EQ(counters, (std::vector<int>{0, kMushroom, 0}));
 }
 
 }  // namespace
