@@ -305,11 +305,11 @@ void PlayDungeon::SetOpponentInfo_Clanwar(const CStartClanWarInfoResultData& sta
 
 void PlayDungeon::SetTurnCount(int count) {
     if (count < 0) count = 1;
-    m_TurnArea->SetActive(count > 0);
-
     const int multiplier = ToInt32(DamageProcessor::DAMAGE_RATIO);
     std::string text = count > 0 ? GetString("LABEL_TURN_COUNT", count) : "";
-    if (count > 0 && multiplier >= 2) text += fmt::format(" ({})", GetString("LABEL_TURN_DAMAGE", multiplier));
+    // Between waves the count is gone, but the multiplier stays on show until the next turn sets it anew.
+    if (multiplier >= 2) text += fmt::format(" ({})", GetString("LABEL_TURN_DAMAGE", multiplier));
+    m_TurnArea->SetActive(!text.empty());
     m_TurnCount->SetText(text);
     m_TurnCount->SetColor(multiplier < 2 ? Color::White : multiplier == 2 ? kDoubleDamageColor : kHeavyDamageColor);
 }

@@ -1,0 +1,58 @@
+#include "battle/flow/window/EndPoint.h"
+#include "battle/units/damage/DamageProcessor.h"
+#include "engine/draw/Screen.h"
+#include "engine/widgets/Label.h"
+#include "shell/GetString.h"
+#include "tests/battle/flow/BattleFlowTest.h"
+
+namespace {
+
+struct BattleWindowTest : BattleFlowTest {
+    void TearDown() override {
+        DamageProcessor::DAMAGE_RATIO = 1;
+        Screen::SetDeviceSize(0, 0);
+        BattleFlowTest::TearDown();
+    }
+
+    /// A widget of the battle window, by its id.
+    static const Node& Find(std::string_view id) {
+        if (const Node* found = Search(Battle().GetNode(), id)) return *found;
+        throw std::runtime_error("no " + std::string(id));
+    }
+
+    static const Node* Search(const Node& node, std::string_view id) {
+        for (const auto& child : node.Children()) {
+            if (child->Name() == id) return child.get();
+            if (const Node* found = Search(*child, id)) return found;
+        }
+        return nullptr;
+    }
+};
+
+TEST_F(BattleWindowTest, TheTurnLabelShowsTheMultiplierEvenBetweenWaves) {
+    struct Case {
+        int count;
+        float ratio;
+        std::string text;
+        Color color;
+    };
+    const Color white = Color::White;
+    const Color green = Color::FromRgb(0x74E843);
+    const Color red = Color::FromRgb(0xFF6A5A);
+    const std::string turn3 = GetString("LABEL_TURN_COUNT", 3);
+    const std::string turn1 = GetString("LABEL_TURN_COUNT", 1);
+    const std::string x2 = " (" + GetString("LABEL_TURN_DAMAGE", 2) + ")";
+    const std::string x4 = " (" + GetString("LABEL_TURN_DAMAGE", 4) + ")";
+    for (const Case& test : {Case{0, 1, "", white}, Case{0, 2.5f, x2, green}, Case{3, 1.9f, turn3, white},
+                             Case{3, 2, turn3 + x2, green}, Case{-4, 4, turn1 + x4, red}}) {
+        SCOPED_TRACE(testing::Message() << test.count << " at " << test.ratio);
+        DamageProcessor::DAMAGE_RATIO = test.ratio;
+        Battle().SetTurnCount(test.count);
+        const Label& label = *Find("m_TurnCount").GetComponent<Label>();
+        EXPECT_EQ(label.GetText(), test.text);
+        EXPECT_EQ(label.GetColor(), test.color);
+        EXPECT_EQ(Find("m_TurnArea").IsActiveSelf(), !test.text.empty());
+    }
+}
+
+}  // namespace
