@@ -55,4 +55,16 @@ TEST_F(BattleWindowTest, TheTurnLabelShowsTheMultiplierEvenBetweenWaves) {
     }
 }
 
+TEST_F(BattleWindowTest, TheMainLeagueRaisesItsStatuesAndDrawsThemTogether) {
+    const auto statues = [this](eGameType type) {
+        Start(type);
+        // They stand up once both teams are there.
+        RunUntil([] { return Find("m_StatusLeftObj").IsActiveSelf(); });
+        return std::pair{Find("m_StatusLeftObj").Position(), Find("m_StatusRightObj").Position()};
+    };
+    const auto [left, right] = statues(eGameType::LeaderPVP);
+    EXPECT_EQ(statues(eGameType::MainPVP), std::pair(left + Vec2(15, 30), right + Vec2(-22, 30)));
+    EXPECT_EQ(statues(eGameType::LeaderPVP), std::pair(left, right));
+}
+
 }  // namespace

@@ -41,6 +41,15 @@ namespace {
 constexpr float kSplashTime = 0.5f;
 constexpr Color kDoubleDamageColor = Color::FromRgb(0x74E843);
 constexpr Color kHeavyDamageColor = Color::FromRgb(0xFF6A5A);
+/// From where the layout puts the statues in every other arena.
+constexpr Vec2 kMainLeagueLeftStatue{15, 30};
+constexpr Vec2 kMainLeagueRightStatue{-22, 30};
+
+/// Moves a laid-out node by `shift` instead of the shift it was given last, keeping the layout's own place.
+void ShiftFromLayout(Node& node, Vec2 shift, Vec2& applied) {
+    node.SetPosition(node.Position() + shift - applied);
+    applied = shift;
+}
 
 std::string LeagueName(eGameType type, int64_t league) {
     switch (type) {
@@ -174,6 +183,10 @@ void PlayDungeon::PrepareView() {
 void PlayDungeon::CheckResolution() {
     // The layout places everything else.
     m_fTeamTop = !Screen::IsTall() ? 160 : IsPVPMode() ? 120 : 140;
+    // The main league's statues stand higher and a little closer together.
+    const bool mainLeague = m_DungeonType == eGameType::MainPVP;
+    ShiftFromLayout(*m_StatusLeftObj, mainLeague ? kMainLeagueLeftStatue : Vec2{}, m_hStatusLeftShift);
+    ShiftFromLayout(*m_StatusRightObj, mainLeague ? kMainLeagueRightStatue : Vec2{}, m_hStatusRightShift);
 }
 
 void PlayDungeon::SetUpStory(int stage, int level) {
