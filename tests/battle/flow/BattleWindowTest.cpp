@@ -67,4 +67,18 @@ TEST_F(BattleWindowTest, TheMainLeagueRaisesItsStatuesAndDrawsThemTogether) {
     EXPECT_EQ(statues(eGameType::LeaderPVP), std::pair(left, right));
 }
 
+TEST_F(BattleWindowTest, TheChestStandsAsHighInAnArenaAsOnAStageAndLowerOnATallScreen) {
+    for (const auto [type, height, y] : {std::tuple{eGameType::Dungeon, 854, 130.0f},
+                                         {eGameType::Dungeon, 1056, 105.0f},
+                                         {eGameType::MainPVP, 1056, 105.0f}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " at " << height);
+        Screen::SetDeviceSize(480, height);
+        Start(type);
+        FellEveryWave();
+        const Node& chest = Battle().GetEndPoint()->GetNode();
+        EXPECT_FLOAT_EQ(Battle().m_Field->ToLocal(chest.WorldPosition()).y, y);
+        Battle().CloseDungeon();
+    }
+}
+
 }  // namespace
