@@ -49,14 +49,20 @@ std::string HashPassword(std::string_view password, int rounds) {
 }
 
 bool MatchesPassword(std::string_view password, std::string_view stored) {
+    const std::optional<StoredPassword> parts = ReadStoredPassword(stored);
+    return parts && IsSameHash(Stretch(password, parts->m_strSalt, parts->m_nRounds), parts->m_strHash);
+}
+
+std::optional<StoredPassword> ReadStoredPassword(std::string_view stored) {
     const size_t first = stored.find(':');
     const size_t last = stored.rfind(':');
     int rounds = 0;
     std::from_chars(stored.data(), stored.data() + stored.size(), rounds);
-    if (first == last || rounds < 1) return false;
+    if (first == last || rounds < 1) return std::nullopt;
+    return StoredPassword{rounds, stored.substr(first + 1, last - first - 1), stored.substr(last + 1)};
+}
 
-    const std::string_view expected = stored.substr(last + 1);
-    const std::string actual = Stretch(password, stored.substr(first + 1, last - first - 1), rounds);
+bool IsSameHash(std::string_view actual, std::string_view expected) {
     return actual.size() == expected.size() && CRYPTO_memcmp(actual.data(), expected.data(), actual.size()) == 0;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -17,5 +18,16 @@ std::string Stretch(std::string_view text, std::string_view salt, int rounds);
 /// "rounds:salt:hash", with a fresh salt: how a password is stored.
 std::string HashPassword(std::string_view password, int rounds);
 bool MatchesPassword(std::string_view password, std::string_view stored);
+
+/// The parts of a stored password.
+struct StoredPassword {
+    int m_nRounds = 0;
+    std::string_view m_strSalt;
+    std::string_view m_strHash;
+};
+/// Nothing when `stored` is not a stored password.
+std::optional<StoredPassword> ReadStoredPassword(std::string_view stored);
+/// Compares in a time that tells nothing of where they differ.
+bool IsSameHash(std::string_view actual, std::string_view expected);
 
 }  // namespace server
