@@ -105,8 +105,9 @@ void ServerRequests(benchmark::State& state) {
 }
 BENCHMARK(ServerRequests)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// A player's server check while 16 other connections send their requests at a byte a second, each opened again as
-/// soon as the server closes it. They give up after 20 s. The goal for `p99_ms` is under 1000.
+/// A player's server check while the argument's count of other connections send their requests at a byte a second,
+/// each opened again as soon as the server closes it (`cut_off`). They give up after 20 s. The goal for `p99_ms` with
+/// 16 of them is under 1000.
 void ServerBesideSlowClients(benchmark::State& state) {
     TestServer host;
     TestClient client(host.Url());
@@ -115,11 +116,13 @@ void ServerBesideSlowClients(benchmark::State& state) {
     const std::string request = fmt::format(
         "POST /protocol/?type=checkserverdata HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 0\r\n\r\n", port);
 
-    const Crowd slow(kSlowClients, [&](const std::atomic<bool>& over) {
+    std::atomic<int> cutOff = 0;
+    const Crowd slow(static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
         std::unique_ptr<SlowClient> connection;
         for (auto giveUp = std::chrono::steady_clock::now() + 20s; !over && std::chrono::steady_clock::now() < giveUp;
              std::this_thread::sleep_for(1s)) {
-            if (!connection || !connection->Trickle()) connection = std::make_unique<SlowClient>(port, request);
+            if (connection && !connection->Trickle()) ++cutOff;
+            if (!connection || connection->IsCut()) connection = std::make_unique<SlowClient>(port, request);
         }
     });
     std::this_thread::sleep_for(100ms);
@@ -128,11 +131,17 @@ void ServerBesideSlowClients(benchmark::State& state) {
         timings.Time(client, "checkserverdata", client.Encode<CCheckServerDataInfo>());
         std::this_thread::sleep_for(50ms);
     }
+    state.counters["cut_off"] = cutOff.load();
 }
-BENCHMARK(ServerBesideSlowClients)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerBesideSlowClients)
+    ->Arg(0)
+    ->Arg(kSlowClients)
+    ->Iterations(150)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
-/// A player's server check while four others guess at another account's password as fast as the server answers,
-/// with the game's own count of rounds.
+/// A player's server check while the argument's count of others guess at another account's password as fast as the
+/// server answers (`guesses`), with the game's own count of rounds.
 void ServerBesideWrongPasswords(benchmark::State& state) {
     TestServer host;
     host.Configure(
@@ -141,11 +150,13 @@ void ServerBesideWrongPasswords(benchmark::State& state) {
     TestClient client(host.Url());
     client.SignIn(host.Prepare("veteran"));
 
-    const Crowd guessers(kPasswordGuessers, [&](const std::atomic<bool>& over) {
+    std::atomic<int> guesses = 0;
+    const Crowd guessers(static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
         TestClient guesser(host.Url());
         while (!over) {
             guesser.Error<CLoginInfo>(
                 {{"m_strMemberID", target.m_strId}, {"m_strPassword", "not it"}, {"m_nLoginType", 4}});
+            ++guesses;
         }
     });
     std::this_thread::sleep_for(100ms);
@@ -154,7 +165,13 @@ void ServerBesideWrongPasswords(benchmark::State& state) {
         timings.Time(client, "checkserverdata", client.Encode<CCheckServerDataInfo>());
         std::this_thread::sleep_for(20ms);
     }
+    state.counters["guesses"] = guesses.load();
 }
-BENCHMARK(ServerBesideWrongPasswords)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerBesideWrongPasswords)
+    ->Arg(0)
+    ->Arg(kPasswordGuessers)
+    ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
