@@ -22,7 +22,7 @@ constexpr int kItems = 500;
 constexpr int kSlowClients = 16;
 constexpr int kPasswordGuessers = 4;
 
-/// The lasting of requests, in milliseconds, and their median and 99th percentile at the end.
+/// The lasting of requests, in milliseconds, and their median, 99th percentile and longest at the end.
 class Timings {
 public:
     explicit Timings(benchmark::State& state) : m_State(state) {}
@@ -30,6 +30,7 @@ public:
         std::ranges::sort(m_Milliseconds);
         m_State.counters["median_ms"] = m_Milliseconds[m_Milliseconds.size() / 2];
         m_State.counters["p99_ms"] = m_Milliseconds[m_Milliseconds.size() * 99 / 100];
+        m_State.counters["max_ms"] = m_Milliseconds.back();
     }
     Timings(const Timings&) = delete;
 
