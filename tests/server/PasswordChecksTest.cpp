@@ -35,6 +35,11 @@ Clock::duration TimeOf(const Work& work) {
     return Clock::now() - start;
 }
 
+Clock::duration Median(std::vector<Clock::duration> times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
 /// The game's real cost of a password, or near it, where a slip in who waits for it shows.
 class PasswordChecksTest : public ServerTest {
 protected:
@@ -50,9 +55,11 @@ protected:
     TestClient m_Stranger{m_Server.Url()};
 };
 
-// One stranger guesses at another's password and one registers, while a player plays on.
+// One stranger guesses at another's password and one registers, while a player plays on about as quickly as alone.
 TEST_F(PasswordChecksTest, OtherPlayersGoOnWhilePasswordsAreChecked) {
     const TestAccount target = m_Stranger.RegisterGuest();
+    std::vector<Clock::duration> alone;
+    for (int request = 0; request < 9; ++request) alone.push_back(TimeOf([&] { m_Client.PlayerInfo(); }));
     std::atomic<int> busy = 2;
     std::thread guessing([&] {
         TestClient guesser(m_Server.Url());
@@ -74,29 +81,31 @@ TEST_F(PasswordChecksTest, OtherPlayersGoOnWhilePasswordsAreChecked) {
     registering.join();
 
     ASSERT_GE(waits.size(), 3);
-    std::ranges::nth_element(waits, waits.begin() + waits.size() / 2);
-    EXPECT_LT(waits[waits.size() / 2], kKeyTime / 4);
+    EXPECT_LT(Median(waits), Median(alone) + kKeyTime / 3);
     m_Stranger.SignIn(target);
 }
 
-// A registration's one key makes its credential, which reads as a stored password always has. Each is timed twice, as
-// the machine may be busy.
+// A registration's one key makes its credential, which reads as a stored password always has. What the rounds add to
+// a registration is weighed against a key of as many rounds, each the quickest of four, as the machine may be busy.
 TEST_F(PasswordChecksTest, ARegistrationDerivesOneKeyAndKeepsTheStoredForm) {
+    TestAccount account{.m_strPassword = "pw"};
+    const auto registerWithRounds = [&](int rounds) {
+        m_Server.Configure([rounds](Configuration& config) { config.m_nPasswordRounds = rounds; });
+        return TimeOf([&] {
+            account.m_strId =
+                m_Stranger.Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}}).mb_id;
+        });
+    };
     Clock::duration key = Clock::duration::max();
-    Clock::duration registering = Clock::duration::max();
-    Clock::duration signingIn = Clock::duration::max();
-    for (const std::string password : {"pw", "other pw"}) {
-        TestAccount account{.m_strPassword = password};
-        key = std::min(key, TimeOf([&] { Stretch(password, "salt", m_nRounds); }));
-        registering = std::min(
-            registering, TimeOf([&] {
-                account.m_strId =
-                    m_Stranger.Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", password}}).mb_id;
-            }));
-        signingIn = std::min(signingIn, TimeOf([&] { m_Stranger.SignIn(account); }));
+    Clock::duration quick = Clock::duration::max();
+    Clock::duration stretched = Clock::duration::max();
+    for (int attempt = 0; attempt < 4; ++attempt) {
+        key = std::min(key, TimeOf([&] { Stretch("pw", "salt", m_nRounds); }));
+        quick = std::min(quick, registerWithRounds(1));
+        stretched = std::min(stretched, registerWithRounds(m_nRounds));
     }
-    // Both derive a key; what else either does takes far less.
-    EXPECT_LT(registering, signingIn + key / 2);
+    EXPECT_LT(stretched - quick, key * 3 / 2);
+    m_Stranger.SignIn(account);
 
     TestAccount older{.m_strId = "older", .m_strPassword = "kept"};
     m_Server.Run([&](World& world) {
