@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,8 @@ std::string Fingerprint(std::string_view text);
 
 /// PBKDF2 in hexadecimal: a fingerprint that is slow to guess at.
 std::string Stretch(std::string_view text, std::string_view salt, int rounds);
+/// How many times this process has stretched a text, on any thread: what its password checks have cost.
+int64_t StretchesSoFar();
 
 /// "rounds:salt:hash", with a fresh salt: how a password is stored.
 std::string HashPassword(std::string_view password, int rounds);

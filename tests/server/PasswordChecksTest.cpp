@@ -85,27 +85,14 @@ TEST_F(PasswordChecksTest, OtherPlayersGoOnWhilePasswordsAreChecked) {
     m_Stranger.SignIn(target);
 }
 
-// A registration's one key makes its credential, which reads as a stored password always has. What the rounds add to
-// a registration is weighed against a key of as many rounds, each the quickest of four, as the machine may be busy.
+// A registration's one key makes its credential, which reads as a stored password always has.
 TEST_F(PasswordChecksTest, ARegistrationDerivesOneKeyAndKeepsTheStoredForm) {
     TestAccount account{.m_strPassword = "pw"};
-    const auto registerWithRounds = [&](int rounds) {
-        m_Server.Configure([rounds](Configuration& config) { config.m_nPasswordRounds = rounds; });
-        return TimeOf([&] {
-            account.m_strId =
-                m_Stranger.Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}}).mb_id;
-        });
-    };
-    Clock::duration key = Clock::duration::max();
-    Clock::duration quick = Clock::duration::max();
-    Clock::duration stretched = Clock::duration::max();
-    for (int attempt = 0; attempt < 4; ++attempt) {
-        key = std::min(key, TimeOf([&] { Stretch("pw", "salt", m_nRounds); }));
-        quick = std::min(quick, registerWithRounds(1));
-        stretched = std::min(stretched, registerWithRounds(m_nRounds));
-    }
-    EXPECT_LT(stretched - quick, key * 3 / 2);
+    const int64_t before = StretchesSoFar();
+    account.m_strId = m_Stranger.Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}}).mb_id;
+    EXPECT_EQ(StretchesSoFar() - before, 1);
     m_Stranger.SignIn(account);
+    EXPECT_EQ(StretchesSoFar() - before, 2);
 
     TestAccount older{.m_strId = "older", .m_strPassword = "kept"};
     m_Server.Run([&](World& world) {
