@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "battle/flow/box/TobbleBoxSlot.h"
 #include "battle/flow/creature/TobbleSkillButton.h"
 #include "battle/flow/items/IngameItemSlot.h"
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
@@ -69,6 +70,23 @@ TEST_F(BattleControlsTest, TheWatchdogFinishesAStalledTurnInManualPlay) {
     RunSeconds(4);
     EXPECT_FALSE(IsIdle());
     RunUntil(IsIdle);
+}
+
+TEST_F(BattleControlsTest, TheColosseumRollOpensTheDoorForEveryPlaceItTries) {
+    // Two a side: the first turn takes the places 0, 0 and 1, and the second one's middle door finds nobody at 2 to 5.
+    Start(eGameType::ColosseumPVP);
+    int rolls = 0;
+    bool rolling = false;
+    RunUntil([&] {
+        const bool now = Box().GetTobbleBoxStatus() == eTobbleBoxStatus::Opening;
+        rolls += now && !rolling;
+        rolling = now;
+        return rolls == 2;
+    });
+    RunSeconds(0.3f);
+    EXPECT_EQ(Box().GetTobbleBoxStatus(), eTobbleBoxStatus::Opening);
+    EXPECT_TRUE(Box().m_SlotList[1]->IsOpen());
+    EXPECT_FALSE(Box().m_SlotList[2]->IsOpen());
 }
 
 TEST_F(BattleControlsTest, TheTestKeyIsForDevelopersOnly) {

@@ -117,7 +117,10 @@ private:
     Routine CalcSlotData_Normal();
     Routine CalcSlotData_Colosseum();
     void FollowTutorial(int slot, TobbleCommand& command) const;
+    /// Opens the slot's door and puts the command behind it.
     void ShowCommand(int slot, const TobbleCommand& command);
+    /// Shows the command in the slot and queues it, leaving the door as it is.
+    void PutCommand(int slot, const TobbleCommand& command);
     eTobbleCommandType GetColosseumCommand();
     void AddColosseumCommandIndex();
     int CheckSlotLevel(eTobbleCommandType type);

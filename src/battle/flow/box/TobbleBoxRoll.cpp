@@ -43,16 +43,22 @@ void TobbleBox::FollowTutorial(int slot, TobbleCommand& command) const {
 }
 
 void TobbleBox::ShowCommand(int slot, const TobbleCommand& command) {
-    const auto shared = MakeShared<TobbleCommand>(command);
     m_SlotList[slot]->Open();
+    PutCommand(slot, command);
+}
+
+void TobbleBox::PutCommand(int slot, const TobbleCommand& command) {
+    const auto shared = MakeShared<TobbleCommand>(command);
     m_SlotList[slot]->SetStatus(shared, 1);
     AddCommand(shared);
 }
 
 Routine TobbleBox::CalcSlotData_Colosseum() {
     for (int slot = 0; slot < kSlotCount;) {
+        // The door opens for every place tried, also for one where nobody stands.
+        m_SlotList[slot]->Open();
         const eTobbleCommandType type = GetColosseumCommand();
-        if (type != None) ShowCommand(slot++, {type});
+        if (type != None) PutCommand(slot++, {type});
         co_await Seconds(kDoorInterval);
     }
 }
