@@ -1,8 +1,7 @@
 // The requests that are about the service rather than the game.
 
-#include <algorithm>
-
 #include "engine/core/Log.h"
+#include "engine/core/Unicode.h"
 #include "protocol/requests/AccountRequests.h"
 #include "server/frame/Handler.h"
 #include "server/shop/PaymentItems.h"
@@ -10,14 +9,8 @@
 namespace server {
 namespace {
 
+// A whole crash report with the form it is about, and little enough that no one can fill the log with a few.
 constexpr size_t kMaxLoggedBytes = 2000;
-
-// On one line and without control codes, so that a report can neither pose as other lines nor steer the terminal.
-std::string FitForLog(const std::string& report) {
-    std::string line = report.substr(0, kMaxLoggedBytes);
-    std::ranges::replace_if(line, [](unsigned char letter) { return std::iscntrl(letter); }, ' ');
-    return line;
-}
 
 CConfigInfoResult_Data SendConfig(World& world, const CConfigInfo&) {
     CConfigInfoResult_Data config = world.Limits();
@@ -35,7 +28,10 @@ Text AnswerCode(World&, const CCodeInfo&) {
 }
 
 CErrorReportingInfoResultData FileReport(World&, const CErrorReportingInfo& request) {
-    Log::Warning("Report from member {}: {}", AsLong(request.m_nMemberSID), FitForLog(request.m_strErrorData));
+    // Anyone may file one, so the member is only who the sender claims to be, and the text is shown on one line as it
+    // reads, with nothing in it that could pose as another line or steer the terminal.
+    Log::Warning("Report from member {}: {}", AsLong(request.m_nMemberSID),
+                 Unicode::Printable(request.m_strErrorData, kMaxLoggedBytes));
     return {.RESULT = "OK"};
 }
 

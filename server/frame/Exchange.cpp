@@ -1,5 +1,7 @@
 #include "server/frame/Exchange.h"
 
+#include <charconv>
+
 #include "engine/core/Log.h"
 #include "server/frame/Fields.h"
 #include "server/frame/Hooks.h"
@@ -12,6 +14,8 @@ namespace {
 
 // The tutorial saves its progress by adding this field to whichever request comes next.
 constexpr const char* kStoryField = "pl_story";
+// The transport numbers each new form, and a retry repeats the number.
+constexpr const char* kSequenceField = "m_nPSQ_";
 
 bool IsAnsweredDuringMaintenance(std::string_view type) {
     return type == "config" || type == "errorreporting";
@@ -50,11 +54,18 @@ std::string Exchange::Serve() {
     const Handler::Call call = handler->Read(m_Form);
     Player* player = handler->NeedsSession() ? &Authenticate() : nullptr;
 
-    Replies replies(m_World.Storage(), player ? player->Serial() : 0);
-    const std::string fingerprint = handler->Replays() ? FormFingerprint() : "";
-    if (const std::optional<std::string> earlier = replies.Find(fingerprint)) {
-        Require(!earlier->empty(), "IDS_ERROR_STALE_REQUEST");
-        return *earlier;
+    // Nothing ties a form sent without a session to its sender: two byte-identical registrations from two devices
+    // are two players, and must not share one account.
+    const bool replays = handler->Replays() && player;
+    std::optional<Replies> replies;
+    Replies::Form sent;
+    if (replays) {
+        replies.emplace(m_World.Storage(), player->Serial());
+        sent = {.m_strFingerprint = FormFingerprint(), .m_nSequence = SequenceNumber()};
+        if (const std::optional<std::string> earlier = replies->Find(sent)) {
+            Require(!earlier->empty(), "IDS_ERROR_STALE_REQUEST");
+            return *earlier;
+        }
     }
 
     if (player) Greet(*player);
@@ -63,13 +74,22 @@ std::string Exchange::Serve() {
         reply = call(m_World, player);
         m_World.Stored().Save();
     } catch (const Refusal& refusal) {
-        if (!handler->Replays()) throw;
+        if (!replays) throw;
         // A refusal is an answer too. A copy of the form that turns up later, once the player could afford it, must
         // not be carried out behind the player's back.
         reply = Refuse(refusal);
     }
-    if (handler->Replays()) replies.Add(fingerprint, reply);
+    if (replies) replies->Add(sent, reply);
     return reply;
+}
+
+std::optional<int64_t> Exchange::SequenceNumber() const {
+    const Text field = m_Form.Get(kSequenceField);
+    const std::string& text = field.Str();
+    int64_t number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    if (text.empty() || error != std::errc() || end != text.data() + text.size() || number < 0) return std::nullopt;
+    return number;
 }
 
 Player& Exchange::Authenticate() const {

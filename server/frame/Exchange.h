@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
 #include <string>
 
 #include "server/frame/Handler.h"
@@ -21,6 +23,8 @@ private:
     std::string Serve();
     Player& Authenticate() const;
     std::string FormFingerprint() const;
+    /// The transport's number of the form, when it has a sound one.
+    std::optional<int64_t> SequenceNumber() const;
     void Greet(Player& player) const;
     std::string Refuse(const Refusal& refusal) const;
     void KeepChangesSoFar() const;

@@ -13,9 +13,10 @@ class LogFlusher;
 /// The server's SQLite file. Statements are literals and values are always bound, never spliced in.
 class Database {
 public:
-    static constexpr int kSchemaVersion = 1;
+    static constexpr int kSchemaVersion = 2;
 
-    /// Creates the file when it is absent. Throws, leaving it as it is, when it is damaged, foreign or newer.
+    /// Creates the file when it is absent, and brings an older one up to date. Throws, leaving it as it is, when it is
+    /// damaged, foreign, newer or cannot be written.
     explicit Database(const std::string& path);
     ~Database();
 

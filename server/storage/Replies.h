@@ -9,14 +9,23 @@ namespace server {
 class Database;
 
 /// The forms that a member's session has had answered, so that a retried one is not carried out again.
+///
+/// The game numbers its forms, higher each time, and a retry repeats its form byte for byte, number and all. So only
+/// the latest replies are kept whole; of the older ones only the highest number is left, and whatever comes with a
+/// number no higher is a copy whose answer is gone.
 class Replies {
 public:
-    /// Member 0 stands for everyone who is not signed in.
+    /// A form as it was sent; the number is missing when the client gave none.
+    struct Form {
+        std::string m_strFingerprint;
+        std::optional<int64_t> m_nSequence;
+    };
+
     Replies(Database& database, int64_t member) : m_Database(database), m_nMember(member) {}
 
     /// Nothing for a new form; empty text for one so old that only the fact of its answer is left.
-    std::optional<std::string> Find(const std::string& fingerprint);
-    void Add(const std::string& fingerprint, const std::string& reply);
+    std::optional<std::string> Find(const Form& form);
+    void Add(const Form& form, const std::string& reply);
     void Clear();
 
 private:

@@ -52,7 +52,8 @@ void AudioPlayer::SetEffectVolume(float volume) {
 }
 
 void AudioPlayer::PlayOnce(AudioChannel& channel, const std::string& clip) const {
-    if (!m_bMuteSoundEffect && CheckClip(clip)) channel.PlayOneShot(clip);
+    // A clip that is missing is reported even while the effects are muted.
+    if (CheckClip(clip) && !m_bMuteSoundEffect) channel.PlayOneShot(clip);
 }
 
 void AudioPlayer::PlayMusicAt(float volume, const std::string& clip) {

@@ -1,5 +1,9 @@
+#include <algorithm>
+#include <mutex>
+
 #include "data/GameDay.h"
 #include "data/rules/AccountRules.h"
+#include "engine/core/Log.h"
 #include "engine/json/JsonValue.h"
 #include "engine/system/Files.h"
 #include "protocol/requests/StoreRequests.h"
@@ -157,6 +161,30 @@ TEST_F(AccountsTest, AnInvitationPaysTheGuestAndMailsTheHostUntilTheMailExpires)
     const auto later = m_Client.Ok<CCheckServerDataInfo>().MAIL_INFO;
     EXPECT_FALSE(FindBy<CMailData>(later->MAIL_LIST, &CMailData::mi_sid, AsLong(mail->mi_sid)));
     EXPECT_FALSE(FindBy<CNoticeItemData>(later->NOTICE_ITEM_LIST, &CNoticeItemData::im_group, AsLong(mail->im_group)));
+}
+
+// Anyone may file a report, with any bytes in it.
+TEST_F(AccountsTest, AReportIsLoggedOnOneLineOfPrintableText) {
+    std::vector<std::string> lines;
+    std::mutex linesLock;
+    const Log::Listener listener(
+        [&](Log::Level, const std::string& line) {
+            const std::lock_guard lock(linesLock);
+            if (line.starts_with("Report from")) lines.push_back(line);
+        },
+        Log::Listener::Threads::All);
+    const std::string forged = "crash\n\r\n12:00:00 error The server lost its database\xff\xc3\x28\u202e";
+    const std::string report = forged + std::string(5000, 'x');
+    m_Stranger.Ok<CErrorReportingInfo>({{"m_strErrorData", report}});
+
+    ASSERT_EQ(lines.size(), 1U);
+    const std::string& line = lines[0];
+    ASSERT_TRUE(line.ends_with("x…"));
+    EXPECT_TRUE(std::ranges::all_of(line.substr(0, line.size() - 3),
+                                    [](unsigned char byte) { return byte >= ' ' && byte < 0x7f; }));
+    EXPECT_THAT(line, HasSubstr(R"(crash\x0a\x0d\x0a12:00:00 error The server lost its database\xff\xc3()"));
+    EXPECT_THAT(line, HasSubstr(R"(\u{202e}xxx)"));
+    EXPECT_LT(line.size(), 2100U);
 }
 
 TEST_F(AccountsTest, MaintenanceClosesEverythingButTheConfiguration) {

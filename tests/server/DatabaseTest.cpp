@@ -2,6 +2,16 @@
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <linux/capability.h>
+#include <sqlite3.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <thread>
 
 #include "server/storage/Secrets.h"
 #include "tests/support/engine/TempFolder.h"
@@ -9,6 +19,121 @@
 using namespace server;
 
 namespace {
+
+/// Stands between SQLite and the disk while it lives: while `m_bFull` is set, the database's own file takes no writes,
+/// as on a full disk, though the log beside it still does.
+class FullDisk {
+public:
+    FullDisk() : m_Real(*sqlite3_vfs_find(nullptr)), m_Shim(m_Real) {
+        m_Shim.zName = "full-disk";
+        m_Shim.szOsFile = static_cast<int>(sizeof(File)) + m_Real.szOsFile;
+        m_Shim.pAppData = this;
+        m_Shim.xOpen = &Open;
+        sqlite3_vfs_register(&m_Shim, 1);
+    }
+    FullDisk(const FullDisk&) = delete;
+    ~FullDisk() { sqlite3_vfs_unregister(&m_Shim); }
+
+    std::atomic<bool> m_bFull = false;
+    std::atomic<int> m_nRefused = 0;
+    std::atomic<int> m_nWritten = 0;
+
+private:
+    struct File {
+        sqlite3_file base;
+        FullDisk* disk;
+        bool isDatabase;
+
+        static File& Of(sqlite3_file* file) { return *reinterpret_cast<File*>(file); }
+        static sqlite3_file* Real(sqlite3_file* file) { return reinterpret_cast<sqlite3_file*>(&Of(file) + 1); }
+    };
+
+    template <auto Method, class... Args>
+    static int Pass(sqlite3_file* file, Args... args) {
+        sqlite3_file* real = File::Real(file);
+        return (real->pMethods->*Method)(real, args...);
+    }
+
+    static int Write(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset) {
+        File& shim = File::Of(file);
+        if (shim.isDatabase && shim.disk->m_bFull) {
+            ++shim.disk->m_nRefused;
+            return SQLITE_FULL;
+        }
+        if (shim.isDatabase) ++shim.disk->m_nWritten;
+        return Pass<&sqlite3_io_methods::xWrite>(file, data, amount, offset);
+    }
+
+    static int Close(sqlite3_file* file) { return Pass<&sqlite3_io_methods::xClose>(file); }
+
+    static int Open(sqlite3_vfs* vfs, const char* name, sqlite3_file* file, int flags, int* outFlags) {
+        auto* disk = static_cast<FullDisk*>(vfs->pAppData);
+        File& shim = File::Of(file);
+        shim.disk = disk;
+        shim.isDatabase = (flags & SQLITE_OPEN_MAIN_DB) != 0;
+        sqlite3_file* real = File::Real(file);
+        const int result = disk->m_Real.xOpen(&disk->m_Real, name, real, flags, outFlags);
+        file->pMethods = real->pMethods ? &kMethods : nullptr;
+        return result;
+    }
+
+    static void PassBarrier(sqlite3_file* file) {
+        sqlite3_file* real = File::Real(file);
+        real->pMethods->xShmBarrier(real);
+    }
+
+    static constexpr sqlite3_io_methods kMethods = {
+        .iVersion = 3,
+        .xClose = &Close,
+        .xRead = &Pass<&sqlite3_io_methods::xRead, void*, int, sqlite3_int64>,
+        .xWrite = &Write,
+        .xTruncate = &Pass<&sqlite3_io_methods::xTruncate, sqlite3_int64>,
+        .xSync = &Pass<&sqlite3_io_methods::xSync, int>,
+        .xFileSize = &Pass<&sqlite3_io_methods::xFileSize, sqlite3_int64*>,
+        .xLock = &Pass<&sqlite3_io_methods::xLock, int>,
+        .xUnlock = &Pass<&sqlite3_io_methods::xUnlock, int>,
+        .xCheckReservedLock = &Pass<&sqlite3_io_methods::xCheckReservedLock, int*>,
+        .xFileControl = &Pass<&sqlite3_io_methods::xFileControl, int, void*>,
+        .xSectorSize = &Pass<&sqlite3_io_methods::xSectorSize>,
+        .xDeviceCharacteristics = &Pass<&sqlite3_io_methods::xDeviceCharacteristics>,
+        .xShmMap = &Pass<&sqlite3_io_methods::xShmMap, int, int, int, void volatile**>,
+        .xShmLock = &Pass<&sqlite3_io_methods::xShmLock, int, int, int>,
+        .xShmBarrier = &PassBarrier,
+        .xShmUnmap = &Pass<&sqlite3_io_methods::xShmUnmap, int>,
+        .xFetch = &Pass<&sqlite3_io_methods::xFetch, sqlite3_int64, int, void**>,
+        .xUnfetch = &Pass<&sqlite3_io_methods::xUnfetch, sqlite3_int64, void*>,
+    };
+
+    sqlite3_vfs m_Real;
+    sqlite3_vfs m_Shim;
+};
+
+/// Waits a few seconds at most for something that another thread brings about.
+bool Eventually(const std::function<bool()>& done) {
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(5);
+    while (!done()) {
+        if (std::chrono::steady_clock::now() > deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    }
+    return true;
+}
+
+/// The superuser may write anything; while this lives, this thread is held to a file's permissions like anyone else.
+class HeldToPermissions {
+public:
+    HeldToPermissions() {
+        syscall(SYS_capget, &m_Header, m_Saved);
+        __user_cap_data_struct held[2] = {m_Saved[0], m_Saved[1]};
+        held[0].effective &= ~((1U << CAP_DAC_OVERRIDE) | (1U << CAP_DAC_READ_SEARCH) | (1U << CAP_FOWNER));
+        syscall(SYS_capset, &m_Header, held);
+    }
+    HeldToPermissions(const HeldToPermissions&) = delete;
+    ~HeldToPermissions() { syscall(SYS_capset, &m_Header, m_Saved); }
+
+private:
+    __user_cap_header_struct m_Header{.version = _LINUX_CAPABILITY_VERSION_3, .pid = 0};
+    __user_cap_data_struct m_Saved[2] = {};
+};
 
 class DatabaseTest : public testing::Test {
 protected:
@@ -42,6 +167,66 @@ TEST_F(DatabaseTest, RefusesADamagedFile) {
         Files::Write(m_strPath, damaged);
         ExpectRefusedAndUntouched("damaged");
     }
+}
+
+TEST_F(DatabaseTest, AFileOfTheFirstSchemaIsBroughtUpToDate) {
+    {
+        // What the first schema made: no numbers to the stored replies, and those not signed in under member 0.
+        Database made(m_strPath);
+        made.Connection().exec("ALTER TABLE replies DROP COLUMN sequence; PRAGMA user_version = 1");
+        made.Execute("INSERT INTO replies (member, fingerprint, body) VALUES (0, 'registered', 'x'), (7, 'kept', 'y')");
+    }
+    Database upgraded(m_strPath);
+    EXPECT_EQ(upgraded.Connection().execAndGet("PRAGMA user_version").getInt(), Database::kSchemaVersion);
+    upgraded.Execute("INSERT INTO replies (member, fingerprint, body, sequence) VALUES (7, 'new', 'z', 3)");
+    auto members = upgraded.Query("SELECT group_concat(member || fingerprint) FROM replies");
+    ASSERT_TRUE(members.executeStep());
+    EXPECT_EQ(members.getColumn(0).getString(), "7kept,7new");
+}
+
+TEST_F(DatabaseTest, RefusesToStartOnWhatItCannotWriteAndSaysWhy) {
+    Database(m_strPath).Execute("INSERT INTO documents (name, key, body) VALUES ('kept', 1, '{}')");
+    struct Case {
+        const char* m_strWhat;
+        std::string m_strProtected;
+        const char* m_strComplaint;
+    };
+    for (const Case& unwritable : {Case{"a write-protected file", m_strPath, "is write-protected"},
+                                   Case{"a write-protected folder", m_Folder.Path(), "its folder"}}) {
+        SCOPED_TRACE(unwritable.m_strWhat);
+        const auto mode = std::filesystem::status(unwritable.m_strProtected).permissions();
+        std::filesystem::permissions(unwritable.m_strProtected, std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::remove);
+        {
+            const HeldToPermissions held;
+            ExpectRefusedAndUntouched(unwritable.m_strComplaint);
+        }
+        std::filesystem::permissions(unwritable.m_strProtected, mode);
+    }
+    Database reopened(m_strPath);
+    auto kept = reopened.Query("SELECT count(*) FROM documents");
+    ASSERT_TRUE(kept.executeStep());
+    EXPECT_EQ(kept.getColumn(0).getInt(), 1);
+}
+
+TEST_F(DatabaseTest, TheLogIsFlushedIntoTheFileAgainOnceTheDiskHasRoom) {
+    FullDisk disk;
+    Database database(m_strPath);
+    int key = 0;
+    const auto commit = [&] {
+        database.Execute("INSERT INTO documents (name, key, body) VALUES ('x', ?, '{}')", ++key);
+    };
+
+    disk.m_bFull = true;
+    commit();
+    ASSERT_TRUE(Eventually([&] { return disk.m_nRefused > 0; }));
+    commit();
+    std::this_thread::sleep_for(std::chrono::milliseconds(1500));
+
+    disk.m_bFull = false;
+    const int written = disk.m_nWritten;
+    commit();
+    EXPECT_TRUE(Eventually([&] { return disk.m_nWritten > written; }));
 }
 
 TEST(SecretsTest, APasswordIsSaltedAndMatchesOnlyItself) {

@@ -1,4 +1,5 @@
 #include <future>
+#include <regex>
 
 #include "data/GameDay.h"
 #include "data/Settings.h"
@@ -6,6 +7,7 @@
 #include "protocol/requests/RewardRequests.h"
 #include "protocol/requests/StoryRequests.h"
 #include "server/frame/Hooks.h"
+#include "server/storage/Database.h"
 #include "tests/support/server/ServerTest.h"
 
 using namespace server;
@@ -138,10 +140,49 @@ TEST_F(ExchangeTest, ARefusedFormIsRefusedAgainWhenACopyArrivesLater) {
     EXPECT_EQ(Balance(eItemType::Strength), 5);
 }
 
-TEST_F(ExchangeTest, ARetriedRegistrationMakesOneAccount) {
+// Nothing tells a retry of a registration from another device's that happens to be alike, byte for byte.
+TEST_F(ExchangeTest, TwoAlikeRegistrationsMakeTwoAccounts) {
     const std::string form = m_Client.Encode<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}});
-    const std::string first = m_Client.Post("register", form).m_strBody;
-    EXPECT_EQ(m_Client.Post("register", form).m_strBody, first);
+    const auto guestOf = [&] {
+        const Text id =
+            CRegisterInfoResult::Parse(TestClient::Verified(m_Client.Post("register", form)))->DATA->RESULT_DATA->mb_id;
+        TestClient device(m_Server.Url());
+        device.SignIn({.m_strId = id, .m_strPassword = "pw"});
+        return device.Serial();
+    };
+    EXPECT_NE(guestOf(), guestOf());
+}
+
+// A long session keeps the replies that a retry may still ask for, and of the rest only enough to know them.
+TEST_F(ExchangeTest, OnlyTheLatestRepliesAreKept) {
+    const auto storedReplies = [this] {
+        int count = 0;
+        m_Server.Run([&](World& world) {
+            auto rows = world.Storage().Query("SELECT count(*) FROM replies WHERE member = ?", m_Client.Serial());
+            rows.executeStep();
+            count = rows.getColumn(0).getInt();
+        });
+        return count;
+    };
+    std::vector<std::string> forms;
+    std::vector<std::string> replies;
+    for (int sent = 0; sent < 300; ++sent) {
+        forms.push_back(m_Client.Encode<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}}));
+        replies.push_back(TestClient::Verified(m_Client.Post("deckleader", forms.back())));
+    }
+    EXPECT_LE(storedReplies(), 65);
+
+    EXPECT_EQ(TestClient::Verified(m_Client.Post("deckleader", forms.back())), replies.back());
+    EXPECT_EQ(TestClient::Verified(m_Client.Post("deckleader", forms[forms.size() - 60])), replies[forms.size() - 60]);
+    for (const size_t old : {size_t(0), size_t(150), forms.size() - 70}) {
+        EXPECT_EQ(ErrorOf("deckleader", forms[old]), "IDS_ERROR_STALE_REQUEST") << old;
+    }
+    // The same holds for forms sent without a number, though a copy of an old one can no longer be told.
+    for (int sent = 0; sent < 100; ++sent) {
+        const std::string form = m_Client.Encode<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}});
+        m_Client.Post("deckleader", std::regex_replace(form, std::regex("m_nPSQ_=[0-9]+"), "x=" + ToText(sent)));
+    }
+    EXPECT_LE(storedReplies(), 65);
 }
 
 TEST_F(ExchangeTest, WhatIsForgedOrMalformedGetsASignedFailure) {

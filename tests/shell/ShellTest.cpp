@@ -191,4 +191,14 @@ TEST_F(ShellTest, AnAreaWithoutMusicLeavesTheMusicAsItIs) {
     EXPECT_EQ(AudioPlayer::Instance().m_Music.LoopingClip(), AudioPlayer::m_MainBackground);
 }
 
+TEST_F(ShellTest, AMissingSoundIsReportedEvenWithTheEffectsMuted) {
+    AudioPlayer& player = AudioPlayer::Instance();
+    player.SetSoundEffect_Mute(true);
+    const ExpectedErrors errors;
+    player.PlayEffect("Sounds/UI/NoSuchSound");
+    player.CLICK();
+    EXPECT_THAT(errors.Lines(), ElementsAre("UIBaseSound is Null!! Sounds/UI/NoSuchSound"));
+    player.SetSoundEffect_Mute(false);
+}
+
 }  // namespace

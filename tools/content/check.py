@@ -34,6 +34,21 @@ EQUIPMENT_ICONS = {
     "30005": ("Shoes", 12), "30100": ("Sword", 7), "30101": ("Bow", 7), "30102": ("Wand", 7),
     "40000": ("PellowItem1", 12),
 }
+# Screens that know no costume, such as a mail's cell or a reward card, ask for an item's icon with costume 0. Rings
+# and pendants take their other costumes from their own tables.
+NO_COSTUME = 0
+# The quest cube of grade g gives the chest 10950 + g: grade 0 is an account that has yet to earn its first cube.
+QUEST_CUBE_CHESTS = range(10950, 10956)
+# The idle game throws the weapon of each hero on its list as a missile, whatever the hero's reach in battle.
+IDLE_HEROES = re.compile(r"m_HeroList\{([0-9, ]+)\}")
+IDLE_WEAPON_CLIPS = {"Level1": [], "Hit": []}
+GIFTS = range(10700, 10800)
+
+# Names that only data which our tables never hold could build, and so are not drawn:
+# - an equipment icon of a costume below 0: a mail attachment without a grade, and our server mails no equipment;
+# - a ring or pendant above the costumes of its table, a quest cube below grade 0, a currency other than 1 to 5 and 7
+#   ("Unknown(6)");
+# - a close-range weapon flying in the idle game, where no hero on the list fights close.
 
 CREATURE_CLIPS = dict.fromkeys("Idle_Down Idle_Side Move_Side Spin_Side Spin_Side_Long Attack_Side".split(), [])
 STATUS_CLIPS = ("Stun Chaos Ice_Ing Ice_UR Lock_Ing Poison_Ing Fire_Ing Ice_End Lock_End RemoveShield Hit Bomb Smoke "
@@ -61,7 +76,8 @@ FIXED_SPRITES = [
     *(f"Icon_{stat}_White" for stat in "Attack Extra1 Extra2 Defence Speed Critical Option".split()),
     *(f"Level{n}" for n in range(1, 5)), *(f"Dragon{code}" for code in DRAGONS),
     "EnchantMark", *(f"EnchantMark{n}" for n in range(1, 7)), "EnchantBaseStone", "Items_10999",
-    *(f"Slot_{kind}" for kind in EQUIPMENT_KINDS), *(f"Items_{code}" for code in range(10951, 10956)),
+    *(f"Slot_{kind}" for kind in EQUIPMENT_KINDS), *(f"Items_{code}" for code in QUEST_CUBE_CHESTS),
+    *(f"{kind}_G{NO_COSTUME}" for kind in EQUIPMENT_KINDS),
     *(f"ItemButton_0{n}" for n in range(1, 5)), "ButtonType02", "ButtonType03",
     *(f"IngameProgressBar_0{n}" for n in range(1, 5)), "pg_red", "pg_green", "pg_blue",
     "JewelBox_Open", "JewelBox_Close", "ResultStart_On", "ResultStart_Off", "Item_Back_Ally", "Item_Back_Enemy",
@@ -83,18 +99,29 @@ def sounds_in_code(code_dir):
             for name in SOUND_IN_CODE.findall(path.read_text())}
 
 
-# Table -> its columns that name a sprite, with the text that the game puts in front.
+def idle_heroes(code_dir):
+    found = IDLE_HEROES.search((code_dir / "minigames" / "idle" / "AdAppMain.h").read_text())
+    return [code.strip() for code in found.group(1).split(",")]
+
+
+# Table -> its columns that name a sprite, with the texts that the game puts in front.
 SPRITE_COLUMNS = {
-    "ConsumableItemCode": {"im_code": "Items_"},
-    "RingCode": {"im_costume": "Ring_G"},
-    "PendantCode": {"im_costume": "Pendant_G"},
-    "SkillCode": {"sk_icon": "Stone_"},
-    "ItemOptionCode": {"im_option_icon": ""},
-    "QuestDailyCode": {"qd_icon": ""},
-    "DungeonLimitCode": {"dn_limit_sprite": "Face", "dn_area": "Texture/Stage/Stage"},
-    "DungeonAreaCode": {"dn_face": "Face", "dn_place": "StageIcon"},
-    "StoryCode": {"so_actor": "Face"},
+    "ConsumableItemCode": {"im_code": ["Items_"]},
+    "RingCode": {"im_costume": ["Ring_G"]},
+    "PendantCode": {"im_costume": ["Pendant_G"]},
+    "SkillCode": {"sk_icon": ["Stone_"]},
+    "ItemOptionCode": {"im_option_icon": [""]},
+    "QuestDailyCode": {"qd_icon": [""]},
+    "DungeonLimitCode": {"dn_limit_sprite": ["Face"], "dn_area": ["Texture/Stage/Stage", "Map_Banner"]},
+    "DungeonAreaCode": {"dn_face": ["Face"],
+                        "dn_place": ["StageIcon", "Map_Land", "Map_Road", "Map_Trail", "Texture/Stage/Stage"]},
+    "StoryCode": {"so_actor": ["Face"]},
+    "TobbleSkillCode": {"rs_code": ["Icon_TobbleSkill"]},
 }
+# A language's icon, unless the column only says whether it has one.
+LANGUAGE_ICON_FLAGS = {"N", "Y"}
+MAIN_TOWER = "1"
+CARROT_FARM = "8"
 
 
 class BuiltContent:
@@ -197,16 +224,45 @@ def check_tables(rows, content):
     for dragon in DRAGONS:
         content.need_figure(f"Character/Monster/Monster{dragon}", DRAGON_CLIPS, "the dragon attack")
     for table, columns in SPRITE_COLUMNS.items():
-        for column, prefix in columns.items():
+        for column, prefixes in columns.items():
             for cell in sorted({row[column] for row in rows[table]} - {"0"}):
-                content.need_sprite(prefix + cell, table)
-    for area in rows["DungeonAreaCode"]:
-        content.need_sprite(f"Texture/Stage/Stage{area['dn_place']}", "DungeonAreaCode")
+                for prefix in prefixes:
+                    content.need_sprite(prefix + cell, table)
+    for language in rows["LanguageTypeCode"]:
+        if language["lg_icon"] not in LANGUAGE_ICON_FLAGS:
+            content.need_sprite(language["lg_icon"], "LanguageTypeCode")
+    for gift in rows["ConsumableItemCode"]:
+        if int(gift["im_code"]) in GIFTS and int(gift["im_desc_type"] or 0) >= GIFTS.start:
+            content.need_sprite(f"Items_{gift['im_desc_type']}", "ConsumableItemCode")
+    check_village(rows["VillageCode"], content)
     for item in rows["ItemCode"]:
         icon, top_grade = EQUIPMENT_ICONS.get(item["im_code"], ("", 0))
         for grade in range(1, top_grade + 1):
             content.need_sprite(f"{icon}_G{grade}", "ItemCode")
             content.need_string(f"ITEM_GRADE_{grade}", "ItemCode")
+
+
+def check_village(buildings, content):
+    for building in buildings:
+        code, user = building["vl_id"], "VillageCode"
+        if code == MAIN_TOWER:
+            for level in range(1, int(building["vl_maxlevel"]) + 1):
+                content.need_sprite(f"Village{code}_{level}", user)
+        else:
+            content.need_sprite(f"Village{code}", user)
+        if code == CARROT_FARM:
+            content.need_sprite(f"Village{code}_02", "the farm's silo")
+
+
+def check_idle_game(rows, content, code_dir):
+    heroes_by_code = {hero["hr_code"]: hero for hero in rows["HeroCode"]}
+    for code in idle_heroes(code_dir):
+        user = f"the idle game's hero {code}"
+        hero = heroes_by_code.get(code)
+        content.note(hero is not None, f"hero {code}", user)
+        if hero:
+            weapon = name_of(hero["hr_weapon"], heroes.WEAPONS)
+            content.need_figure(f"Effect/Weapon/Long/{weapon}", IDLE_WEAPON_CLIPS, user)
 
 
 def media_size(out_dir):
@@ -221,8 +277,11 @@ def main():
     arguments = parser.parse_args()
 
     content = BuiltContent(arguments.out_dir)
-    check_tables(tables.load(arguments.source_dir), content)
-    check_fixed_names(content, arguments.source_dir.resolve().parent / "src")
+    rows = tables.load(arguments.source_dir)
+    code_dir = arguments.source_dir.resolve().parent / "src"
+    check_tables(rows, content)
+    check_idle_game(rows, content, code_dir)
+    check_fixed_names(content, code_dir)
     for what, user in content.missing.items():
         print(f"missing {what} (for {user})")
     if content.missing:

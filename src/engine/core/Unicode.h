@@ -9,6 +9,12 @@ namespace Unicode {
 /// Drops all but letters, their marks, decimal digits and connectors such as "_"; bytes that are not UTF-8 go too.
 std::string KeepWordCharacters(std::string_view text);
 
+/// Text from elsewhere, made fit for one line of a log: at most `maxBytes` of UTF-8 that show as they read, cut at a
+/// whole character with "…" when it is longer. Bytes that are not UTF-8, controls, line breaks and invisible marks
+/// that steer the text (such as a turn to right-to-left) become escapes like `\x7f` and `\u{202e}`, and a backslash
+/// is doubled, so that no line can pose as another or as part of one.
+std::string Printable(std::string_view text, size_t maxBytes);
+
 /// The number of characters of UTF-8 text.
 int CountLetters(std::string_view text);
 

@@ -7,9 +7,10 @@
 
 namespace {
 
-void WarnOnceOfMissing(const std::string& name) {
+// A name that the art lacks is a fault of the content or of the code that made it up, never of the player.
+void ReportOnceMissing(const std::string& name) {
     static std::set<std::string> reported;
-    if (reported.insert(name).second) Log::Warning("There is no picture called \"{}\"", name);
+    if (reported.insert(name).second) Log::Error("There is no picture called \"{}\"", name);
 }
 
 }  // namespace
@@ -22,7 +23,7 @@ void Sprite::SetSprite(std::string_view name) {
     if (m_hPicture && !name.empty() && name == m_strName) return;
     m_strName = name;
     m_hPicture = Pictures::Find(m_strName);
-    if (IsPictureMissing()) WarnOnceOfMissing(m_strName);
+    if (IsPictureMissing()) ReportOnceMissing(m_strName);
 }
 
 void Sprite::SetPicture(PicturePtr picture) {

@@ -26,11 +26,13 @@ bool IsExistHeroBookReward() {
     });
 }
 
+// Over the skills that the table holds, so one it leaves out holds nothing back.
 bool HasMasteredItemSkills() {
-    for (int code = kFirstItemSkill; code <= kLastItemSkill; ++code) {
-        if (Session().PLAYER_INFO->GetTobbleSkillLevel(code) < CreatureRules::MaxLevel(code)) return false;
-    }
-    return true;
+    return std::ranges::none_of(Session().m_hTobbleSkillodeTable, [](const auto& skill) {
+        const int code = Util::ToInt(skill->rs_code, -1);
+        return code >= kFirstItemSkill && code <= kLastItemSkill &&
+               Session().PLAYER_INFO->GetTobbleSkillLevel(code) < CreatureRules::MaxLevel(code);
+    });
 }
 
 }  // namespace

@@ -38,6 +38,8 @@ void ScrollList::OnEnable() {
 }
 
 void ScrollList::UseCells(const std::string& layout, int count, CellPool::Fill fill) {
+    // New entries: a glide or a drag begun on the old ones would carry the list off.
+    StopMoving();
     m_hCells.Use(*m_ScrollContent, layout, [this, fill = std::move(fill)](Node& cell, int index) {
         PlaceCell(cell, index);
         fill(cell, index);

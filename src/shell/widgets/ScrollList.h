@@ -19,7 +19,8 @@ class ScrollList : public Component {
 public:
     // ---- Cells of a <scroll-list>
 
-    /// Lists `count` entries, keeping the offset. `fill(cell, index)` runs whenever an entry comes into sight.
+    /// Lists `count` entries, keeping the offset but ending any glide or drag. `fill(cell, index)` runs whenever an
+    /// entry comes into sight.
     template <typename Cell, typename Fill>
     void ShowCells(const std::string& layout, int count, Fill fill) {
         UseCells(layout, count,

@@ -1,6 +1,6 @@
 #include "shell/widgets/TooltipWindow.h"
 
-#include "engine/draw/Screen.h"
+#include "engine/core/Math.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Layouts.h"
@@ -16,8 +16,11 @@ REGISTER_COMPONENT(TooltipWindow);
 
 namespace {
 
-constexpr float kFingerGap = 36;
-constexpr float kScreenMargin = 8;
+/// The tooltip's point, from which its view hangs, is this far above the finger.
+constexpr float kAboveFinger = 10;
+/// Half the screen of 480 by 854 on which the placements below were laid out.
+constexpr int kHalfWidth = 240;
+constexpr int kHalfHeight = 427;
 
 }  // namespace
 
@@ -32,7 +35,8 @@ void TooltipWindow::ShowToolTip(const TooltipLauncher& launcher) {
     if (!view) return;
     SetActive(true);
     view->SetActive(true);
-    PlaceAtPointer(*view);
+    Layouts::Reflow(*view);
+    PlaceAtPointer(*view, PlacementOf(launcher.m_ItemCategory));
 }
 
 void TooltipWindow::HideToolTip() {
@@ -99,14 +103,30 @@ Ref<Node> TooltipWindow::FillRewardBox(const TooltipLauncher& launcher) {
     return &m_RewardBox->GetNode();
 }
 
-// Above the finger, or below it where the screen ends.
-void TooltipWindow::PlaceAtPointer(Node& view) {
-    Layouts::Reflow(view);
-    const Vec2 half = Layouts::SizeOf(view) / 2;
-    const Vec2 reach = Screen::Size() / 2 - half - Vec2(kScreenMargin, kScreenMargin);
-    const Vec2 pointer = Input::PointerPosition();
-    const float above = pointer.y + kFingerGap + half.y;
-    const float sideways = std::max(reach.x, 0.0f);
-    view.SetPosition(
-        {std::clamp(pointer.x, -sideways, sideways), above <= reach.y ? above : pointer.y - kFingerGap - half.y});
+TooltipWindow::Placement TooltipWindow::PlacementOf(eItemCategory category) const {
+    switch (category) {
+        case eItemCategory::WEAPON: return {.reach = 165, .highest = 210, .drop = 240};
+        case eItemCategory::CONSUMABLE: return {.reach = 185, .highest = 280, .drop = 180};
+        case eItemCategory::HERO: return {.reach = 165, .highest = 230, .drop = 240};
+        case eItemCategory::REWARDBOX:
+        case eItemCategory::SPECIAL_REWARDBOX: return {.reach = 125, .highest = 280, .drop = 180};
+        default: break;
+    }
+    // A text's placement follows the size of its label, halved in whole units.
+    const Vec2 size = Layouts::SizeOf(m_SimpleLabel->GetNode());
+    const int width = ToInt32(size.x);
+    const int height = ToInt32(size.y);
+    return {.reach = static_cast<float>(kHalfWidth - (width + 50) / 2),
+            .highest = static_cast<float>(kHalfHeight - (height + 160) / 2),
+            .drop = static_cast<float>(height + 110)};
+}
+
+// The view hangs from the point so that its top just meets the top of the screen when the point is at its highest.
+void TooltipWindow::PlaceAtPointer(Node& view, const Placement& placement) {
+    Vec2 point = Input::PointerPosition() + Vec2(0, kAboveFinger);
+    const float reach = std::max(placement.reach, 0.0f);
+    point.x = std::clamp(point.x, -reach, reach);
+    if (point.y > placement.highest) point.y -= placement.drop;
+    const float hang = kHalfHeight - placement.highest - Layouts::SizeOf(view).y / 2;
+    view.SetPosition({point.x, point.y + hang});
 }

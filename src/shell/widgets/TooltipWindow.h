@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/enums/eItemCategory.h"
 #include "engine/scene/Component.h"
 
 class ConsumableListItem;
@@ -25,7 +26,15 @@ private:
     Ref<Node> FillConsumable(const TooltipLauncher& launcher);
     Ref<Node> FillHero(const TooltipLauncher& launcher);
     Ref<Node> FillRewardBox(const TooltipLauncher& launcher);
-    void PlaceAtPointer(Node& view);
+    /// Where a view may go: its point stays within `reach` of the middle, and above `highest` it is taken `drop`
+    /// lower, below the finger, so as not to leave the top of the screen.
+    struct Placement {
+        float reach;
+        float highest;
+        float drop;
+    };
+    Placement PlacementOf(eItemCategory category) const;
+    void PlaceAtPointer(Node& view, const Placement& placement);
 
     Ref<Node> m_TextView;
     Ref<Label> m_SimpleLabel;

@@ -1,6 +1,7 @@
 #include "engine/widgets/Sprite.h"
 
 #include "engine/draw/Canvas.h"
+#include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/engine/SceneTest.h"
 #include "tests/support/engine/TestPicture.h"
 
@@ -30,10 +31,15 @@ TEST_F(SpriteTest, FollowsItsPictureUntilItIsSized) {
     sprite.SetFit(true);
     EXPECT_EQ(RectOf(Draw().at(0)), Rect::Around({}, {100, 50}));
 
+    const ExpectedErrors errors;
     sprite.SetSprite("NoSuchPicture");
     EXPECT_TRUE(sprite.IsPictureMissing());
     EXPECT_EQ(sprite.SpriteName(), "NoSuchPicture");
     EXPECT_TRUE(Draw().empty());
+    // A missing picture fails whatever test or journey reached it, once for each name.
+    sprite.SetSprite("TestWide");
+    sprite.SetSprite("NoSuchPicture");
+    EXPECT_EQ(errors.Lines(), std::vector<std::string>{"There is no picture called \"NoSuchPicture\""});
 }
 
 TEST_F(SpriteTest, KeepsItsCornersWhenSlicedAndSqueezesThemEvenly) {

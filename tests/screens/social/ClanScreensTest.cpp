@@ -1,19 +1,31 @@
 #include <gmock/gmock.h>
 
 #include "data/TimeManager.h"
+#include "engine/layout/LayoutBox.h"
+#include "engine/layout/Layouts.h"
+#include "engine/net/HttpClient.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ClanRequests.h"
 #include "screens/social/clans/chat/ChatLines.h"
+#include "screens/social/clans/chat/ClanChatItemCtrl.h"
 #include "screens/social/clans/chat/ClanChatView.h"
 #include "screens/social/clans/hub/ClanWindow.h"
+#include "screens/social/clans/members/ClanMemberInfo.h"
+#include "screens/social/clans/members/ClanMemberListItem.h"
+#include "screens/social/clans/members/ClanMemberListView.h"
 #include "screens/social/clans/war/ClanMemberLabel.h"
 #include "screens/social/clans/war/ClanWarStatusWindow.h"
 #include "screens/social/clans/war/ClanWarTower.h"
 #include "screens/social/clans/war/ClanWarWindow.h"
 #include "screens/social/clans/war/LineSprite.h"
 #include "shell/MainScene.h"
+#include "shell/message/MessageBox.h"
 #include "tests/protocol/ProtocolTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -124,6 +136,127 @@ TEST_F(ClanChatTest, AnotherClanOrAccountStartsItsChatAfresh) {
     EXPECT_THAT(Stored(), testing::ElementsAre("60"));
 }
 
+TEST_F(ClanChatTest, TheFirstLineOfARunDropsUnderItsNameAndTheRestCloseUpTaller) {
+    Session().PLAYER_INFO->pl_clan = "5";
+    std::string lines;
+    for (const char* sender : {"7", "7", "8", "8", "8"}) {
+        if (!lines.empty()) lines += ",";
+        lines +=
+            fmt::format(R"({{"cc_sid":"{}","cc_update":"1","cc_type":"MSG","mb_sid":"{}"}})", lines.size(), sender);
+    }
+    AnswerSuccess(R"({"CLAN_CHAT_LIST":[)" + lines + "]}");
+    Root().m_hClanWindow->m_hClanChatView->ShowClanChatView();
+    FinishHttpRequests();
+
+    std::vector<std::tuple<bool, float, float>> drawn;
+    for (const auto& bubble : Root().m_hClanWindow->GetNode().GetComponentsInChildren<ClanChatItemCtrl>()) {
+        if (!bubble->IsActiveSelf()) continue;
+        const Node& area = Named(bubble->GetNode(), "m_BubbleArea");
+        drawn.emplace_back(Named(bubble->GetNode(), "m_NameLebel").IsActiveSelf(), bubble->GetNode().Position().y,
+                           Layouts::SizeOf(area).y);
+    }
+    using Row = std::tuple<bool, float, float>;
+    const Row first = {true, -9, 85};
+    const Row following = {false, 0, 90};
+    EXPECT_THAT(drawn, testing::ElementsAre(first, following, first, following, following));
+}
+
+/// The member tab of clan 5, whose master is member 12; the player is member 11. The server answers as the test says.
+struct ClanMemberTest : StubbedSession<GameTest> {
+    ClanMemberTest() {
+        Session().PLAYER_INFO->pl_clan = "5";
+        Session().CLAN_INFO->CLAN_INFO = Read<CClanData>(R"({"cl_sid":"5","cl_master_sid":"12"})");
+    }
+
+    static Shared<CClanMemberData> Member(int serial, int grade, int64_t lastLogin = 0) {
+        return Read<CClanMemberData>(
+            fmt::format(R"({{"mb_sid":"{}","cm_grade":"{}","pl_logindate":"{}"}})", serial, grade, lastLogin));
+    }
+    static Text GradeOf(int serial) {
+        for (const auto& member : Session().CLAN_INFO->CLAN_MEMBER_LIST)
+            if (member->mb_sid == ToText(serial)) return member->cm_grade;
+        return "gone";
+    }
+
+    static ClanMemberInfo& Popup() { return *Root().m_hClanWindow->m_hClanMemberInfo; }
+    /// Clicks the button of that action below `root`.
+    static void Press(const Node& root, std::string_view action) {
+        for (const auto& box : root.GetComponentsInChildren<LayoutBox>()) {
+            const auto words = SplitWords(box->Source().Value("click"));
+            if (std::ranges::find(words, action) == words.end()) continue;
+            return box->GetNode().GetComponent<Button>()->Click();
+        }
+        FAIL() << action << " is not there";
+    }
+    /// Ticks the message box's check, if it has one, and answers OK.
+    static void AnswerOK() {
+        for (const auto& check : Root().m_MessageBox->GetNode().GetComponentsInChildren<Toggle>()) check->SetOn(true);
+        Root().m_MessageBox->OnOK();
+    }
+};
+
+TEST_F(ClanMemberTest, APopupWithNobodyToShowTellsItsCallerAtOnce) {
+    const auto stranger = Member(30, 1);
+    const std::pair<Shared<CClanMemberData>, RecordList<CClanMemberData>> cases[] = {
+        {nullptr, {Member(11, 10)}}, {stranger, {stranger}},  // the player is no longer among the stored members
+    };
+    for (const auto& [shown, members] : cases) {
+        Session().CLAN_INFO->CLAN_MEMBER_LIST = members;
+        int heard = 0;
+        Popup().ShowClanInfoWindow(shown, [&](ClanMemberInfo& popup) {
+            EXPECT_EQ(popup.m_hWindowResult, eMessageBoxResultType::CLOSE);
+            ++heard;
+        });
+        EXPECT_EQ(heard, 1) << (shown ? "no viewer" : "no member");
+        EXPECT_FALSE(Popup().IsVisible());
+    }
+}
+
+TEST_F(ClanMemberTest, AHandOverChangesNothingStoredWhenThePlayerIsNoLongerAmongTheMembers) {
+    Session().CLAN_INFO->CLAN_INFO->cl_master_sid = "11";
+    Session().CLAN_INFO->CLAN_MEMBER_LIST = {Member(11, 10), Member(12, 1)};
+    Popup().ShowClanInfoWindow(Session().CLAN_INFO->CLAN_MEMBER_LIST[1], [](ClanMemberInfo&) {});
+    ASSERT_TRUE(Popup().IsVisible());
+    Press(Popup().GetNode(), "OnDelegate");
+    // The members were loaded again while the question was open, without the player.
+    Session().CLAN_INFO->CLAN_MEMBER_LIST = {Member(12, 1)};
+    AnswerOK();
+    FinishHttpRequests();
+    EXPECT_EQ(LastForm()["m_strMode"], "DELEGATE");
+    EXPECT_EQ(GradeOf(12), "1");
+    EXPECT_TRUE(Popup().IsVisible());
+}
+
+TEST_F(ClanMemberTest, ARevoltCrownsThePlayerAndReloadsOnlyWhenTheOldMasterIsStored) {
+    const int64_t sixDaysAgo = TimeManager::GetCurrentTimestamp() - 6 * 86400;
+    for (const std::string masterSerial : {"12", "13"}) {
+        AnswerSuccess(R"({"CLAN_INFO":{"cl_sid":"5","cl_icon":"1","cl_master_sid":")" + masterSerial +
+                      R"("},"CLAN_MEMBER_LIST":[{"mb_sid":"11","cm_grade":"1"},{"mb_sid":"12","cm_grade":"10",)"
+                      R"("pl_logindate":")" +
+                      ToText(sixDaysAgo) + R"("}]})");
+        Root().m_hClanWindow->m_hClanMemberListView->ShowClanMemberListView();
+        FinishHttpRequests();
+        const auto rows =
+            Root().m_hClanWindow->m_hClanMemberListView->GetNode().GetComponentsInChildren<ClanMemberListItem>();
+        ASSERT_EQ(rows.size(), 2u);
+        Press(rows[1]->GetNode(), "OnRevolt");
+        AnswerOK();
+        // Up to the revolt's reply, before the member list that it may ask for comes back.
+        do {
+            HttpClient::Instance().Wait(20);
+            Scene::Instance().Tick(0);
+        } while (GradeOf(11) == "1" && HttpClient::Instance().InFlight() > 0);
+        EXPECT_EQ(LastForm()["m_strMode"], "REVOLT");
+
+        const bool isStored = masterSerial == "12";
+        EXPECT_EQ(GradeOf(11), isStored ? "10" : "1") << masterSerial;
+        EXPECT_EQ(GradeOf(12), isStored ? "1" : "10") << masterSerial;
+        EXPECT_EQ(Session().CLAN_INFO->CLAN_INFO->cl_master_sid, isStored ? "11" : masterSerial);
+        FinishHttpRequests();
+        EXPECT_EQ(LastForm()["m_strMode"], isStored ? "MEMBER_LIST" : "REVOLT") << masterSerial;
+    }
+}
+
 TEST_F(ClanScreensTest, TheMapIgnoresMembersBeyondItsLastTower) {
     CClanInfoInfoResultData war;
     war.WAR_STATE = "MATCHING";
@@ -153,12 +286,15 @@ TEST_F(ClanScreensTest, TheMapKeepsTheBarredHeroAndClosesOnARagingWarWithoutAnEn
     CClanInfoInfoResultData war;
     war.WAR_STATE = "MATCHING";
     war.WAR_START_DATE = "0";
-    for (const auto& [text, code] : {std::pair("0", 0), std::pair("", -1), std::pair("1003", 1003)}) {
+    const ExpectedErrors errors;
+    for (const auto& [text, code] : {std::pair("0", 0), std::pair("", -1), std::pair("1004", 1004)}) {
         war.WAR_EXCEPT_HERO = text;
         map.UpdateClanWar(war);
         EXPECT_EQ(ClanWarWindow::GetExceptHeroCode(), code) << text;
         EXPECT_EQ(barred.IsActiveSelf(), code != 0) << text;
     }
+    // A code that is no number still shows the button, with a picture that cannot exist.
+    EXPECT_THAT(errors.Lines(), testing::ElementsAre("There is no picture called \"Mon-1_1_ID01\""));
 
     map.ShowWindow();
     war.WAR_STATE = "ING";

@@ -1,4 +1,5 @@
 #include "data/TimeManager.h"
+#include "data/rules/CreatureRules.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/badges/LEDChecks.h"
 #include "tests/shell/widgets/WidgetTest.h"
@@ -84,6 +85,24 @@ TEST_F(BadgeTest, ALeaderNeedsTwiceTheStonesToGradeUp) {
         Session().PLAYER_INFO->SetSTONE(stones);
         EXPECT_TRUE(LEDChecks::IsLit(Hero_GradeUp, hero));
     }
+}
+
+TEST_F(BadgeTest, TheCreaturesMasteryWaitsOnlyForTheItemSkillsOfTheTable) {
+    const auto sharpen = Session().GetTobbleSkillCode(8);
+    const auto inspection = Session().GetTobbleSkillCode(9);
+    const auto spirit = Session().GetTobbleSkillCode(13);
+    const auto& player = Session().PLAYER_INFO;
+    player->pl_tobble_skill8 = "20";
+    player->pl_tobble_skill9 = "19";
+    player->pl_tobble_skill13 = "0";
+    player->SetCOIN(CreatureRules::CoinPrice(*spirit, 0));
+    ASSERT_LT(player->COIN(), CreatureRules::CoinPrice(*inspection, 19));
+
+    Session().m_hTobbleSkillodeTable = {sharpen, inspection, spirit};
+    EXPECT_FALSE(LEDChecks::IsLit(Tobble_Upgrade));
+    // Skill 9 to 12 may be missing from the table; only those it holds must be mastered first.
+    Session().m_hTobbleSkillodeTable = {sharpen, spirit};
+    EXPECT_TRUE(LEDChecks::IsLit(Tobble_Upgrade));
 }
 
 TEST_F(BadgeTest, WaitsForTheSignInAndRepeatsOnlyWithALoop) {

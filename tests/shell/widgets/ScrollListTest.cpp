@@ -79,6 +79,31 @@ TEST_F(ScrollListTest, AFlickGlidesOnAndASlowDragDoesNot) {
     EXPECT_FLOAT_EQ(m_hList->Offset(), 500);
 }
 
+TEST_F(ScrollListTest, NewEntriesEndAGlideAndTheDragInProgress) {
+    Open(500);
+    Press({});
+    Slide({0, 100});
+    Lift();
+    RunFrames(3);
+    const float gliding = m_hList->Offset();
+    ASSERT_TRUE(m_hList->IsAccelation());
+    Show(500);
+    RunSeconds(2);
+    EXPECT_FALSE(m_hList->IsAccelation());
+    EXPECT_FLOAT_EQ(m_hList->Offset(), gliding);
+
+    // The finger that was dragging moves the list no more until it is lifted and pressed again.
+    Press({});
+    Slide({0, 50}, 0.5f);
+    Show(500);
+    Slide({0, 50}, 0.5f);
+    Lift();
+    RunSeconds(2);
+    EXPECT_FLOAT_EQ(m_hList->Offset(), gliding + 50);
+    DragAndRest({}, 50);
+    EXPECT_FLOAT_EQ(m_hList->Offset(), gliding + 100);
+}
+
 TEST_F(ScrollListTest, TheWheelStopsAtTheEnds) {
     Open(12);
     Press({});

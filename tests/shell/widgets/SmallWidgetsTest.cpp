@@ -4,8 +4,10 @@
 #include "shell/widgets/MovingSprite.h"
 #include "shell/widgets/SimpleProgressBar.h"
 #include "shell/widgets/SimpleToggleButton.h"
+#include "shell/widgets/TooltipLauncher.h"
 #include "shell/widgets/TooltipWindow.h"
 #include "tests/shell/widgets/WidgetTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 
 namespace {
 
@@ -58,9 +60,61 @@ TEST_F(WidgetTest, ATooltipStaysOnTheScreenAndGoesWithItsLauncher) {
     Lift();
 
     icon.SetActive(true);
-    icon.SetSprite("Items_1");
+    {
+        // No consumable has this code, and so no picture has this name.
+        const ExpectedErrors errors;
+        icon.SetSprite("Items_1");
+    }
     Press(icon.GetNode().WorldPosition());
     EXPECT_FALSE(text->IsActiveInScene());
+}
+
+TEST_F(WidgetTest, ATooltipHangsAboveTheFingerUnlessItWouldLeaveTheTop) {
+    TooltipLauncher& launcher = Build<TooltipLauncher>(R"(<node size="screen" tooltip="LABEL_MONEY_DESC2"/>)");
+    const auto boundsAfterPress = [&](Vec2 finger) {
+        Press(finger);
+        const auto& views = Root().m_Tooltip.Root().Children();
+        const Node& view = **std::ranges::find_if(views, [](const auto& node) { return node->IsActiveSelf(); });
+        const Rect bounds = view.GetComponent<Sprite>()->WorldBounds();
+        Lift();
+        return bounds;
+    };
+    boundsAfterPress({});
+    const Vec2 label = Layouts::SizeOf(Root().m_Tooltip.Root().GetComponentInChildren<Label>()->GetNode());
+    const int width = ToInt32(label.x);
+    const int height = ToInt32(label.y);
+    // The tooltip's point is 10 above the finger; the view's top stands as high above it as the point may go below
+    // the top of the screen.
+    const float textTop = (height + 160) / 2;
+    const float textReach = 240 - (width + 50) / 2;
+    struct Case {
+        eItemCategory category;
+        Vec2 finger;
+        Vec2 point;
+        float top;
+    };
+    const Case cases[] = {
+        {eItemCategory::None, {0, 0}, {0, 10}, textTop},
+        {eItemCategory::None, {230, -100}, {textReach, -90}, textTop},
+        {eItemCategory::None, {-230, 410}, {-textReach, 420.0f - (height + 110)}, textTop},
+        {eItemCategory::CONSUMABLE, {0, 270}, {0, 280}, 147},
+        {eItemCategory::CONSUMABLE, {230, 271}, {185, 101}, 147},
+        {eItemCategory::CONSUMABLE, {-230, -400}, {-185, -390}, 147},
+        {eItemCategory::REWARDBOX, {235, 290}, {125, 120}, 147},
+        {eItemCategory::REWARDBOX, {-235, -300}, {-125, -290}, 147},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.finger.x);
+        SCOPED_TRACE(test.finger.y);
+        launcher.m_ItemCategory = test.category;
+        // A stage's boxes are numbered from 1; the other kinds take a consumable's code.
+        launcher.m_nSID = test.category == eItemCategory::REWARDBOX ? 1 : 10951;
+        launcher.m_nCustom1 = launcher.m_nCustom2 = 1;
+        const Rect bounds = boundsAfterPress(test.finger);
+        EXPECT_NEAR(bounds.Center().x, test.point.x, 0.01f);
+        EXPECT_NEAR(bounds.max.y, test.point.y + test.top, 0.01f);
+        EXPECT_EQ(bounds.Intersection(Screen::Bounds()), bounds);
+    }
 }
 
 TEST_F(WidgetTest, AFlyingRewardReportsOnceAndLeavesNothingBehind) {

@@ -49,7 +49,6 @@ void ItemObjectList::SetListData(eItemObjectType tab, eEquipItemType filter) {
 
     ShowCounters();
     m_EmptyItemMessage->SetActive(m_ListData.empty());
-    StopMoving();
     ShowCells<ItemObjectListItem>("UI/ItemListObject", Count(m_ListData),
                                   [this](ItemObjectListItem& cell, int index) { SetItemData(cell, index); });
 }

@@ -10,7 +10,6 @@
 REGISTER_COMPONENT(MailList);
 
 void MailList::SetListData() {
-    StopMoving();
     m_ListData.clear();
     if (const auto mailBox = SessionData::Instance().MAIL_INFO) m_ListData = mailBox->MAIL_LIST;
     SessionData::SortMailData(m_ListData);

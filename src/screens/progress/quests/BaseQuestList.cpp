@@ -9,7 +9,6 @@
 #include "shell/MainScene.h"
 
 void BaseQuestList::SetListData() {
-    StopMoving();
     m_ListData = CollectQuests();
     ShowCells<BaseQuestItem>(CellLayout(), Count(m_ListData),
                              [this](BaseQuestItem& cell, int index) { cell.SetQuest(m_ListData[index]); });

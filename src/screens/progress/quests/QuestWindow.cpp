@@ -76,7 +76,8 @@ void QuestWindow::OnRecvQuestCube() {
         session.PLAYER_INFO->pl_quest_cube = reply.pl_quest_cube;
         MovingSprite::Fly(m_CubeSprite->GetNode(), *TopMenu::Instance().m_MenuButton, m_CubeSprite->SpriteName());
         AudioPlayer::Instance().GetItem();
-        UpdateCubeProgress();
+        // Sorted again, since quests may have opened while the window was up; this redraws the cube as well.
+        m_QuestList->SetListData();
     });
 }
 

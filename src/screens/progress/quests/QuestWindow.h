@@ -18,6 +18,8 @@ public:
     void ShowQuestWindow(OnClose hDelegate);
     void OnShowDailyQuest() { ShowTab(true); }
     void OnShowAchieveQest() { ShowTab(false); }
+    /// Opens a full cube; the server decides whether it is full.
+    void OnRecvQuestCube();
     void UpdateCubeProgress();
     void OnCloseWindow() override;
 
@@ -32,7 +34,6 @@ public:
 private:
     void InitList();
     void ShowTab(bool daily);
-    void OnRecvQuestCube();
 
     OnClose m_hDelegate;
     Ref<SimpleProgressBar> m_ProgressBar;

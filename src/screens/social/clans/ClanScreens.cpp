@@ -20,6 +20,17 @@ bool IsPlayer(const Text& memberSerial) {
     return memberSerial == SessionData::Instance().PLAYER_INFO->mb_sid;
 }
 
+Shared<CClanMemberData> GetClanMemberData(int64_t memberSerial) {
+    for (const auto& member : SessionData::Instance().CLAN_INFO->CLAN_MEMBER_LIST) {
+        if (Util::ToLong(member->mb_sid, -1) == memberSerial) return member;
+    }
+    return nullptr;
+}
+
+Shared<CClanMemberData> PlayerMember() {
+    return GetClanMemberData(Util::ToLong(SessionData::Instance().PLAYER_INFO->mb_sid, -1));
+}
+
 CClanInfoInfo InfoRequest(const Text& mode, const Text& act) {
     CClanInfoInfo request;
     request.m_strMode = mode;

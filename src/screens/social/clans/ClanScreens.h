@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "protocol/requests/ClanRequests.h"
@@ -14,6 +15,10 @@ ClanWindow& Hub();
 /// The player's clan as it was last loaded.
 const CClanData& OwnClan();
 bool IsPlayer(const Text& memberSerial);
+/// The stored member of that serial, or nothing.
+Shared<CClanMemberData> GetClanMemberData(int64_t memberSerial);
+/// The player among the stored members, or nothing.
+Shared<CClanMemberData> PlayerMember();
 
 /// A `claninfo` request about the player's clan.
 CClanInfoInfo InfoRequest(const Text& mode, const Text& act = "");

@@ -3,6 +3,8 @@
 #include "data/TimeManager.h"
 #include "data/rules/HeroRules.h"
 #include "engine/layout/Binder.h"
+#include "engine/layout/LayoutBox.h"
+#include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "screens/social/clans/chat/ChatLines.h"
@@ -17,11 +19,16 @@ constexpr Color kToday = Color::FromBytes(142, 169, 197);
 constexpr Color kEarlierDay = Color::FromBytes(190, 136, 0);
 constexpr Color kAnnouncementFrame = Color::FromRgb(0x5468B8);
 
+// The first line of a run drops to make room for the name above it; the lines that follow close up under it.
+constexpr float kFirstLineDrop = -9;
+constexpr float kFirstLineHeight = 85;
+constexpr float kFollowingLineHeight = 90;
+
 }  // namespace
 
 void ClanChatItemCtrl::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_GradeIcon, m_NameLebel, m_MessageLabel, m_RequestLabel, m_RestHeroLabel, m_DateLabel,
-                m_HeroSprite, m_ChatCtrl, m_ItemCtrl, m_StickerCtrl, m_Sticker, m_Border, m_ProgressBar);
+                m_HeroSprite, m_BubbleArea, m_ChatCtrl, m_ItemCtrl, m_StickerCtrl, m_Sticker, m_Border, m_ProgressBar);
 }
 
 void ClanChatItemCtrl::SetItemData(const CClanChatData& line) {
@@ -39,9 +46,18 @@ void ClanChatItemCtrl::ShowSender(const CClanChatData& line) {
     m_GradeIcon->SetSprite(SessionData::GetClanMemberGradeSprite(Util::ToInt(line.cm_grade, -1)));
     m_NameLebel->SetText(line.pl_name);
     m_NameLebel->SetActive(line.IsFirst());
+    PlaceInRun(line.IsFirst());
     const int64_t sent = Util::ToLong(line.cc_date, -1);
     m_DateLabel->SetText(TimeManager::GetLocalTimeStringByTimeStamp(sent));
     m_DateLabel->SetColor(TimeManager::IsToday(sent) ? kToday : kEarlierDay);
+}
+
+void ClanChatItemCtrl::PlaceInRun(bool isFirst) {
+    LayoutBox& bubble = *GetNode().GetComponent<LayoutBox>();
+    bubble.Rules().offset = Vec2(0, isFirst ? kFirstLineDrop : 0);
+    bubble.Reflow();
+    const float width = Layouts::SizeOf(*m_BubbleArea).x;
+    Layouts::Resize(*m_BubbleArea, {width, isFirst ? kFirstLineHeight : kFollowingLineHeight});
 }
 
 void ClanChatItemCtrl::ShowText(const CClanChatData& line) {

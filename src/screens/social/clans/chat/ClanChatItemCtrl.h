@@ -21,6 +21,7 @@ public:
 
 private:
     void ShowSender(const CClanChatData& line);
+    void PlaceInRun(bool isFirst);
     void ShowText(const CClanChatData& line);
     void ShowRequest(const CClanChatData& line);
 
@@ -29,6 +30,8 @@ private:
     Ref<Label> m_MessageLabel;
     Ref<Label> m_RestHeroLabel;
     Ref<Label> m_DateLabel;
+    /// Holds the text, request and sticker areas, with the sender's name above.
+    Ref<Node> m_BubbleArea;
     Ref<Node> m_ChatCtrl;
     Ref<Node> m_ItemCtrl;
     Ref<Node> m_StickerCtrl;

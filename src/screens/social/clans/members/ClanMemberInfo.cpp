@@ -19,11 +19,9 @@ RecordList<CClanMemberData>& Members() {
     return SessionData::Instance().CLAN_INFO->CLAN_MEMBER_LIST;
 }
 
-Shared<CClanMemberData> Viewer() {
-    for (const auto& member : Members()) {
-        if (ClanScreens::IsPlayer(member->mb_sid)) return member;
-    }
-    return nullptr;
+bool Regrade(CClanMemberData& member, int grade) {
+    member.cm_grade = ToText(grade);
+    return true;
 }
 
 }  // namespace
@@ -37,10 +35,14 @@ void ClanMemberInfo::Bind(Binder& layout) {
 }
 
 void ClanMemberInfo::ShowClanInfoWindow(const Shared<CClanMemberData>& member, OnClose onClose) {
-    const Shared<CClanMemberData> viewer = Viewer();
-    if (!member || !viewer) return;
     m_hMemberData = member;
     m_hDelegate = std::move(onClose);
+    const Shared<CClanMemberData> viewer = member ? ClanScreens::PlayerMember() : nullptr;
+    if (!viewer) {
+        // Nobody to show, or the player is no longer among the members: the caller hears that nothing changed.
+        m_hWindowResult = eMessageBoxResultType::CLOSE;
+        return OnCloseWindow();
+    }
 
     const DateTime login = TimeManager::LocalDateTimeFromUnixTimestamp(Util::ToLong(member->pl_logindate, 0));
     m_MemberDateLabel->SetText(fmt::format("{}-{}-{}", login.Year, login.Month, login.Day));
@@ -66,30 +68,35 @@ void ClanMemberInfo::ShowButtons(int grade, int viewerGrade) {
 }
 
 void ClanMemberInfo::OnNominateUp() {
-    const auto promote = [this] { m_hMemberData->cm_grade = ToText(kStaffGrade); };
+    const auto promote = [](CClanMemberData& target) { return Regrade(target, kStaffGrade); };
     AskThen("MSG_NOMINATE", [=, this] { SetClanMember("NOMINATE", "UP", Target(), promote); });
 }
 
 void ClanMemberInfo::OnNominateDown() {
-    SetClanMember("NOMINATE", "DOWN", Target(), [this] { m_hMemberData->cm_grade = ToText(kMemberGrade); });
+    SetClanMember("NOMINATE", "DOWN", Target(), [](CClanMemberData& target) { return Regrade(target, kMemberGrade); });
 }
 
 void ClanMemberInfo::OnDelegate() {
-    const auto handOver = [this] {
-        m_hMemberData->cm_grade = ToText(kMasterGrade);
-        Viewer()->cm_grade = ToText(kStaffGrade);
+    const auto handOver = [](CClanMemberData& target) {
+        const Shared<CClanMemberData> viewer = ClanScreens::PlayerMember();
+        if (!viewer) return false;
+        target.cm_grade = ToText(kMasterGrade);
+        viewer->cm_grade = ToText(kStaffGrade);
+        return true;
     };
     AskThen("MSG_CLAN_DELEGATE", [=, this] { SetClanMember("DELEGATE", "", Target(), handOver); });
 }
 
 void ClanMemberInfo::OnUnregist() {
-    const auto remove = [this] { std::erase(Members(), m_hMemberData); };
+    const auto remove = [](CClanMemberData& target) {
+        return std::erase_if(Members(), [&](const auto& member) { return &*member == &target; }) > 0;
+    };
     AskThen("MSG_FORCED_UNREGIST", [=, this] { SetClanMember("UNREGIST", "", Target(), remove); });
 }
 
 void ClanMemberInfo::OnRevolt() {
     // The stored members stay as they are: the hub shows the new master when it next loads the clan.
-    SetClanMember("REVOLT", "", 0, [] {});
+    SetClanMember("REVOLT", "", 0, {});
 }
 
 void ClanMemberInfo::AskThen(const char* questionId, Action action) {
@@ -102,14 +109,18 @@ int64_t ClanMemberInfo::Target() const {
     return Util::ToLong(m_hMemberData->mb_sid, -1);
 }
 
-void ClanMemberInfo::SetClanMember(const Text& mode, const Text& act, int64_t target, Action apply) {
+void ClanMemberInfo::SetClanMember(const Text& mode, const Text& act, int64_t target, Change change) {
     CClanMemberInfo request;
     request.m_strMode = mode;
     request.m_strAct = act;
     request.m_nTargetSID = ToText(target);
     request.m_nClanSID = ToText(Util::ToLong(ClanScreens::OwnClan().cl_sid, -1));
-    Send(&Server::ClanMember, request, [this, apply = std::move(apply)] {
-        apply();
+    Send(&Server::ClanMember, request, [this, target, change = std::move(change)] {
+        if (change) {
+            // The members may have been loaded anew since the popup opened: change the stored ones, or nothing.
+            const Shared<CClanMemberData> stored = ClanScreens::GetClanMemberData(target);
+            if (!stored || !change(*stored)) return;
+        }
         m_hWindowResult = eMessageBoxResultType::OK;
         OnCloseWindow();
     });

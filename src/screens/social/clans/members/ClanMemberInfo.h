@@ -28,8 +28,10 @@ private:
     /// Asks to take over the clan from its master; the server decides whether the master has been away long enough.
     void OnRevolt();
     void AskThen(const char* questionId, Action action);
-    /// `apply` makes the same change to the stored members once the server has agreed.
-    void SetClanMember(const Text& mode, const Text& act, int64_t target, Action apply);
+    /// Makes the server's change to the stored target; false when another member that it needs is missing.
+    using Change = std::function<bool(CClanMemberData& target)>;
+    /// Once the server has agreed, `change` makes the same change to the stored members; none leaves them.
+    void SetClanMember(const Text& mode, const Text& act, int64_t target, Change change);
     int64_t Target() const;
 
     Ref<Label> m_MemberNameLabel;

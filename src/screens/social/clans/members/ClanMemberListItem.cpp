@@ -69,8 +69,15 @@ void ClanMemberListItem::RevoltClan() {
     request.m_strMode = "REVOLT";
     Send(&Server::ClanMember, request, [](const CClanMemberInfoResultData& reply) {
         SessionData& session = SessionData::Instance();
-        session.CLAN_INFO->CLAN_INFO->cl_master_sid = session.PLAYER_INFO->mb_sid;
-        ClanScreens::Hub().m_hClanMemberListView->ShowClanMemberListView();
+        // What the server has handed over is the player's in any case.
         if (reply.ITEM_RESULT) session.UpdateItem(reply.ITEM_RESULT);
+        CClanData& clan = *session.CLAN_INFO->CLAN_INFO;
+        const Shared<CClanMemberData> self = ClanScreens::PlayerMember();
+        const Shared<CClanMemberData> master = ClanScreens::GetClanMemberData(Util::ToLong(clan.cl_master_sid, -1));
+        if (!self || !master) return;
+        master->cm_grade = ToText(ClanRules::kMemberGrade);
+        self->cm_grade = ToText(ClanRules::kMasterGrade);
+        clan.cl_master_sid = session.PLAYER_INFO->mb_sid;
+        ClanScreens::Hub().m_hClanMemberListView->ShowClanMemberListView();
     }).While(*this);
 }
