@@ -10,7 +10,8 @@
 namespace {
 
 constexpr std::string_view kHashStart = R"(,"HASH":")";
-constexpr std::string_view kErrorPage = "<html><head><title>502 Bad Gateway</title></head><body>Bad Gateway</body></html>\n";
+constexpr std::string_view kErrorPage =
+    "<html><head><title>502 Bad Gateway</title></head><body>Bad Gateway</body></html>\n";
 constexpr std::array<std::string_view, 3> kHugeNumbers = {"2147483648", "9223372036854775808",
                                                           "340282366920938463463374607431768211456"};
 constexpr std::array<std::string_view, 2> kNegativeNumbers = {"-1", "-2147483649"};
@@ -52,7 +53,8 @@ std::string ChangeNumbers(std::string json, Random& random, int most, Replace re
         numbers.erase(numbers.begin() + at);
     }
     std::ranges::sort(chosen, [](const Span& a, const Span& b) { return a.start > b.start; });
-    for (const Span& number : chosen) json.replace(number.start, number.length, replace(json.substr(number.start, number.length)));
+    for (const Span& number : chosen)
+        json.replace(number.start, number.length, replace(json.substr(number.start, number.length)));
     return json;
 }
 
@@ -82,8 +84,8 @@ std::string SpoilReply(std::string reply, Spoil way, Random& random, std::string
                 return quoted(kNegativeNumbers[choice - 1]);
             }));
         case Spoil::NumberForText:
-            return signAgain(
-                ChangeNumbers(reply, random, 1, [](const std::string& number) { return number.substr(1, number.size() - 2); }));
+            return signAgain(ChangeNumbers(
+                reply, random, 1, [](const std::string& number) { return number.substr(1, number.size() - 2); }));
     }
     return reply;
 }
