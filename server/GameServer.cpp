@@ -38,7 +38,8 @@ WebResponse GameServer::Serve(const WebRequest& request) {
 }
 
 void GameServer::Run(const std::function<void(World&)>& work) {
-    Transact({}, [&work](World& world) {
+    PasswordKeys keys(false);
+    Transact({}, keys, [&work](World& world) {
         work(world);
         world.Stored().Save();
     });
@@ -56,9 +57,17 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
         .m_strRequestType = Form(request.m_strQuery).Get("type"),
         .m_strSiteUrl = request.m_strSiteUrl,
     };
-    std::string reply;
-    Transact(occasion, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
-    return WebResponse::OfJson(std::move(reply));
+    PasswordKeys keys(true);
+    for (;;) {
+        try {
+            std::string reply;
+            Transact(occasion, keys, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
+            return WebResponse::OfJson(std::move(reply));
+        } catch (const PasswordKeys::Wanted& wanted) {
+            // Out of turn, while other requests are served.
+            keys.Derive(wanted);
+        }
+    }
 }
 
 WebResponse GameServer::ServePage(const WebRequest& request) {
@@ -70,17 +79,27 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
         query = Form("file=" + request.m_strPath.substr(file));
     }
     WebResponse response = WebResponse::NotFound();
-    if (page)
-        Transact({.m_strSiteUrl = request.m_strSiteUrl}, [&](World& world) { response = page->Draw(world, query); });
+    PasswordKeys keys(false);
+    if (page) {
+        Transact({.m_strSiteUrl = request.m_strSiteUrl}, keys,
+                 [&](World& world) { response = page->Draw(world, query); });
+    }
     return response;
 }
 
-void GameServer::Transact(World::Occasion occasion, const std::function<void(World&)>& work) {
+void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work) {
     const std::lock_guard turn(m_Turn);
     SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     occasion.m_nNow = m_Options.m_Clock();
-    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random}, std::move(occasion));
-    work(world);
+    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys}, std::move(occasion));
+    const Random dice = m_Random;
+    try {
+        work(world);
+    } catch (const PasswordKeys::Wanted&) {
+        // The turn is undone, and its next try has to draw the same dice.
+        m_Random = dice;
+        throw;
+    }
     transaction.commit();
 }
 

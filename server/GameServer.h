@@ -11,7 +11,8 @@
 
 namespace server {
 
-/// The game's rules and stored state, behind one door that any thread may knock on. Requests take turns.
+/// The game's rules and stored state, behind one door that any thread may knock on. Requests take turns, and derive
+/// password keys between them.
 class GameServer {
 public:
     struct Options {
@@ -36,7 +37,7 @@ public:
 private:
     WebResponse ServeGameRequest(const WebRequest& request);
     WebResponse ServePage(const WebRequest& request);
-    void Transact(World::Occasion occasion, const std::function<void(World&)>& work);
+    void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
 
     std::mutex m_Turn;
     Options m_Options;

@@ -9,7 +9,6 @@
 #include "server/frame/Exchange.h"
 #include "server/frame/Handler.h"
 #include "server/storage/Replies.h"
-#include "server/storage/Secrets.h"
 
 namespace server {
 namespace {
@@ -59,14 +58,15 @@ Claim ReadClaim(const CLoginInfo& request) {
 
 void AddCredential(World& world, int64_t member, const std::string& provider, const std::string& account,
                    const std::string& secret) {
-    world.Accounts().AddCredential(provider, account, {member, HashPassword(secret, world.Config().m_nPasswordRounds)});
+    world.Accounts().AddCredential(provider, account,
+                                   {member, world.Keys().Hash(secret, world.Config().m_nPasswordRounds)});
 }
 
 /// The member whom the claim proves; nothing when its account is new here. Refuses a wrong secret.
 std::optional<int64_t> Verify(World& world, const Claim& claim) {
     const auto credential = world.Accounts().FindCredential(claim.m_Provider.m_strName, claim.m_strAccount);
     if (!credential) return std::nullopt;
-    Require(MatchesPassword(claim.m_strSecret, credential->m_strPasswordHash), kLoginRefused);
+    Require(world.Keys().Matches(claim.m_strSecret, credential->m_strPasswordHash), kLoginRefused);
     return credential->m_nMember;
 }
 

@@ -105,7 +105,7 @@ Player& Exchange::Authenticate() const {
 std::string Exchange::FormFingerprint() const {
     // A quick hash of a form with a password in it would be a short cut to guessing that password.
     if (!m_Form.Get("m_strPassword").IsNull()) {
-        return Stretch(m_Request.m_strBody, m_World.RequestType(), m_World.Config().m_nPasswordRounds);
+        return m_World.Keys().Stretch(m_Request.m_strBody, m_World.RequestType(), m_World.Config().m_nPasswordRounds);
     }
     return Fingerprint(m_World.RequestType() + "?" + m_Request.m_strBody);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Random.h"
 #include "server/frame/Configuration.h"
 #include "server/frame/Content.h"
+#include "server/frame/PasswordKeys.h"
 #include "server/storage/Documents.h"
 #include "server/storage/Members.h"
 
@@ -27,6 +28,8 @@ public:
         Content& m_Content;
         const Configuration& m_Config;
         Random& m_Random;
+        /// Those of the request, which outlive each of its turns.
+        PasswordKeys& m_Keys;
     };
 
     /// Who is asking for what.
@@ -62,6 +65,8 @@ public:
     std::string String(const std::string& id, const FormatArgs& arguments = {}) const;
 
     Random& Dice() const { return m_Resources.m_Random; }
+    /// Where a password's key comes from; a request may have to give up its turn to have one derived.
+    PasswordKeys& Keys() const { return m_Resources.m_Keys; }
     bool Chance(int percent) const { return Dice().Range(0, 100) < percent; }
     template <class List>
     auto PickFrom(const List& choices) const {

@@ -1,20 +1,123 @@
 #include "server/http/HttpServer.h"
 
+#include <arpa/inet.h>
 #include <fmt/format.h>
 #include <httplib.h>
+#include <netinet/in.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
 #include <stdexcept>
 
 namespace server {
 namespace {
 
+using Clock = std::chrono::steady_clock;
+using std::chrono::milliseconds;
+
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 1 << 20;
-constexpr size_t kWorkerThreads = 4;
+constexpr int kRequestTimeout = 408;
+// A connection has a thread to itself while it is read, so that a slow one holds up only itself. Past this many at
+// once, the newest wait for a thread; the deadline frees one soon enough.
+constexpr size_t kConnectionThreads = 64;
+constexpr milliseconds kWritePatience = std::chrono::seconds(5);
 
 std::string UrlAt(int port) {
     return fmt::format("http://{}:{}/", kLoopback, port);
 }
+
+/// Whether the socket is ready for `events` within `patience`.
+bool Await(int socket, short events, milliseconds patience) {
+    pollfd source{.fd = socket, .events = events, .revents = 0};
+    const Clock::time_point end = Clock::now() + patience;
+    for (;;) {
+        const auto left = std::chrono::ceil<milliseconds>(end - Clock::now());
+        const int ready = poll(&source, 1, static_cast<int>(std::max(left, milliseconds(0)).count()));
+        if (ready >= 0 || errno != EINTR) return ready > 0;
+    }
+}
+
+void ReadAddress(int socket, decltype(getsockname) lookUp, std::string& ip, int& port) {
+    sockaddr_in address{};
+    socklen_t size = sizeof address;
+    std::array<char, INET_ADDRSTRLEN> text{};
+    if (lookUp(socket, reinterpret_cast<sockaddr*>(&address), &size) != 0 || address.sin_family != AF_INET) return;
+    ip = inet_ntop(AF_INET, &address.sin_addr, text.data(), text.size());
+    port = ntohs(address.sin_port);
+}
+
+/// A connection that has to deliver its request by a deadline, however it spaces out its bytes. The library's own
+/// timeout is for each read, so that a byte a second would keep a connection forever.
+class DeadlineStream final : public httplib::Stream {
+public:
+    DeadlineStream(int socket, Clock::time_point deadline) : m_nSocket(socket), m_Deadline(deadline) {}
+
+    bool is_readable() const override { return m_nStart < m_nEnd || Await(m_nSocket, POLLIN, TimeLeft()); }
+    bool is_writable() const override { return Await(m_nSocket, POLLOUT, kWritePatience); }
+
+    ssize_t read(char* bytes, size_t size) override {
+        if (m_nStart == m_nEnd) {
+            if (!Await(m_nSocket, POLLIN, TimeLeft())) return -1;
+            if (size >= m_Buffer.size()) return recv(m_nSocket, bytes, size, 0);
+            const ssize_t received = recv(m_nSocket, m_Buffer.data(), m_Buffer.size(), 0);
+            if (received <= 0) return received;
+            m_nStart = 0;
+            m_nEnd = static_cast<size_t>(received);
+        }
+        const size_t count = std::min(size, m_nEnd - m_nStart);
+        std::memcpy(bytes, m_Buffer.data() + m_nStart, count);
+        m_nStart += count;
+        return static_cast<ssize_t>(count);
+    }
+
+    ssize_t write(const char* bytes, size_t size) override {
+        return is_writable() ? send(m_nSocket, bytes, size, MSG_NOSIGNAL) : -1;
+    }
+
+    void get_remote_ip_and_port(std::string& ip, int& port) const override {
+        ReadAddress(m_nSocket, getpeername, ip, port);
+    }
+    void get_local_ip_and_port(std::string& ip, int& port) const override {
+        ReadAddress(m_nSocket, getsockname, ip, port);
+    }
+    socket_t socket() const override { return m_nSocket; }
+
+private:
+    milliseconds TimeLeft() const { return std::chrono::ceil<milliseconds>(m_Deadline - Clock::now()); }
+
+    int m_nSocket;
+    Clock::time_point m_Deadline;
+    std::array<char, 4096> m_Buffer{};
+    size_t m_nStart = 0;
+    size_t m_nEnd = 0;
+};
+
+/// Answers one request on each connection, which has to arrive by the deadline.
+class Listener final : public httplib::Server {
+public:
+    explicit Listener(milliseconds deadline) : m_Deadline(deadline) {}
+
+    // The library's queue of connections not yet taken up holds five, and a sixth that comes at once is kept waiting
+    // a second before it tries again.
+    void LengthenQueue() { ::listen(svr_sock_, SOMAXCONN); }
+
+private:
+    bool process_and_close_socket(socket_t socket) override {
+        DeadlineStream stream(socket, Clock::now() + m_Deadline);
+        bool closed = false;
+        const bool answered = process_request(stream, true, closed, nullptr);
+        shutdown(socket, SHUT_RDWR);
+        close(socket);
+        return answered;
+    }
+
+    milliseconds m_Deadline;
+};
 
 WebRequest ReadHead(const httplib::Request& source) {
     WebRequest request;
@@ -27,9 +130,10 @@ WebRequest ReadHead(const httplib::Request& source) {
     return request;
 }
 
-// An oversized body is still read to its end, so that the sender gets to hear the refusal.
-void ReadBody(const httplib::ContentReader& reader, WebRequest& request) {
-    reader([&request](const char* bytes, size_t length) {
+// An oversized body is still read to its end, so that the sender gets to hear the refusal. False when the body did
+// not arrive whole.
+bool ReadBody(const httplib::ContentReader& reader, WebRequest& request) {
+    return reader([&request](const char* bytes, size_t length) {
         request.m_bOversized |= request.m_strBody.size() + length > kMaxBodyBytes;
         if (!request.m_bOversized) request.m_strBody.append(bytes, length);
         return true;
@@ -49,13 +153,11 @@ void AllowQuickRestart(int socket) {
 
 }  // namespace
 
-HttpServer::HttpServer(int port, Responder responder)
-    : m_Responder(std::move(responder)), m_hListener(std::make_unique<httplib::Server>()) {
-    m_hListener->new_task_queue = [] { return new httplib::ThreadPool(kWorkerThreads); };
+HttpServer::HttpServer(int port, Responder responder, HttpOptions options)
+    : m_Responder(std::move(responder)), m_hListener(std::make_unique<Listener>(options.m_RequestDeadline)) {
+    m_hListener->new_task_queue = [] { return new httplib::ThreadPool(kConnectionThreads); };
     m_hListener->set_socket_options(AllowQuickRestart);
     m_hListener->set_tcp_nodelay(true);
-    // An idle connection would hold a worker, and with it the shutdown, for seconds.
-    m_hListener->set_keep_alive_max_count(1);
     Route();
     Bind(port);
 
@@ -80,7 +182,11 @@ void HttpServer::Route() {
     m_hListener->Post(
         ".*", [this](const httplib::Request& source, httplib::Response& target, const httplib::ContentReader& reader) {
             WebRequest request = ReadHead(source);
-            if (!source.is_multipart_form_data()) ReadBody(reader, request);
+            if (!source.is_multipart_form_data() && !ReadBody(reader, request)) {
+                // Cut off, or gone: a part of a form is no request.
+                target.status = kRequestTimeout;
+                return;
+            }
             Write(m_Responder(request), target);
         });
 }
@@ -91,6 +197,7 @@ void HttpServer::Bind(int port) {
     else if (m_hListener->bind_to_port(kLoopback, port))
         m_nPort = port;
     if (m_nPort <= 0) throw std::runtime_error(fmt::format("cannot listen on {}:{}", kLoopback, port));
+    static_cast<Listener&>(*m_hListener).LengthenQueue();
 }
 
 }  // namespace server

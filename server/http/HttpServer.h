@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,13 +14,19 @@ class Server;
 
 namespace server {
 
+struct HttpOptions {
+    /// A request must have arrived whole by then, counted from the moment its connection is taken up. A sender that
+    /// is slower, or stuck, is cut off.
+    std::chrono::milliseconds m_RequestDeadline = std::chrono::seconds(5);
+};
+
 /// Listens on the loopback address for as long as it lives, and answers from threads of its own.
 class HttpServer {
 public:
     using Responder = std::function<WebResponse(const WebRequest&)>;
 
     /// Port 0 picks a free one. Throws when the port cannot be had.
-    HttpServer(int port, Responder responder);
+    HttpServer(int port, Responder responder, HttpOptions options = {});
     ~HttpServer();
 
     int Port() const { return m_nPort; }

@@ -20,11 +20,11 @@ std::optional<VillageRules::WorkCost> NextWorkCost(Player& player, int code) {
 }
 
 void PayFor(Player& player, const VillageRules::WorkCost& cost) {
-    for (const auto& [code, level] : cost.requirements) {
-        const auto other = BuildingOf(player, eVillageCode{code});
-        Require((other ? AsInt(other->vl_level) : 0) >= level, "IDS_ERROR_BUILD_REQUIRE");
+    for (const auto& need : cost.requirements) {
+        const auto other = BuildingOf(player, eVillageCode{need.building});
+        Require((other ? AsInt(other->vl_level) : 0) >= need.level, "IDS_ERROR_BUILD_REQUIRE");
     }
-    for (const auto& [code, count] : cost.materials) player.Goods().Charge(code, count);
+    for (const auto& material : cost.materials) player.Goods().Charge(material.code, material.count);
     player.Goods().Charge(eItemType::Coin, cost.coins);
 }
 
@@ -51,8 +51,8 @@ int GreatestNeed(Player& player, int itemCode) {
     for (const auto& building : player.Tables().m_hVillageCodeTable) {
         const auto cost = NextWorkCost(player, AsInt(building->vl_id));
         if (!cost) continue;
-        for (const auto& [code, count] : cost->materials) {
-            if (code == itemCode) need = std::max(need, count);
+        for (const auto& material : cost->materials) {
+            if (material.code == itemCode) need = std::max(need, material.count);
         }
     }
     return need;

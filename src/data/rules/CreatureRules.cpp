@@ -11,6 +11,12 @@ namespace {
 constexpr int kPriceStep = 10000;
 /// The mastery skill costs as much as the others do this many levels later.
 constexpr int kMasteryHeadStart = 12;
+constexpr float kDragonPriceRatio = 250;
+
+int64_t Price(int level, float ratio) {
+    const float coins = std::pow(static_cast<float>(level + 3), 4.0f) * ratio;
+    return int64_t{ToInt32((coins + kPriceStep) / kPriceStep)} * kPriceStep;
+}
 
 }  // namespace
 
@@ -20,9 +26,14 @@ int MaxLevel(int skillCode) {
 }
 
 int64_t CoinPrice(const TobbleSkillCode& skill, int level) {
-    if (Util::ToInt(skill.rs_code, -1) == kMasterySkill) level += kMasteryHeadStart;
-    const float coins = std::pow(static_cast<float>(level + 3), 4.0f) * Util::ToFloat(skill.rs_price_ratio, 0);
-    return int64_t{ToInt32((coins + kPriceStep) / kPriceStep)} * kPriceStep;
+    const int code = Util::ToInt(skill.rs_code, -1);
+    if (code == kMainSkill) return DragonCoinPrice(level);
+    if (code == kMasterySkill) level += kMasteryHeadStart;
+    return Price(level, Util::ToFloat(skill.rs_price_ratio, 0));
+}
+
+int64_t DragonCoinPrice(int level) {
+    return Price(level, kDragonPriceRatio);
 }
 
 int StonePrice(int skillCode, int level) {

@@ -16,6 +16,8 @@ int MaxLevel(int skillCode);
 
 // For the step from `level` to the next.
 int64_t CoinPrice(const TobbleSkillCode& skill, int level);
+/// The dragon attack has a price of its own, whatever its table row says.
+int64_t DragonCoinPrice(int level);
 int StonePrice(int skillCode, int level);
 
 }  // namespace CreatureRules

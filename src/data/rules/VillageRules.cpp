@@ -25,11 +25,11 @@ WorkCost LevelCost(const VillageLevelCode& row) {
     const auto number = [](const Text& text) { return Util::ToInt(text, 0); };
     WorkCost cost{
         .coins = Util::ToLong(row.vl_price, 0),
-        .materials = {{number(row.im_code1), number(row.im_cnt1)},
-                      {number(row.im_code2), number(row.im_cnt2)},
-                      {number(row.im_code3), number(row.im_cnt3)}},
-        .requirements = {{number(row.vl_cond_village1), number(row.vl_cond_level1)},
-                         {number(row.vl_cond_village2), number(row.vl_cond_level2)}},
+        .materials = {{number(row.im_code1), number(row.im_cnt1), 1},
+                      {number(row.im_code2), number(row.im_cnt2), 2},
+                      {number(row.im_code3), number(row.im_cnt3), 3}},
+        .requirements = {{number(row.vl_cond_village1), number(row.vl_cond_level1), 1},
+                         {number(row.vl_cond_village2), number(row.vl_cond_level2), 2}},
     };
     std::erase_if(cost.materials, [](const Material& material) { return material.code < 1; });
     std::erase_if(cost.requirements, [](const Requirement& requirement) { return requirement.building < 1; });
@@ -41,7 +41,7 @@ WorkCost ResearchCost(eVillageCode tower, int stepsDone) {
     const int count = kResearchMaterialStep * (stepsDone + 1);
     return {
         .coins = kFirstResearchPrice + kResearchPriceStep * stepsDone,
-        .materials = {{firstMaterial, count}, {firstMaterial + 1, count}, {firstMaterial + 2, count}},
+        .materials = {{firstMaterial, count, 1}, {firstMaterial + 1, count, 2}, {firstMaterial + 2, count, 3}},
         .requirements = {},
         .isResearch = true,
     };

@@ -21,17 +21,20 @@ constexpr int64_t kTowerRewardInterval = 24 * 3600;
 constexpr int64_t kExchangeCoins = 10'000'000;
 constexpr int kExchangeCash = 20;
 
+// `slot` is the column of the level table that it comes from, counted from 1.
 struct Material {
     int code = 0;
     int count = 0;
+    int slot = 0;
 };
 
 struct Requirement {
     int building = 0;
     int level = 0;
+    int slot = 0;
 };
 
-/// Everything that one piece of work on a building asks for.
+/// Everything that one piece of work on a building asks for. The empty columns of the table are left out.
 struct WorkCost {
     int64_t coins = 0;
     std::vector<Material> materials;

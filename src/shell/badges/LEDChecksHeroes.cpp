@@ -15,6 +15,14 @@ namespace {
 
 constexpr int kFirstItemSkill = 8;
 constexpr int kLastItemSkill = 12;
+/// The second badge's row, and the row after it, end the skills that the badge reminds of.
+constexpr int kPastRemindedSkills[] = {CreatureRules::kBadgeSkill, CreatureRules::kBadgeSkill + 1};
+
+// The badge reminds of a skill up to level 20, or 30 for the dragon attack, though the creature's page takes the
+// mastery skill on to 30.
+int RemindedLevels(int skillCode) {
+    return skillCode < CreatureRules::kMainSkill ? 20 : 30;
+}
 
 SessionData& Session() {
     return SessionData::Instance();
@@ -31,7 +39,7 @@ bool HasMasteredItemSkills() {
     return std::ranges::none_of(Session().m_hTobbleSkillodeTable, [](const auto& skill) {
         const int code = Util::ToInt(skill->rs_code, -1);
         return code >= kFirstItemSkill && code <= kLastItemSkill &&
-               Session().PLAYER_INFO->GetTobbleSkillLevel(code) < CreatureRules::MaxLevel(code);
+               Session().PLAYER_INFO->GetTobbleSkillLevel(code) < RemindedLevels(code);
     });
 }
 
@@ -57,10 +65,10 @@ bool CheckTobble_Upgrade() {
     const auto& player = Session().PLAYER_INFO;
     for (const auto& skill : Session().m_hTobbleSkillodeTable) {
         const int code = Util::ToInt(skill->rs_code, -1);
-        if (code == CreatureRules::kBadgeSkill) return false;
+        if (std::ranges::find(kPastRemindedSkills, code) != std::end(kPastRemindedSkills)) return false;
         if (code == CreatureRules::kMasterySkill && !HasMasteredItemSkills()) continue;
         const int level = player->GetTobbleSkillLevel(code);
-        if (level < CreatureRules::MaxLevel(code) && player->COIN() >= CreatureRules::CoinPrice(*skill, level)) {
+        if (level < RemindedLevels(code) && player->COIN() >= CreatureRules::CoinPrice(*skill, level)) {
             return true;
         }
     }

@@ -75,8 +75,12 @@ void SleepWindow::FollowSwipe() {
     if (Input::WasPointerPressed()) m_hFirstPressPos = Input::PointerPosition();
     if (!m_hFirstPressPos || !Input::IsPointerHeld()) return;
     const Vec2 swipe = Input::PointerPosition() - *m_hFirstPressPos;
-    const bool isStraight = (std::abs(swipe.x) > kSwipeLength) != (std::abs(swipe.y) > kSwipeLength);
-    if (isStraight) OnCloseWindow();
+    // Up, down, left or right: far enough one way while staying short of the limit the other way. A swipe that
+    // reaches the limit both ways is a diagonal, even when one of them only just reaches it.
+    const auto wakes = [](float along, float across) {
+        return std::abs(along) > kSwipeLength && std::abs(across) < kSwipeLength;
+    };
+    if (wakes(swipe.y, swipe.x) || wakes(swipe.x, swipe.y)) OnCloseWindow();
 }
 
 void SleepWindow::ShowSwipeHelp() {

@@ -18,12 +18,16 @@ Ref<MovingSprite> Make(const char* layout) {
 
 }  // namespace
 
-void MovingSprite::Fly(const Node& start, Node& target, const std::string& sprite, Action onArrive) {
-    Make("UI/MovingSprite")->SetMovingSprite(start, target, sprite, std::move(onArrive));
+MovingSprite& MovingSprite::Fly(const Node& start, Node& target, const std::string& sprite, Action onArrive) {
+    MovingSprite& flight = *Make("UI/MovingSprite");
+    flight.SetMovingSprite(start, target, sprite, std::move(onArrive));
+    return flight;
 }
 
-void MovingSprite::FlyMany(const Node& start, Node& target, const std::string& sprite, Action onArrive) {
-    Make("UI/MovingMultiSprite")->SetMovingSprite(start, target, sprite, std::move(onArrive));
+MovingSprite& MovingSprite::FlyMany(const Node& start, Node& target, const std::string& sprite, Action onArrive) {
+    MovingSprite& flight = *Make("UI/MovingMultiSprite");
+    flight.SetMovingSprite(start, target, sprite, std::move(onArrive));
+    return flight;
 }
 
 void MovingSprite::Bind(Binder& layout) {
@@ -38,6 +42,10 @@ void MovingSprite::SetMovingSprite(const Node& start, Node& target, const std::s
     GetNode().SetWorldPosition(start.WorldPosition());
     for (const Ref<Sprite>& body : SPRITE_BODY) body->SetSprite(sprite);
     m_bMove = true;
+}
+
+void MovingSprite::ScaleBody(float scale) {
+    for (const Ref<Sprite>& body : SPRITE_BODY) body->GetNode().SetScale(scale);
 }
 
 void MovingSprite::Update() {

@@ -11,12 +11,14 @@ class Sprite;
 class MovingSprite : public Component {
 public:
     /// Makes one icon, or a wobbling handful, in front of every window and sends it off.
-    static void Fly(const Node& start, Node& target, const std::string& sprite, Action onArrive = {});
-    static void FlyMany(const Node& start, Node& target, const std::string& sprite, Action onArrive = {});
+    static MovingSprite& Fly(const Node& start, Node& target, const std::string& sprite, Action onArrive = {});
+    static MovingSprite& FlyMany(const Node& start, Node& target, const std::string& sprite, Action onArrive = {});
 
     /// Without a `parent` it flies in front of every window.
     void SetMovingSprite(const Node& start, Node& target, const std::string& sprite, Action onArrive = {},
                          const Ref<Node>& parent = {});
+    /// Sizes the pictures against the layout's own size.
+    void ScaleBody(float scale);
 
     void Bind(Binder& layout) override;
 

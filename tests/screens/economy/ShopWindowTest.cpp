@@ -1,8 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "engine/layout/LayoutBox.h"
 #include "engine/ui/Button.h"
+#include "engine/widgets/Label.h"
 #include "screens/economy/shop/ShopWindow.h"
 #include "screens/economy/shop/packages/PaymentMoonStoneItem.h"
 #include "screens/economy/shop/packages/PurchaseButton.h"
+#include "screens/economy/shop/today/ShopPopupWindow.h"
+#include "screens/economy/shop/today/TodayShopItem.h"
 #include "shell/message/MessageBox.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
@@ -31,6 +36,17 @@ struct ShopWindowTest : StubbedSession<GameTest> {
             }
         }
         throw std::runtime_error(std::string(name) + " is not on the shop's page");
+    }
+
+    /// The text of the label with that id beneath `root`.
+    static std::string TextOf(const Node& root, std::string_view id) {
+        for (const auto& box : root.GetComponentsInChildren<LayoutBox>()) {
+            const auto words = SplitWords(box->Source().Value("id"));
+            if (std::ranges::find(words, id) != words.end()) {
+                return box->GetNode().GetComponentInChildren<Label>()->PlainText();
+            }
+        }
+        throw std::runtime_error(std::string(id) + " is not there");
     }
 
     static void Click(std::string_view action) { OnPage(action).GetComponentInChildren<Button>()->Click(); }
@@ -78,6 +94,25 @@ TEST_F(ShopWindowTest, ADustSlotMissingFromTheListIsNotMarked) {
     ASSERT_EQ(setting.today_dust_list.size(), 1u);
     EXPECT_EQ(setting.today_dust_list[0]->recv, "0");
     EXPECT_EQ(SoldMarksShown(), 0);
+}
+
+// Only a currency comes in amounts worth shortening; a consumable's count stands as the server wrote it.
+TEST_F(ShopWindowTest, OnlyCurrencyOffersShortenTheirCount) {
+    Session().PLAYER_SETTING_INFO->today_item_list = ReadList<CPlayerSetting_TodayItem>(R"([
+        {"id":"1","recv":"0","type":"2","code":"10903","count":"250000","price":"10","price_type":"1"},
+        {"id":"2","recv":"0","type":"3","code":"2","count":"250000","price":"10","price_type":"1"}])");
+    Shop().ShowShopWindow({});
+    const auto cells = Shop().GetNode().GetComponentsInChildren<TodayShopItem>();
+    ASSERT_GE(cells.size(), 2u);
+    EXPECT_EQ(TextOf(cells[0]->GetNode(), "m_TierLabel"), "x250000");
+    EXPECT_EQ(TextOf(cells[1]->GetNode(), "m_TierLabel"), "x250K");
+
+    for (const auto& [cell, count] : {std::pair{cells[0], "x250000"}, std::pair{cells[1], "x250K"}}) {
+        cell->OnShowPopup();
+        ShopPopupWindow& popup = *Root().m_ShopPopupWindow;
+        EXPECT_THAT(TextOf(popup.GetNode(), "m_ItemNameLabel"), testing::EndsWith(count));
+        popup.OnCloseWindow();
+    }
 }
 
 }  // namespace

@@ -4,18 +4,25 @@
 #include "engine/layout/LayoutBox.h"
 #include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "screens/heroes/HeroDetail.h"
+#include "screens/heroes/book/HeroBookEntries.h"
+#include "screens/heroes/book/HeroBookPopupWindow.h"
+#include "screens/heroes/creature/LevelUpDragonControl.h"
+#include "screens/heroes/creature/ManageTobbleWindow.h"
 #include "screens/heroes/deck/DeckRules.h"
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 #include "screens/heroes/roster/Disassembly.h"
+#include "screens/heroes/roster/HeroInfoPopup.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
 #include "screens/heroes/summon/SummonCubeControl.h"
 #include "screens/heroes/summon/SummonHeroWindow.h"
 #include "screens/heroes/widgets/HeroItem_Simple.h"
 #include "screens/heroes/widgets/HeroListItem.h"
+#include "screens/heroes/widgets/HeroPortrait.h"
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
 #include "shell/GetString.h"
@@ -24,6 +31,7 @@
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
+#include "tests/support/game/TestDecks.h"
 
 using testing::ElementsAre;
 
@@ -167,6 +175,36 @@ TEST_F(HeroScreensTest, TheAutomaticDeckTakesTheBestOfEachKindThatTheModeAdmits)
     EXPECT_THAT(DeckRules::AutoDeck(SPECIAL_DUNGEON9, 0), ElementsAre());
     Session().PLAYER_INFO->pl_level = "4";
     EXPECT_THAT(DeckRules::AutoDeck(Dungeon, 0), ElementsAre(barred, fallen));
+}
+
+TEST_F(HeroScreensTest, TheAutomaticDeckIsStoredInTheOrderOfItsSlots) {
+    Own(1, 50);
+    Own(2, 5);
+    Own(3, 30);
+    Own(4, 1);
+    HeroDeckControl& deck = OpenDeck(eGameType::Dungeon);
+    deck.SetAutoDeckData(false);
+
+    std::vector<std::string> stored;
+    for (const Text* slot : Session().GetHeroDeck(eGameType::Dungeon)->Slots()) {
+        if (*slot != "0") stored.push_back(slot->Str());
+    }
+    EXPECT_EQ(fmt::to_string(fmt::join(stored, ",")), deck.GetHeroSIDArray());
+    EXPECT_EQ(deck.GetHeroSIDArray(), "101,102,103,104");
+}
+
+TEST_F(HeroScreensTest, AHeroThatTheTablesLackLeavesItsDeckSlotEmptyAndTheRestOnShow) {
+    std::vector<int> codes;
+    {
+        const ExpectedErrors errors;
+        TestDecks::Enlist({{1004}, {999999}, {2}, {3}}, eGameType::Dungeon, false);
+        for (const auto& cell : OpenDeck(eGameType::Dungeon).m_HeroList) {
+            codes.push_back(cell->GetItemData() ? cell->GetItemData()->hr_code_i() : 0);
+        }
+        EXPECT_THAT(errors.Lines(), testing::Contains("Unexpected Hero! - 999999"));
+    }
+    EXPECT_TRUE(Root().m_hHeroDeckWindow.IsVisible());
+    EXPECT_THAT(codes, ElementsAre(1004, 2, 3, 0, 0, 0));
 }
 
 TEST_F(HeroScreensTest, ALopsidedDeckIsQuestionedFromLevelThirty) {
@@ -327,6 +365,19 @@ TEST_F(HeroScreensTest, APartnerWhoIsGoneLeavesAnEmptyCellThatPicksANewOne) {
     EXPECT_FALSE(Root().m_CharacterInfoWindow.IsVisible());
 }
 
+TEST_F(HeroScreensTest, HoldingThePartnerOpensItsPageWithoutAMark) {
+    const auto leader = Own(1004);
+    const auto partner = Own(Util::ToInt(leader->GetHeroCode()->hr_second, 0));
+    leader->hr_second = partner->hr_sid;
+    partner->hr_second = leader->hr_sid;
+    ShowHeroDetail(leader->hr_sid_i(), {}, nullptr);
+    partner->m_bSelect = true;
+
+    Invoke(OnHeroPage("m_SecondHero").GetComponent<HeroListItem>()->OnLongPressDelegate);
+    EXPECT_EQ(ShownName(), std::string(partner->GetHeroCode()->hr_name()));
+    EXPECT_FALSE(partner->m_bSelect);
+}
+
 TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLetsThePlayerGoOn) {
     SummonHeroWindow& window = *Root().m_SummonHeroWindow;
     window.ShowSummonHeroWindow(nullptr);
@@ -351,6 +402,61 @@ TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLet
     EXPECT_EQ(Cards().back(), 2);
     window.m_HeroItemList.back()->OnClickItem();
     EXPECT_TRUE(Root().m_CharacterInfoWindow.IsVisible());
+}
+
+TEST_F(HeroScreensTest, ANewHerosCardFadesInFromTheDarkAndEndsWhiteOnTheStepThatNearsWhite) {
+    const auto hero = Own(1);
+    Root().m_HeroInfoPopup->ShowHeroInfoPopup(hero->hr_sid_i(), nullptr, eHeroInfoPopupMode::ShowResult, 1, 1);
+    const auto& card = *Root().m_HeroInfoPopup.Root().GetComponentsInChildren<HeroItem_Simple>().front();
+    const Sprite& sprite = *card.GetNode().GetComponentsInChildren<HeroPortrait>().front()->m_CharacterSprite;
+    EXPECT_LT(sprite.GetColor().r, 0.5f);
+    for (int step = 0; step < 200 && sprite.GetColor() != Color::White; ++step) {
+        EXPECT_LE(sprite.GetColor().r, 0.95f);
+        RunFrames(1);
+    }
+    EXPECT_EQ(sprite.GetColor(), Color::White);
+}
+
+TEST_F(HeroScreensTest, TheBookClaimButtonIsGreyWithItsCaptionUnlessTheRewardWaits) {
+    const auto entries = HeroBookEntries::All();
+    const auto closed = std::ranges::find_if(entries, [](const auto& entry) { return !entry->m_bOpen; });
+    ASSERT_NE(closed, entries.end());
+    HeroBookPopupWindow& popup = *Root().m_HeroBookPopupWindow;
+    const auto caption = [] {
+        for (const auto& label : Root().m_HeroBookPopupWindow.Root().GetComponentsInChildren<Label>()) {
+            if (label->GetText() == GetString("BUTTON_BOOK_CLAIM")) return label->GetColor();
+        }
+        throw std::runtime_error("the claim button has no caption");
+    };
+    popup.ShowHeroBookPopupWindow(*closed, nullptr);
+    EXPECT_NE(caption(), Color::White);
+    (*closed)->m_bOpen = true;
+    popup.ShowHeroBookPopupWindow(*closed, nullptr);
+    EXPECT_EQ(caption(), Color::White);
+}
+
+TEST_F(HeroScreensTest, TheDragonRowHasItsOwnPriceWhateverTheTableSays) {
+    auto& table = Session().m_hTobbleSkillodeTable;
+    const auto dragonRow = [&] {
+        return std::ranges::find_if(table, [](const auto& row) { return row->rs_code == "100"; });
+    };
+    ASSERT_NE(dragonRow(), table.end());
+    (*dragonRow())->rs_price_ratio = "100";
+    for (const bool withRow : {true, false}) {
+        if (!withRow) table.erase(dragonRow());
+        for (const auto& [level, price] : {std::pair{"0", "30000"}, {"9", "5.1M"}}) {
+            Session().PLAYER_INFO->pl_tobble_mainskill = level;
+            Root().m_ManageTobbleWindow->ShowTobbleWindow(nullptr);
+            ASSERT_TRUE(Root().m_ManageTobbleWindow.IsVisible());
+            std::vector<std::string> texts;
+            for (const auto& label :
+                 Root().m_ManageTobbleWindow->m_LevelUpDragonControl->GetNode().GetComponentsInChildren<Label>()) {
+                texts.push_back(label->GetText());
+            }
+            EXPECT_THAT(texts, testing::Contains(price)) << level << (withRow ? " with" : " without") << " its row";
+            Root().m_ManageTobbleWindow->OnCloseWindow();
+        }
+    }
 }
 
 }  // namespace

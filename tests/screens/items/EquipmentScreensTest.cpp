@@ -19,6 +19,7 @@
 #include "shell/widgets/TooltipLauncher.h"
 #include "shell/widgets/TooltipWindow.h"
 #include "tests/protocol/ProtocolTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
 #include "tests/support/game/TestDecks.h"
 
@@ -157,6 +158,14 @@ TEST_F(EquipmentScreensTest, AnEnchantReplyWithoutAProperSlotStillTakesItsPrice)
         EXPECT_EQ(item->im_enchant, "0");
         EXPECT_EQ(Session().PLAYER_INFO->CASH(), cash);
     }
+}
+
+TEST_F(EquipmentScreensTest, APieceThatTheTablesDoNotKnowStillOpensItsPage) {
+    const auto item = Own(Armor, &CItemData::im_code, 30006);
+    const ExpectedErrors errors;
+    Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+    EXPECT_TRUE(Root().m_ItemInfoWindow->IsVisible());
+    EXPECT_TRUE(errors.Contain("30006"));
 }
 
 TEST_F(EquipmentScreensTest, TheRevealCanBeClosedOnceItEndsWithOrWithoutStones) {

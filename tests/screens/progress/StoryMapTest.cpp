@@ -2,8 +2,11 @@
 
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "data/services/BridgeServices.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/requests/StoryRequests.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
+#include "screens/progress/map/StageIcon.h"
+#include "screens/progress/map/StageList.h"
 #include "screens/progress/rewards/RewardResultWindow.h"
 #include "screens/progress/rewards/StageRewardBox.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
@@ -89,6 +92,29 @@ TEST_F(StoryMapTest, LeadsOnAfterABattle) {
     }
 }
 
+TEST_F(StoryMapTest, TheRoadFillsTheGapBelowTheOpenAreaAndRunsOnPastTheLastOne) {
+    StageList& list = *Root().m_SelectDungeonWindow->m_StageList;
+    const auto road = [&](int area) {
+        for (const auto& child : list.GetStageIcon(area)->GetNode().Children()) {
+            if (child->Name() == "m_VerticalLine") return child->GetComponent<Sprite>()->Height();
+        }
+        return -1.0f;
+    };
+    constexpr float kGap = StageIcon::SLIDE_SIZE;
+    // The server has opened stages up to 30, so area 5 is the last; the player has reached area 3.
+    Root().m_SelectDungeonWindow->ShowSelectDungeonWindow(eContentsView::None);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(road(2), 100);
+    EXPECT_FLOAT_EQ(road(3), kGap + 100);
+    EXPECT_FLOAT_EQ(road(5), 900);
+
+    list.SelectDungeonArea(5);
+    RunSeconds(3);
+    EXPECT_FLOAT_EQ(road(3), 100);
+    EXPECT_FLOAT_EQ(road(5), kGap + 900);
+    EXPECT_FLOAT_EQ(road(6), 100);
+}
+
 TEST_F(StoryMapTest, AnAutomaticRunEndsWhereTheRoadDoes) {
     Session().CONFIG_DATA->MAX_DUNGEON = "12";
     Session().m_ContinuePlayType = Continue;
@@ -130,6 +156,7 @@ TEST_F(StoryMapTest, ASpeedClearLeavesOutEquipmentThatTheReplyLacks) {
 struct StageBoxTest : StubbedSession<GameTest> {
     StageBoxTest() {
         SignIn(R"({"PLAYER_INFO": {"pl_dungeon": "6"}, "DECK_INFO": []})");
+        Session().CONFIG_DATA = Read<CConfigInfoResult_Data>(R"({"MAX_DUNGEON": "30"})");
         // Past the first difficulty, so every stage of the area counts three stars and all three boxes are earned.
         Session().GetDungeonAreaData(1)->dn_area_level = "2";
         for (int stage = 1; stage <= 6; ++stage) Session().GetDungeonData(stage);

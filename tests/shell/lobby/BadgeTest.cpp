@@ -1,5 +1,6 @@
 #include "data/TimeManager.h"
 #include "data/rules/CreatureRules.h"
+#include "data/tables/rows/TobbleSkillCode.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/badges/LEDChecks.h"
 #include "tests/shell/widgets/WidgetTest.h"
@@ -103,6 +104,36 @@ TEST_F(BadgeTest, TheCreaturesMasteryWaitsOnlyForTheItemSkillsOfTheTable) {
     // Skill 9 to 12 may be missing from the table; only those it holds must be mastered first.
     Session().m_hTobbleSkillodeTable = {sharpen, spirit};
     EXPECT_TRUE(LEDChecks::IsLit(Tobble_Upgrade));
+}
+
+TEST_F(BadgeTest, TheCreaturesBadgeRemindsOfASkillToLevelTwentyAndNoFurtherThanTheBadgeRows) {
+    const auto sharpen = Session().GetTobbleSkillCode(8);
+    const auto spirit = Session().GetTobbleSkillCode(13);
+    const auto dragon = Session().GetTobbleSkillCode(CreatureRules::kMainSkill);
+    auto afterBadge = MakeShared<TobbleSkillCode>(*sharpen);
+    afterBadge->rs_code = "15";
+    const auto& player = Session().PLAYER_INFO;
+    player->pl_tobble_skill8 = "20";
+    struct Case {
+        std::vector<Shared<TobbleSkillCode>> table;
+        Text& level;
+        const char* value;
+        bool lit;
+    };
+    const Case cases[] = {
+        {{sharpen, spirit}, player->pl_tobble_skill13, "19", true},
+        // The page goes on to 30 for the mastery skill; the badge does not.
+        {{sharpen, spirit}, player->pl_tobble_skill13, "20", false},
+        {{dragon}, player->pl_tobble_mainskill, "29", true},
+        {{afterBadge, spirit}, player->pl_tobble_skill13, "0", false},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.table.front()->rs_code.Str() + " " + test.value);
+        Session().m_hTobbleSkillodeTable = test.table;
+        test.level = test.value;
+        player->SetCOIN(CreatureRules::CoinPrice(*test.table.back(), Util::ToInt(test.value, -1)));
+        EXPECT_EQ(LEDChecks::IsLit(Tobble_Upgrade), test.lit);
+    }
 }
 
 TEST_F(BadgeTest, WaitsForTheSignInAndRepeatsOnlyWithALoop) {

@@ -73,7 +73,8 @@ TEST_F(LobbyTest, TheBarLiesBetweenPagesAndPopupsAndGoesBackOneWindowAtATime) {
 
 TEST_F(LobbyTest, OnlyAStraightLongSwipeEndsTheSleep) {
     Root().ShowSleepWindow();
-    for (const Vec2 swipe : {Vec2(0, 72), Vec2(120, 120)}) {
+    // Too short, diagonal, and one that just reaches the limit across: 0.4 of a world unit is 96.
+    for (const Vec2 swipe : {Vec2(0, 72), Vec2(120, 120), Vec2(96, 120), Vec2(-120, -96)}) {
         Press({});
         Slide(swipe);
         Lift();

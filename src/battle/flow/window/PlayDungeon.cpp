@@ -41,6 +41,15 @@ namespace {
 constexpr float kSplashTime = 0.5f;
 constexpr Color kDoubleDamageColor = Color::FromRgb(0x74E843);
 constexpr Color kHeavyDamageColor = Color::FromRgb(0xFF6A5A);
+/// From where the layout puts the statues in every other arena.
+constexpr Vec2 kMainLeagueLeftStatue{15, 30};
+constexpr Vec2 kMainLeagueRightStatue{-22, 30};
+
+/// Moves a laid-out node by `shift` instead of the shift it was given last, keeping the layout's own place.
+void ShiftFromLayout(Node& node, Vec2 shift, Vec2& applied) {
+    node.SetPosition(node.Position() + shift - applied);
+    applied = shift;
+}
 
 std::string LeagueName(eGameType type, int64_t league) {
     switch (type) {
@@ -174,6 +183,10 @@ void PlayDungeon::PrepareView() {
 void PlayDungeon::CheckResolution() {
     // The layout places everything else.
     m_fTeamTop = !Screen::IsTall() ? 160 : IsPVPMode() ? 120 : 140;
+    // The main league's statues stand higher and a little closer together.
+    const bool mainLeague = m_DungeonType == eGameType::MainPVP;
+    ShiftFromLayout(*m_StatusLeftObj, mainLeague ? kMainLeagueLeftStatue : Vec2{}, m_hStatusLeftShift);
+    ShiftFromLayout(*m_StatusRightObj, mainLeague ? kMainLeagueRightStatue : Vec2{}, m_hStatusRightShift);
 }
 
 void PlayDungeon::SetUpStory(int stage, int level) {
@@ -305,11 +318,11 @@ void PlayDungeon::SetOpponentInfo_Clanwar(const CStartClanWarInfoResultData& sta
 
 void PlayDungeon::SetTurnCount(int count) {
     if (count < 0) count = 1;
-    m_TurnArea->SetActive(count > 0);
-
     const int multiplier = ToInt32(DamageProcessor::DAMAGE_RATIO);
     std::string text = count > 0 ? GetString("LABEL_TURN_COUNT", count) : "";
-    if (count > 0 && multiplier >= 2) text += fmt::format(" ({})", GetString("LABEL_TURN_DAMAGE", multiplier));
+    // Between waves the count is gone, but the multiplier stays on show until the next turn sets it anew.
+    if (multiplier >= 2) text += fmt::format(" ({})", GetString("LABEL_TURN_DAMAGE", multiplier));
+    m_TurnArea->SetActive(!text.empty());
     m_TurnCount->SetText(text);
     m_TurnCount->SetColor(multiplier < 2 ? Color::White : multiplier == 2 ? kDoubleDamageColor : kHeavyDamageColor);
 }

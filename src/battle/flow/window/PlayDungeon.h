@@ -269,6 +269,8 @@ private:
     int m_nSummonDragonCnt = 0;
     int m_nTeamCreateCnt = 0;
     float m_fTeamTop = 160;
+    Vec2 m_hStatusLeftShift;
+    Vec2 m_hStatusRightShift;
     bool m_bClanEmptyMode = false;
     bool m_bFriendly = false;
     bool m_bBossReportAnswered = false;

@@ -13,6 +13,7 @@
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/core/Log.h"
 #include "engine/draw/Camera.h"
+#include "engine/draw/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -39,7 +40,9 @@ constexpr float kNearEnough = 0.03f;
 /// Where the chest stands before the last march, and in an arena.
 constexpr float kChestAheadX = 430;
 constexpr float kChestArenaX = 100;
-constexpr float kChestBelowTeams = 30;
+/// Its height on the field: lower on a tall screen, whose teams stand lower too.
+constexpr float kChestY = 130;
+constexpr float kChestTallY = 105;
 constexpr float kChestScale = 0.8f;
 
 }  // namespace
@@ -175,7 +178,7 @@ Ref<EndPoint> PlayDungeon::CreateEndPoint() {
     m_Team_Ally->ClearDeathCharactersAllTeam();
     if (m_EndPoint) m_EndPoint->GetNode().Destroy();
 
-    const Vec2 place{IsPVPMode() ? kChestArenaX : kChestAheadX, m_fTeamTop - kChestBelowTeams};
+    const Vec2 place{IsPVPMode() ? kChestArenaX : kChestAheadX, Screen::IsTall() ? kChestTallY : kChestY};
     Node& chest = Util::CreatePrefab("UI/EndPoint", *m_Field, place, {kChestScale, kChestScale});
     chest.SetParent(m_StageBack->Riders());
     m_EndPoint = chest.GetComponent<EndPoint>();

@@ -55,5 +55,5 @@ void CircusWindow::ShowReward(const Shared<CItemObject>& result) {
     if (!item) return SessionData::Instance().UpdateItem(result);
     const TopMenu& bar = TopMenu::Instance();
     Village::Deliver(result, Village::IconOf(*item), m_Item1Sprite->GetNode(), *bar.m_MenuButton);
-    MovingSprite::Fly(m_Item2Sprite->GetNode(), *bar.m_CoinArea, "Icon_Gold");
+    MovingSprite::Fly(m_Item2Sprite->GetNode(), *bar.m_CoinArea, "Icon_Gold").ScaleBody(Village::kRewardIconScale);
 }

@@ -75,7 +75,7 @@ void Deliver(const Shared<CItemObject>& result, const std::string& icon, const N
     MovingSprite::Fly(start, target, icon, [result] {
         ReleaseInput();
         SessionData::Instance().UpdateItem(result);
-    });
+    }).ScaleBody(kRewardIconScale);
     BlockInput();
     AudioPlayer::Instance().GetItem();
 }

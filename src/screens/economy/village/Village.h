@@ -14,6 +14,9 @@ namespace Village {
 
 using Yield = CReceiveTowerRewardInfoResultData;
 
+/// What a plot, the tower or the circus pays flies in smaller than the carrot that the market sells.
+constexpr float kRewardIconScale = 0.7f;
+
 /// Empty while it is a building site.
 Shared<CVillageInfo> Building(eVillageCode building);
 std::string NameOf(eVillageCode building);
@@ -30,7 +33,7 @@ void Ask(Component& owner, const CReceiveTowerRewardInfo& request, std::function
 /// Empty when the result holds no consumable.
 Shared<CConsumableItemData> FirstConsumable(const CItemObject& result);
 std::string IconOf(const CConsumableItemData& consumable);
-/// Flies the icon to the top bar with input blocked, and applies the result when it lands.
+/// Flies the icon, at the size of a reward, to the top bar with input blocked, and applies the result when it lands.
 void Deliver(const Shared<CItemObject>& result, const std::string& icon, const Node& start, Node& target);
 
 }  // namespace Village

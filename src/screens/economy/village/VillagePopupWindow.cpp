@@ -1,7 +1,5 @@
 #include "screens/economy/village/VillagePopupWindow.h"
 
-#include <fmt/ranges.h>
-
 #include "data/TimeManager.h"
 #include "data/rules/ShopRules.h"
 #include "data/tables/rows/VillageCode.h"
@@ -105,14 +103,17 @@ void VillagePopupWindow::ExpandWindow(bool expand) {
 void VillagePopupWindow::DrawCost(const VillageRules::WorkCost& cost) {
     PriceLabel::Show(*m_CoinPrice, cost.coins, SessionData::Instance().PLAYER_INFO->COIN());
 
-    std::vector<std::string> names;
-    std::ranges::transform(cost.requirements, std::back_inserter(names), GetBuildingName);
-    m_RequireStructure->SetActive(!names.empty());
-    m_RequireStructure->SetText(GetString("LABEL_BUILD_REQUIRE", fmt::to_string(fmt::join(names, " / "))));
+    // The second condition keeps its separator when it stands alone.
+    std::string required;
+    for (const auto& need : cost.requirements) required += (need.slot > 1 ? " / " : "") + GetBuildingName(need);
+    m_RequireStructure->SetActive(!required.empty());
+    m_RequireStructure->SetText(GetString("LABEL_BUILD_REQUIRE", required));
 
-    for (int slot = 0; slot < Count(m_ConsumableList); ++slot) {
-        const auto material = HasIndex(cost.materials, slot) ? cost.materials[slot] : VillageRules::Material{};
-        m_ConsumableList[slot]->SetItem(material.code, material.count);
+    // Each material keeps its own counter, so a gap in the table is a gap on screen.
+    for (int slot = 1; slot <= Count(m_ConsumableList); ++slot) {
+        const auto found = std::ranges::find(cost.materials, slot, &VillageRules::Material::slot);
+        const auto material = found == cost.materials.end() ? VillageRules::Material{} : *found;
+        m_ConsumableList[slot - 1]->SetItem(material.code, material.count);
     }
     m_ConsumableNone->SetActive(cost.materials.empty());
 }

@@ -62,6 +62,7 @@ void VillagePopupWindow::ReceiveTowerRewardInfo(const char* mode) {
     Village::Ask(*this, Village::Request(mode), [this](const Village::Yield& reply) {
         m_eResult = eVillagePopupResult::Refresh;
         SessionData::Instance().CheckPush_MainTower();
+        UpdateData(false);
         OnCloseWindow();
         if (!reply.ITEM_RESULT) return;
         const auto item = Village::FirstConsumable(*reply.ITEM_RESULT);

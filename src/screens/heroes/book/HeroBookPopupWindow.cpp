@@ -17,7 +17,7 @@ REGISTER_COMPONENT(HeroBookPopupWindow);
 void HeroBookPopupWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_HeroSprite, m_HeroName, m_HeroDesc, m_CoinReward, m_CashReward, m_RewardTitle, m_RecvBtn,
-                m_LED);
+                m_RecvBtnLabel, m_LED);
     BIND_ACTIONS(layout, OnRecvReward);
 }
 
@@ -36,6 +36,7 @@ void HeroBookPopupWindow::ShowHeroBookPopupWindow(const Shared<HeroCode>& entry,
     const bool hasReward = HeroBookEntries::HasReward(*entry);
     m_LED->SetActive(hasReward);
     m_RecvBtn->SetMaterial(hasReward ? Material::Normal : Material::Grey);
+    m_RecvBtnLabel->SetColor(hasReward ? Color::White : Color::Gray);
     ShowWindow();
 }
 

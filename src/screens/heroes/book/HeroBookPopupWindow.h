@@ -26,6 +26,7 @@ private:
     Ref<Label> m_CashReward;
     Ref<Label> m_RewardTitle;
     Ref<Sprite> m_RecvBtn;
+    Ref<Label> m_RecvBtnLabel;
     Ref<Node> m_LED;
     Action m_hDelegate;
     Shared<HeroCode> m_hHeroCode;

@@ -31,7 +31,7 @@ void LevelUpDragonControl::SetSkillData(Action onRaised, bool levelUp) {
 
 void LevelUpDragonControl::ShowPrices() {
     const int stones = CreatureRules::StonePrice(m_nSkillCode, Level());
-    const bool hasCoins = ShowPrice();
+    const bool hasCoins = ShowPrice(CreatureRules::DragonCoinPrice(Level()));
     const int64_t ownedStones = SessionData::Instance().PLAYER_INFO->STONE();
     PriceLabel::Show(*m_LevelUpStonePrice, stones, ownedStones);
     for (const auto& part : m_ColoredObeject) {

@@ -54,16 +54,15 @@ void LevelUpTobbleControl::SetSkillData(Action onRaised, bool) {
         m_Icon->SetSprite("Icon_TobbleSkill" + ToText(m_nSkillCode));
     }
 
-    const bool affordable = ShowPrice();
+    const bool affordable = ShowPrice(CreatureRules::CoinPrice(*skill, Level()));
     m_PriceLabel->SetColor(affordable ? Color::White : kGreyedText);
     m_Background->SetMaterial(GreyUnless(affordable));
     m_MoneyIcon->SetMaterial(GreyUnless(affordable));
     m_Icon->SetMaterial(GreyUnless(affordable || IsMastered()));
 }
 
-bool LevelUpTobbleControl::ShowPrice() {
+bool LevelUpTobbleControl::ShowPrice(int64_t price) {
     const SessionData& session = SessionData::Instance();
-    const int64_t price = CreatureRules::CoinPrice(*session.GetTobbleSkillCode(m_nSkillCode), Level());
     PriceLabel::Show(*m_PriceLabel, price, session.PLAYER_INFO->COIN());
     m_LevelUpButton->SetActive(!IsMastered());
     m_MaxLevelLabel->SetActive(IsMastered());

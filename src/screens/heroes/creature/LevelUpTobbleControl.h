@@ -22,7 +22,7 @@ public:
 protected:
     int Level() const;
     /// Shows the price, or that the skill is at its best. Returns whether the player has the coins.
-    bool ShowPrice();
+    bool ShowPrice(int64_t price);
 
     Ref<Sprite> m_Icon;
     Ref<Label> m_TitleLabel;

@@ -144,7 +144,9 @@ bool HeroDeckControl::SetAutoDeckData(bool simulation) {
         return std::ranges::any_of(picks,
                                    [&](const auto& pick) { return std::ranges::count(m_HeroDataList, pick) == 0; });
     }
+    // In the order of the slots, so that the record is written as the row will show it.
     m_HeroDataList = std::move(picks);
+    Session().SortHero(m_HeroDataList, eHeroSort::POSITION, GetLeaderSID());
     RefreshData(true);
     CheckAutoDeckable();
     return false;

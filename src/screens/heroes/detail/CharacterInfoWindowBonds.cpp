@@ -160,6 +160,9 @@ void CharacterInfoWindow::VisitPartner(int64_t partnerSid) {
         Layouts::Reflow(m_Scroller->Content());
         m_Scroller->EnsureItem(*m_SecondCharacterArea);
     });
+    // The hold must leave neither of the pair marked.
+    m_SecondHero->ReleaseSelectMode();
+    m_AbsorbSource->ReleaseSelectMode();
 }
 
 void CharacterInfoWindow::SecondHeroInfo(const std::string& mode, const Shared<CHeroData>& partner) {

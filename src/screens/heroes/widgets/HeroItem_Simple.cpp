@@ -46,9 +46,10 @@ void HeroItem_Simple::PlaySummon() {
     m_SpriteAnimator->PlayFrom("Summon", 0);
 }
 
+// The step that brings it near white makes it white.
 Routine HeroItem_Simple::ColorAnimation() {
-    for (Color color = Color::Black; color.r <= kNearlyWhite;) {
-        color = Lerp(color, Color::White, kFadeRate * Time::kFixedDelta);
+    for (Color color = Lerp(Color::Black, Color::White, kFadeRate * Time::kFixedDelta); color.r <= kNearlyWhite;
+         color = Lerp(color, Color::White, kFadeRate * Time::kFixedDelta)) {
         m_Portrait->m_CharacterSprite->SetColor(color);
         co_await FixedStep();
     }

@@ -2,6 +2,7 @@
 
 #include "data/rules/HeroRules.h"
 #include "data/rules/UpgradeRules.h"
+#include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
@@ -59,6 +60,11 @@ void HeroListItem::SetHero(const Shared<CHeroData>& hero, Callback onPress, Call
     m_FloatArea->SetActive(false);
     m_ProgressArea->SetActive(false);
     if (hero && hero == m_hHeroData && !refresh) return;
+    // Tables older than the server's may lack a hero that a deck still holds: its slot stays as it was.
+    if (hero && !hero->GetHeroCode()) {
+        Log::Error("Unexpected Hero! - {}", hero->hr_code);
+        return SetHero(nullptr, std::move(onPress), std::move(onLongPress), std::move(onRelease), refresh, sort);
+    }
 
     const auto withThisCard = [this](Callback callback) {
         return callback ? Action([this, callback = std::move(callback)] { callback(*this); }) : nullptr;

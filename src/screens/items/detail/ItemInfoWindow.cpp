@@ -3,6 +3,7 @@
 #include "data/TimeManager.h"
 #include "data/enums/eInquiryType.h"
 #include "data/rules/ItemRules.h"
+#include "data/tables/rows/ItemCode.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
@@ -120,6 +121,12 @@ void ItemInfoWindow::UpdateItem() {
 void ItemInfoWindow::ShowUpgrade() {
     if (ItemRules::IsWorn(*m_ItemData)) SessionData::Instance().CalcAllCP();
     UpdateItem();
+}
+
+const ItemCode& ItemInfoWindow::Row() const {
+    static const ItemCode kUnknown;
+    const Shared<ItemCode> row = m_ItemData->GetItemCode();
+    return row ? *row : kUnknown;
 }
 
 void ItemInfoWindow::AnimateStatChanges() {

@@ -79,6 +79,8 @@ private:
     void ShowPotential();
     void SetHeroStatData();
     void InquiryInfo();
+    /// The item's table row; an empty one when the tables do not know its code, so that the page still opens.
+    const ItemCode& Row() const;
 
     // ItemInfoWindowLevels.cpp
     void BindLevels(Binder& layout);

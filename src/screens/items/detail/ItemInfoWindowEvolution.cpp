@@ -64,7 +64,7 @@ void ItemInfoWindow::BindEvolution(Binder& layout) {
 }
 
 void ItemInfoWindow::UpdateEvolution() {
-    const ItemCode& row = *m_ItemData->GetItemCode();
+    const ItemCode& row = Row();
     const EvolutionStage stage = ItemRules::StageOf(*m_ItemData, row);
     m_EvolutionArea->SetActive(stage == EvolutionStage::Evolve || stage == EvolutionStage::Transform);
     m_TransformArea->SetActive(stage == EvolutionStage::Transform);

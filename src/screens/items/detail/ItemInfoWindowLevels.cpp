@@ -111,7 +111,7 @@ void ItemInfoWindow::UpdateInsignia() {
     const Shared<InsigniaCode> row = code > 0 ? session.GetInsigniaCode(code) : nullptr;
     const int stone = ItemRules::kInsigniaBase + (row ? Util::ToInt(row->is_type, 1) : 1);
     const std::string level = fmt::format("{} {}/5", session.GetItemName(stone), row ? row->is_level.Str() : "0");
-    const std::string bonus = session.GetItemOptionName(Util::ToInt(m_ItemData->GetItemCode()->im_base_avail, 0),
+    const std::string bonus = session.GetItemOptionName(Util::ToInt(Row().im_base_avail, 0),
                                                         row ? Util::ToFloat(row->is_avail, 0) * kTenths : 0);
 
     m_InsigniaIcon_Main->SetSprite(session.GetItemIcon(stone));

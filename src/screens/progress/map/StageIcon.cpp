@@ -19,8 +19,10 @@ namespace {
 constexpr int kLandscapes = 8;
 constexpr float kSlideRate = 5;
 constexpr float kSettled = 0.1f;
-/// The road overlaps its neighbours by this much, so that no seam shows.
-constexpr float kRoadOverlap = 8;
+/// The road runs on under the next area, so that no seam shows.
+constexpr float kRoadLength = 100;
+/// Below the last area it runs on out of sight, so that a list pulled past its end shows no edge.
+constexpr float kRoadRunOn = 800;
 /// This close to its place below the panel, a signpost covers none of the panel's buttons.
 constexpr float kClearOfPanel = 40;
 constexpr Color kClosedColor = Color::FromRgb(0xB4B0BC);
@@ -46,11 +48,13 @@ void StageIcon::SetBasePosition(Vec2 position) {
 
 void StageIcon::SetStageNumber(int area) {
     m_nStageNumber = area;
-    const auto row = SessionData::Instance().GetDungeonAreaCode(area);
+    SessionData& session = SessionData::Instance();
+    const auto row = session.GetDungeonAreaCode(area);
     m_Label->SetText(ToText(area));
     m_NameLabel->SetText(row->dn_name());
     ShowLandscape(row->dn_place);
     ShowGrade();
+    m_nMaxDungeonAreaCode = session.CONFIG_DATA->GetMaxAreaCode();
 }
 
 void StageIcon::ShowLandscape(const std::string& place) {
@@ -112,7 +116,8 @@ void StageIcon::Slide(bool open) {
 void StageIcon::Update() {
     if (!m_bSlide) return;
     const float targetY = m_BasePosition.y - (m_bOpen ? SLIDE_SIZE : 0);
-    const float targetRoad = kRoadOverlap + (m_bCurrent ? SLIDE_SIZE : 0);
+    const float targetRoad =
+        (m_bCurrent ? SLIDE_SIZE : 0) + kRoadLength + (m_nStageNumber == m_nMaxDungeonAreaCode ? kRoadRunOn : 0);
     const float y = GetNode().Position().y;
     const float road = m_VerticalLine->Height();
 

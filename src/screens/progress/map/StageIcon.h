@@ -59,5 +59,7 @@ private:
     bool m_bSlide = false;
     bool m_bCurrent = false;
     bool m_bEnable = false;
+    /// The last area that the server has opened.
+    int m_nMaxDungeonAreaCode = 0;
     bool m_bComplete = false;
 };

@@ -48,7 +48,7 @@ void ShopPopupWindow::OnCloseWindow() {
 
 void ShopPopupWindow::ShowItem(int code, const std::string& description) {
     SessionData& session = SessionData::Instance();
-    m_ItemNameLabel->SetText(session.GetItemName(code) + " x" + Util::ToUnit(m_hItem->count));
+    m_ItemNameLabel->SetText(session.GetItemName(code) + " x" + TodayOffer::CountText(*m_hItem));
     m_ItemSprite->SetSprite(session.GetItemIcon(code, 0, 1));
     m_ItemDescLabel->SetText(description);
 }

@@ -17,6 +17,11 @@ eItemCategory CategoryOf(const CPlayerSetting_TodayItem& offer) {
     return isKnown ? category : eItemCategory::None;
 }
 
+std::string CountText(const CPlayerSetting_TodayItem& offer) {
+    const bool isMoney = eItemCategory{Util::ToInt(offer.type, -1)} == eItemCategory::MONEY;
+    return isMoney ? Util::ToUnit(offer.count) : offer.count.Str();
+}
+
 void ShowPrice(const CPlayerSetting_TodayItem& offer, Sprite& icon, Label& amount) {
     const bool isFree = ShopRules::IsTodayShopFree(SessionData::Instance().GetEventRatio("FREESHOP"));
     icon.SetSprite(offer.price_type == ShopRules::kPricedInGold ? "Icon_Gold" : "Icon_MoonStone");

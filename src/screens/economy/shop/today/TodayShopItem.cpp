@@ -32,7 +32,7 @@ void TodayShopItem::SetItem(const Shared<CPlayerSetting_TodayItem>& hItem) {
     if (isHero) {
         ShowHero(code, Util::ToInt(hItem->rare, -1));
     } else {
-        ShowItem(code, Util::ToUnit(hItem->count));
+        ShowItem(code, TodayOffer::CountText(*hItem));
     }
 
     const bool isSold = hItem->recv == "1";

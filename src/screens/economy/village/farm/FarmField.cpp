@@ -164,15 +164,15 @@ void FarmField::ShowHarvest(const Shared<CItemObject>& result) {
 
     const Action store = Farm().HoldHarvest(result);
     if (moonStones > 0) {
-        MovingSprite::Fly(GetNode(), *bar.m_CashArea, "Icon_MoonStone", store);
+        MovingSprite::Fly(GetNode(), *bar.m_CashArea, "Icon_MoonStone", store).ScaleBody(Village::kRewardIconScale);
     } else if (carrots > 0) {
-        MovingSprite::Fly(GetNode(), *bar.m_StrengthArea, "Icon_Carrot", store);
+        MovingSprite::Fly(GetNode(), *bar.m_StrengthArea, "Icon_Carrot", store).ScaleBody(Village::kRewardIconScale);
     } else {
         store();
     }
 
     if (const auto find = Village::FirstConsumable(*result)) {
-        MovingSprite::Fly(GetNode(), *bar.m_MenuButton, Village::IconOf(*find));
+        MovingSprite::Fly(GetNode(), *bar.m_MenuButton, Village::IconOf(*find)).ScaleBody(Village::kRewardIconScale);
         ShowGain(Util::ToInt(find->im_add, 0), Village::IconOf(*find), kFindRise);
     }
 }

@@ -1,0 +1,106 @@
+#include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <thread>
+#include <vector>
+
+#include "server/accounts/NewPlayer.h"
+#include "server/storage/Secrets.h"
+#include "tests/support/server/ServerTest.h"
+
+using namespace server;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kGuestLogin = 4;
+constexpr auto kKeyTime = 250ms;
+
+/// As many rounds as take about kKeyTime to derive on this machine.
+int RoundsForKeyTime() {
+    constexpr int kTrial = 50'000;
+    Stretch("password", "salt", 1);
+    const auto start = Clock::now();
+    Stretch("password", "salt", kTrial);
+    const double seconds = std::chrono::duration<double>(Clock::now() - start).count();
+    return std::max(kTrial, static_cast<int>(kTrial * std::chrono::duration<double>(kKeyTime).count() / seconds));
+}
+
+template <class Work>
+Clock::duration TimeOf(const Work& work) {
+    const auto start = Clock::now();
+    work();
+    return Clock::now() - start;
+}
+
+Clock::duration Median(std::vector<Clock::duration> times) {
+    std::ranges::nth_element(times, times.begin() + times.size() / 2);
+    return times[times.size() / 2];
+}
+
+/// The game's real cost of a password, or near it, where a slip in who waits for it shows.
+class PasswordChecksTest : public ServerTest {
+protected:
+    PasswordChecksTest() : m_nRounds(RoundsForKeyTime()) {
+        m_Server.Configure([this](Configuration& config) { config.m_nPasswordRounds = m_nRounds; });
+    }
+
+    static TestClient::Fields Login(const TestAccount& account, const std::string& password) {
+        return {{"m_strMemberID", account.m_strId}, {"m_strPassword", password}, {"m_nLoginType", kGuestLogin}};
+    }
+
+    int m_nRounds;
+    TestClient m_Stranger{m_Server.Url()};
+};
+
+// One stranger guesses at another's password and one registers, while a player plays on about as quickly as alone.
+TEST_F(PasswordChecksTest, OtherPlayersGoOnWhilePasswordsAreChecked) {
+    const TestAccount target = m_Stranger.RegisterGuest();
+    std::vector<Clock::duration> alone;
+    for (int request = 0; request < 9; ++request) alone.push_back(TimeOf([&] { m_Client.PlayerInfo(); }));
+    std::atomic<int> busy = 2;
+    std::thread guessing([&] {
+        TestClient guesser(m_Server.Url());
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            EXPECT_EQ(guesser.Error<CLoginInfo>(Login(target, "letmein")), "IDS_ERROR_LOGIN_REFUSED");
+        }
+        --busy;
+    });
+    std::thread registering([&] {
+        TestClient newcomer(m_Server.Url());
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            newcomer.Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "new pw"}});
+        }
+        --busy;
+    });
+    std::vector<Clock::duration> waits;
+    while (busy > 0) waits.push_back(TimeOf([&] { m_Client.PlayerInfo(); }));
+    guessing.join();
+    registering.join();
+
+    ASSERT_GE(waits.size(), 3);
+    EXPECT_LT(Median(waits), Median(alone) + kKeyTime / 3);
+    m_Stranger.SignIn(target);
+}
+
+// A registration's one key makes its credential, which reads as a stored password always has.
+TEST_F(PasswordChecksTest, ARegistrationDerivesOneKeyAndKeepsTheStoredForm) {
+    TestAccount account{.m_strPassword = "pw"};
+    const int64_t before = StretchesSoFar();
+    account.m_strId = m_Stranger.Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}}).mb_id;
+    EXPECT_EQ(StretchesSoFar() - before, 1);
+    m_Stranger.SignIn(account);
+    EXPECT_EQ(StretchesSoFar() - before, 2);
+
+    TestAccount older{.m_strId = "older", .m_strPassword = "kept"};
+    m_Server.Run([&](World& world) {
+        const Members::Credential credential{CreatePlayer(world).Serial(), HashPassword("kept", m_nRounds)};
+        world.Accounts().AddCredential("rollcall", older.m_strId, credential);
+    });
+    m_Stranger.SignIn(older);
+    EXPECT_EQ(m_Stranger.Error<CLoginInfo>(Login(older, "kept!")), "IDS_ERROR_LOGIN_REFUSED");
+}
+
+}  // namespace
