@@ -83,6 +83,8 @@ TEST_F(StoryControllerTest, ARefusedGiftIsShownAndPassedOver) {
 // The press sent a request whose reply came back unreadable, and so did the report of it: nothing else is on its way.
 TEST_F(StoryControllerTest, AStepThatWaitsForAReplyGoesOnWhenTheReplyCannotBeRead) {
     Session().m_bFirstLobby = false;
+    // The button opens the stage map, which reads how far the stages go.
+    Session().CONFIG_DATA->MAX_DUNGEON = "1";
     Session().m_hStoryCodeTable.clear();
     MainLobby::Return();
     Play(1, 2, 1, "", true);
