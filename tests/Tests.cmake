@@ -28,6 +28,7 @@ rollcall_program(rollcall-drive FOLDERS tests/driver HEADERS Base LINK support-g
 rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark NEEDS rollcall-server)
 
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
+list(FILTER journeys EXCLUDE REGEX "/spoiled-on-the-way\\.journey$")
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME journey.${name} COMMAND rollcall-drive ${journey})
@@ -35,6 +36,9 @@ foreach(journey ${journeys})
 endforeach()
 add_test(NAME journey.tour-tall COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/tour.journey --size 480x1056)
 set_tests_properties(journey.tour-tall PROPERTIES TIMEOUT 1200)
+# The seed under which a start's spoiled reply, and the report of it, once left the tutorial with no way on
+add_test(NAME journey.spoiled-on-the-way
+    COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/startup/spoiled-on-the-way.journey --seed 2)
 
 file(GLOB glossaries CONFIGURE_DEPENDS content/strings/*/glossary.md)
 foreach(glossary ${glossaries})

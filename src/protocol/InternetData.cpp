@@ -52,14 +52,17 @@ void LogUnsetFields(const CRetryObject& post) {
     }
 }
 
-/// The caller gets a failure in place of a reply that cannot be trusted, and the operator a report.
-void Reject(const CRetryObject& post, const std::string& reply) {
+std::string SecureFailure() {
+    return Reply<Text>::Failure(kSecureError, SessionData::Instance().GetString(kSecureError)).ToJson();
+}
+
+/// The caller gets `failure` in place of a reply that cannot be trusted, and the operator a report.
+void Reject(const CRetryObject& post, const std::string& reply, const std::string& failure) {
     if (!post.m_OnLoadCompleteMsg) return;
 
     const std::string masked = Credentials::MaskJson(reply);
     Log::Warning("RECV = {}", masked);
-    const Text description = SessionData::Instance().GetString(kSecureError);
-    Shielded([&] { post.m_OnLoadCompleteMsg(Reply<Text>::Failure(kSecureError, description).ToJson()); });
+    Shielded([&] { post.m_OnLoadCompleteMsg(failure); });
     CrashServices::Get().ErrorReporting(
         fmt::format("Server Error :{}&&{}\n{}", post.strURL, Credentials::MaskForm(post.hPostData), masked));
 }
@@ -133,7 +136,10 @@ void InternetData::OnReply(const CRetryObject& post, const std::string& reply) {
     if (CheckHashData(reply) == kHashAccepted) {
         Deliver(post, reply);
     } else {
-        Reject(post, reply);
+        const std::string failure = SecureFailure();
+        Reject(post, reply, failure);
+        // The tutorial hears of it as of any refusal; it would otherwise wait for good on a reply that has come.
+        if (!IsServerCheck(post.strURL)) Invoke(m_ExternalLoadCompleteDelegate, failure);
     }
 }
 

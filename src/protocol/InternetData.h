@@ -48,7 +48,8 @@ public:
         return JsonUtil::GetJsonText(record);
     }
 
-    /// The tutorial's observer: hears every accepted reply but the server check's, after the caller has.
+    /// The tutorial's observer: hears every reply but the server check's, after the caller has; one that cannot be
+    /// trusted as the failure that the caller was given.
     std::function<void(const std::string& strJSON)> m_ExternalLoadCompleteDelegate;
 
 private:

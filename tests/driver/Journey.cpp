@@ -45,7 +45,7 @@ bool Journey::Play() {
         Start();
         // Signing in may have been the last thing to name a place.
         m_strPlace = m_hOptions.file + ": after the last line";
-        Monkey(*this).Play(m_hOptions.monkeySteps, m_hOptions.lossy);
+        Monkey(*this).Play(m_hOptions.monkeySteps, {.lossy = m_hOptions.lossy, .spoiled = m_hOptions.spoiled});
         if (m_bStarted) m_hStage->Finish();
         CheckErrors();
     } catch (const std::exception& failure) {

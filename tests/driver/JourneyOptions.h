@@ -19,5 +19,7 @@ struct JourneyOptions {
     int monkeySteps = 0;
     /// The monkey's steps lose about one reply in ten.
     bool lossy = false;
+    /// The monkey's steps spoil about one reply in five.
+    bool spoiled = false;
     bool stay = false;
 };

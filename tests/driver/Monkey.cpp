@@ -22,6 +22,7 @@ constexpr int kStepsWithoutWayOut = 1000;
 // How often the game and its server are brought to agree and compared, so that a disagreement is found near its cause.
 constexpr int kStepsBetweenSettling = 1000;
 constexpr int kLossyOneIn = 10;
+constexpr int kSpoiledOneIn = 5;
 constexpr float kLongestPause = 0.6f;
 constexpr float kHoldSeconds = 0.6f;
 
@@ -29,25 +30,27 @@ constexpr float kHoldSeconds = 0.6f;
 
 Monkey::Monkey(Journey& journey) : m_hJourney(journey), m_hFinger(journey), m_hRandom(journey.Options().seed) {}
 
-void Monkey::Play(int steps, bool lossy) {
+void Monkey::Play(int steps, Mishaps mishaps) {
     Stage& stage = m_hJourney.GetStage();
     const auto settle = [&] {
         if (m_hJourney.HasStarted()) stage.Settle();
     };
-    const auto loseReplies = [&] {
-        if (lossy) stage.LoseAtRandom(kLossyOneIn, m_hRandom.Next());
+    const auto goAstray = [&] {
+        if (mishaps.lossy) stage.LoseAtRandom(kLossyOneIn, m_hRandom.Next());
+        if (mishaps.spoiled) stage.SpoilAtRandom(kSpoiledOneIn, m_hRandom.Next());
     };
-    loseReplies();
+    goAstray();
     std::string windows = ScreenReport::Windows();
     for (int step = 1, sameSince = 1; step <= steps; ++step) {
         try {
             Act();
             if (step == steps) {
                 stage.LoseAtRandom(0, 0);
+                stage.SpoilAtRandom(0, 0);
                 settle();
             } else if (step % kStepsBetweenSettling == 0) {
                 settle();
-                loseReplies();
+                goAstray();
             }
             // Mostly short, so that touches also land while windows open and replies are due.
             m_hJourney.Sleep(kLongestPause * m_hRandom.Value() * m_hRandom.Value());

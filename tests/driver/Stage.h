@@ -29,7 +29,9 @@ public:
 
     /// From now on, about one reply in `oneIn` goes astray, chosen by `seed`; 0 ends it.
     virtual void LoseAtRandom(int oneIn, uint64_t seed) {}
-    /// At a quiet moment of a game that was started: ends any losses, lets what was lost be sent again, and checks,
-    /// as `Finish` does, that nothing went astray for good. May throw `JourneyFailure`.
+    /// From now on, about one reply in `oneIn` reaches the game spoiled, chosen by `seed`; 0 ends it.
+    virtual void SpoilAtRandom(int oneIn, uint64_t seed) {}
+    /// At a quiet moment of a game that was started: ends any losses and spoiling, lets what was lost be sent again,
+    /// and checks, as `Finish` does, that nothing went astray for good. May throw `JourneyFailure`.
     virtual void Settle() {}
 };

@@ -18,6 +18,7 @@ int main(int argc, char** argv) {
     line.add_option("--server", options.server, "Plays against this server");
     line.add_option("--monkey", options.monkeySteps, "Follows the script with this many random touches");
     line.add_flag("--lossy", options.lossy, "Loses one reply in ten during the monkey's touches");
+    line.add_flag("--spoiled", options.spoiled, "Spoils one reply in five during the monkey's touches");
     line.add_flag("--stay", options.stay, "Plays in a window, and then hands over");
     line.add_flag("--verbose", verbose, "Prints each step and the game's log");
     CLI11_PARSE(line, argc, argv);

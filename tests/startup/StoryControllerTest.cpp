@@ -1,5 +1,11 @@
 #include "data/tables/rows/StoryCode.h"
+#include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+#include "protocol/Send.h"
+#include "protocol/requests/AccountRequests.h"
+#include "shell/lobby/MainLobby.h"
 #include "startup/story/StoryController.h"
+#include "startup/story/TutorialButton.h"
 #include "tests/startup/StartUpTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
 
@@ -10,8 +16,9 @@ protected:
     static StoryController& Story() { return *Root().m_StoryController; }
 
     /// Plays a group of one row.
-    static void Play(int group, int act, int value, const std::string& message = "") {
+    static void Play(int group, int act, int value, const std::string& message = "", bool waitsForReply = false) {
         const auto row = MakeShared<StoryCode>();
+        row->so_check_packet = waitsForReply ? "Y" : "N";
         row->so_group = Session().PLAYER_INFO->pl_story = ToText(group);
         row->so_act_type = ToText(act);
         row->so_act_value = ToText(value);
@@ -71,6 +78,32 @@ TEST_F(StoryControllerTest, ARefusedGiftIsShownAndPassedOver) {
     FinishHttpRequests();
     EXPECT_TRUE(BoxShows("No."));
     EXPECT_FALSE(Root().IsTutorialStep());
+}
+
+// The press sent a request whose reply came back unreadable, and so did the report of it: nothing else is on its way.
+TEST_F(StoryControllerTest, AStepThatWaitsForAReplyGoesOnWhenTheReplyCannotBeRead) {
+    Session().m_bFirstLobby = false;
+    // The button opens the stage map, which reads how far the stages go.
+    Session().CONFIG_DATA->MAX_DUNGEON = "1";
+    Session().m_hStoryCodeTable.clear();
+    MainLobby::Return();
+    Play(1, 2, 1, "", true);
+    RunSeconds(0.2f);
+    const Ref<TouchArea> play = Story().GetNode().GetComponentInChildren<TutorialButton>()->Find();
+    ASSERT_TRUE(play);
+    const Vec2 point = play->ScreenBounds()->Center();
+    Input::Inject::Press(point);
+    RunFrames(1);
+    Input::Inject::Release(point);
+    RunFrames(1);
+    ASSERT_TRUE(Story().IsUnderStory(2));
+
+    const ExpectedErrors errors;
+    m_Server.Answer("<html>Bad Gateway</html>");
+    Send(&Server::CheckCode, CCheckCodeInfo());
+    FinishHttpRequests();
+    EXPECT_TRUE(BoxShows("could not be verified"));
+    EXPECT_FALSE(Story().IsUnderStory(2));
 }
 
 }  // namespace

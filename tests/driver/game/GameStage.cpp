@@ -23,6 +23,8 @@ constexpr const char* kSignInSteps[] = {"tap OnLoginGuest", "tap OnOK in Message
 constexpr const char* kAnswerRetryStep = "tap OnOK in MessageBox within 70";
 // Each answer sends again what waited; with no losses, one should do, but another message may stand in front.
 constexpr int kMostAnswersWhileSettling = 10;
+// How the frame loop reports an exception that it caught
+constexpr std::string_view kSlip = "Uncaught:";
 
 bool HoldsUnsentRequests() {
     return MainScene::Exists() && MainScene::Instance().HoldsUnsentRequests();
@@ -61,15 +63,33 @@ void GameStage::Start() {
 }
 
 void GameStage::Finish() {
-    if (m_hServer && SessionData::Instance().m_bIsLogin) CheckAgreement();
+    CheckSlips();
+    if (m_hServer && SessionData::Instance().m_bIsLogin && !m_bSpoiled) CheckAgreement();
 }
 
 void GameStage::LoseAtRandom(int oneIn, uint64_t seed) {
     if (m_hServer) m_hServer->LoseAtRandom(oneIn, seed);
 }
 
+void GameStage::SpoilAtRandom(int oneIn, uint64_t seed) {
+    if (!m_hServer) return;
+    m_hServer->SpoilAtRandom(oneIn, seed);
+    if (oneIn == 0 || m_bSpoiled) return;
+    m_bSpoiled = true;
+    // It rightly complains of digests, and of codes and serials that name nothing.
+    m_hJourney.AllowError("");
+    m_hSlipListener.emplace([this](Log::Level level, const std::string& message) {
+        if (level == Log::Level::Error && message.starts_with(kSlip)) m_hSlips.push_back(message);
+    });
+}
+
+void GameStage::CheckSlips() {
+    if (!m_hSlips.empty()) throw JourneyFailure("a spoiled reply tripped the game: " + m_hSlips.front());
+}
+
 void GameStage::Settle() {
     LoseAtRandom(0, 0);
+    SpoilAtRandom(0, 0);
     for (int answers = 0; HoldsUnsentRequests(); ++answers) {
         if (answers == kMostAnswersWhileSettling) throw JourneyFailure("the game keeps offering to send again");
         Step step("settling", 0, kAnswerRetryStep);

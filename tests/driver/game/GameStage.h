@@ -3,6 +3,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/Game.h"
 #include "tests/driver/Journey.h"
@@ -20,6 +21,7 @@ public:
     void OnShot() override { NoteWindowsInSight(); }
     void Finish() override;
     void LoseAtRandom(int oneIn, uint64_t seed) override;
+    void SpoilAtRandom(int oneIn, uint64_t seed) override;
     void Settle() override;
 
     /// Started on first use.
@@ -45,6 +47,7 @@ public:
 
 private:
     void Launch(bool signIn);
+    void CheckSlips();
     void StoreCredentials(const TestAccount& account) const;
 
     Journey& m_hJourney;
@@ -56,4 +59,9 @@ private:
     double m_fLaunchedAt = 0;
     bool m_bFirstLobbyPopups = false;
     bool m_bChoosesLanguage = false;
+    /// A spoiled reply to a request that was carried out leaves the game behind its server, as it would a phone.
+    bool m_bSpoiled = false;
+    /// While replies are spoiled, the game may log what it makes of them, but no slip of its own.
+    std::optional<Log::Listener> m_hSlipListener;
+    std::vector<std::string> m_hSlips;
 };

@@ -44,7 +44,8 @@ void AllowError(Journey& journey, Step& step) {
 
 void PlayMonkey(Journey& journey, Step& step) {
     const int steps = static_cast<int>(step.Number());
-    Monkey(journey).Play(steps, step.Accept("lossy"));
+    const bool lossy = step.Accept("lossy");
+    Monkey(journey).Play(steps, {.lossy = lossy, .spoiled = step.Accept("spoiled")});
 }
 
 const Verb kInclude("include", Include, Verb::When::BeforeStart);

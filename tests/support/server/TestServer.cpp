@@ -13,6 +13,7 @@
 #include "server/http/Form.h"
 #include "server/http/HttpServer.h"
 #include "tests/support/server/PreparedAccounts.h"
+#include "tests/support/server/SpoiledReply.h"
 
 using namespace server;
 
@@ -90,6 +91,7 @@ WebResponse TestServer::Serve(const WebRequest& request) {
         Log::Info("The reply to {} is lost on its way from the server", type);
         return lost;
     }
+    if (request.m_bPost) MaybeSpoil(type, response);
     if (m_nRepliesToDrop == 0) return response;
     --m_nRepliesToDrop;
     return lost;
@@ -102,6 +104,20 @@ void TestServer::LoseAtRandom(int oneIn, uint64_t seed) {
         m_MishapRandom.Seed(seed);
     }
     if (oneIn == 0) BringInLate(std::numeric_limits<int64_t>::max());
+}
+
+void TestServer::SpoilAtRandom(int oneIn, uint64_t seed) {
+    const std::lock_guard lock(m_MishapLock);
+    m_nSpoilOneIn = oneIn;
+    m_SpoilRandom.Seed(seed);
+}
+
+void TestServer::MaybeSpoil(const std::string& type, WebResponse& response) {
+    const std::lock_guard lock(m_MishapLock);
+    if (m_nSpoilOneIn <= 0 || response.m_nStatus != 200 || m_SpoilRandom.Range(0, m_nSpoilOneIn) != 0) return;
+    const auto way = static_cast<Spoil>(m_SpoilRandom.Range(0, kWaysToSpoil));
+    Log::Info("The reply to {} is spoiled on its way from the server ({})", type, static_cast<int>(way));
+    response.m_strBody = SpoilReply(std::move(response.m_strBody), way, m_SpoilRandom, m_Config.m_strReplySalt);
 }
 
 // A game in lockstep sends one request at a time, so the same seed picks the same requests.

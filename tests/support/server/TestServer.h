@@ -56,6 +56,9 @@ public:
     /// request that comes after that. `seed` chooses which, so that a run repeats. 0 ends it, and brings in what is
     /// late.
     void LoseAtRandom(int oneIn, uint64_t seed = 0);
+    /// From now on, about one reply to a game request in `oneIn` is spoiled on its way back, in one of the ways of
+    /// SpoiledReply.h, after the request has been carried out. `seed` chooses which and how. 0 ends it.
+    void SpoilAtRandom(int oneIn, uint64_t seed = 0);
     void ExpireSessions();
     /// How many requests of this type have arrived, retries included.
     int RequestCount(const std::string& type) const;
@@ -77,6 +80,7 @@ private:
 
     server::WebResponse Serve(const server::WebRequest& request);
     Mishap NextMishap();
+    void MaybeSpoil(const std::string& type, server::WebResponse& response);
     /// Carries out the late requests that are due by `time`.
     void BringInLate(int64_t time);
     void HoldPort();
@@ -91,6 +95,8 @@ private:
     int m_nMishapOneIn = 0;
     Random m_MishapRandom;
     std::vector<LateRequest> m_LateRequests;
+    int m_nSpoilOneIn = 0;
+    Random m_SpoilRandom;
     mutable std::mutex m_CountsLock;
     std::map<std::string, int> m_RequestCounts;
     int m_nPort = 0;
