@@ -2,14 +2,18 @@
 
 #include "engine/layout/Layouts.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "minigames/archery/ArrowGameHelpWindow.h"
 #include "minigames/archery/ArrowGameMain.h"
+#include "shell/widgets/MovingSprite.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
+using testing::Not;
 
 struct ArcheryTest : StubbedSession<GameTest> {
     ArcheryTest() {
@@ -36,8 +40,31 @@ struct ArcheryTest : StubbedSession<GameTest> {
         return texts;
     }
 
+    /// Each icon in flight, with the scale of its picture.
+    std::vector<std::pair<std::string, float>> Flights() const {
+        std::vector<std::pair<std::string, float>> flights;
+        for (const auto& flight : m_hScene.Root().GetComponentsInChildren<MovingSprite>()) {
+            for (const auto& body : flight->GetNode().GetComponentsInChildren<Sprite>()) {
+                if (body->IsActiveInScene()) flights.emplace_back(body->SpriteName(), body->GetNode().Scale().x);
+            }
+        }
+        return flights;
+    }
+
     Ref<ArrowGameMain> m_hGame;
 };
+
+// The arrow that a bullseye wins back is counted only when its icon lands on the count.
+TEST_F(ArcheryTest, ABullseyeFliesItsArrowBackToTheCount) {
+    m_hGame->AddPoint(10);
+    RunFrames(1);
+    EXPECT_THAT(Flights(), ElementsAre(std::pair<std::string, float>("Icon_ZarnivalArrow", 0.7f)));
+    EXPECT_THAT(Texts(), Not(Contains("21")));
+
+    RunSeconds(2);
+    EXPECT_THAT(Flights(), ElementsAre());
+    EXPECT_THAT(Texts(), Contains("21"));
+}
 
 // Misses spend no arrow here, so only the cap can end the game.
 TEST_F(ArcheryTest, TheHundredthShotEndsTheGameWithArrowsLeft) {

@@ -31,6 +31,8 @@ constexpr int kFrameRate = 60;
 constexpr float kStageRun = 960;
 constexpr float kRunOutSpeed = 550;
 constexpr float kShotPause = 0.8f;
+/// The arrow that a bullseye wins back flies home smaller than the one on the bow.
+constexpr float kReturningArrowScale = 0.7f;
 /// Touches on the score bar neither aim nor shoot.
 constexpr float kScoreBarHeight = 67;
 
@@ -221,8 +223,9 @@ void ArrowGameMain::PlayHitSound(int points) {
 
 void ArrowGameMain::ShowDamageLabel(int points) {
     if (points == kBullseye) {
-        MovingSprite::Fly(*m_DartLine, m_ArrowCnt->GetNode(), "Icon_ZarnivalArrow",
-                          WhileAlive([this] { UpdatePoint(); }));
+        MovingSprite::Fly(*m_DartLine, m_ArrowCnt->GetNode(), "Icon_ZarnivalArrow", WhileAlive([this] {
+            UpdatePoint();
+        })).ScaleBody(kReturningArrowScale);
     }
     if (points >= kBullseye - 1) {
         BunnyRun(points);

@@ -186,10 +186,13 @@ bool RobotGameWindow::SlideViews() {
     return unfinished;
 }
 
+// Without the player's settings there is no result of today to beat.
 int RobotGameWindow::BestToday() {
-    const CPlayerSetting& setting = *SessionData::Instance().PLAYER_SETTING_INFO;
-    return MiniGameRules::RobotBestToday(Util::ToInt(setting.ps_robotgamecnt, -1),
-                                         Util::ToLong(setting.ps_robotgamedate, 0), TimeManager::GetCurrentTimestamp());
+    const Shared<CPlayerSetting>& setting = SessionData::Instance().PLAYER_SETTING_INFO;
+    if (!setting) return 0;
+    return MiniGameRules::RobotBestToday(Util::ToInt(setting->ps_robotgamecnt, -1),
+                                         Util::ToLong(setting->ps_robotgamedate, 0),
+                                         TimeManager::GetCurrentTimestamp());
 }
 
 int RobotGameWindow::GetMaxTurnCount() {
@@ -255,6 +258,7 @@ void RobotGameWindow::RobotGameInfo(const std::string& mode, Action onPaid) {
             return Invoke(onPaid);
         }
         if (reply.ROBOT_DATA) {
+            if (!session.PLAYER_SETTING_INFO) session.PLAYER_SETTING_INFO = MakeShared<CPlayerSetting>();
             session.PLAYER_SETTING_INFO->ps_robotgamecnt = reply.ROBOT_DATA->ps_robotgamecnt;
             session.PLAYER_SETTING_INFO->ps_robotgamedate = reply.ROBOT_DATA->ps_robotgamedate;
         }
