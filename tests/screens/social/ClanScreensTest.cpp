@@ -24,6 +24,7 @@
 #include "screens/social/clans/war/LineSprite.h"
 #include "shell/MainScene.h"
 #include "shell/message/MessageBox.h"
+#include "shell/widgets/ScrollList.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
@@ -266,6 +267,30 @@ TEST_F(ClanScreensTest, TheMapIgnoresMembersBeyondItsLastTower) {
     map.UpdateClanWar(war);
     const auto towers = map.GetNode().GetComponentsInChildren<ClanWarTower>();
     EXPECT_EQ(std::ranges::count_if(towers, [](const auto& tower) { return tower->IsActiveSelf(); }), 20);
+}
+
+using ClanWarMapTest = StubbedSession<GameTest>;
+
+TEST_F(ClanWarMapTest, ALoadedMapSettlesItsTowersJustBelowTheTop) {
+    const auto clan = MakeShared<CClanData>();
+    for (const auto& [name, text] : Json::TextMembers(*clan)) *text = "1";
+    Session().CLAN_INFO->CLAN_INFO = clan;
+    Session().PLAYER_INFO->pl_clan = "1";
+    CClanInfoInfoResultData war;
+    war.WAR_STATE = "JOIN";
+    war.WAR_START_DATE = ToText(kNow);
+    war.WAR_EXCEPT_HERO = "0";
+    war.CLAN_INFO = clan;
+    war.WAR_MEMBER_ALLY = Side(100, 20, 0);
+    AnswerSuccess(Json::Write(war));
+
+    ClanWarWindow& map = *Root().m_hClanWarWindow;
+    map.ShowClanWarWindow({});
+    FinishHttpRequests();
+    RunSeconds(2);
+    const ScrollList& field = *map.GetNode().GetComponentsInChildren<ScrollList>().at(0);
+    ASSERT_GT(field.MaxOffset(), 10);
+    EXPECT_FLOAT_EQ(field.Offset(), 10);
 }
 
 TEST(ClanWarTowerTest, TheFirstAndFifthTowersHaveStarPicturesOfTheirOwn) {

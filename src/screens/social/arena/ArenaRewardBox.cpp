@@ -40,6 +40,7 @@ void ArenaRewardBox::Init(bool resetData) {
     if (resetData) m_hRewardInfo = nullptr;
     m_bOpening = m_bComplete = false;
     m_Background->SetSprite("Back_ListItem");
+    m_Background->SetActive(true);
     m_ChestArea->SetActive(HasChest());
     m_EmptyArea->SetActive(!HasChest());
     if (!HasChest()) return;
@@ -82,6 +83,8 @@ void ArenaRewardBox::UpdateData() {
     m_CompleteEffect->SetActive(m_bComplete);
     m_SearchIcon->SetActive(m_bOpening && !m_bComplete);
     m_Background->SetSprite(m_bOpening ? "Back_ListItemSelect" : "Back_ListItem");
+    // An open chest stands in its rays alone.
+    m_Background->SetActive(!m_bComplete);
     m_TweenPosition->SetEnabled(m_bOpening);
 }
 

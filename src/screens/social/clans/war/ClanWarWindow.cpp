@@ -51,7 +51,9 @@ void ClanWarWindow::LoadClanInfo(const Text& act) {
     const auto onLoaded = [this, act](const CClanInfoInfoResultData& war) {
         ShowWindow();
         UpdateClanWar(war);
+        // The towers settle a little below the top, which shows that the field scrolls.
         m_ClanWarScroller->ResetScroll();
+        m_ClanWarScroller->EnsureItem(10);
         if (act == "JOIN") MainScene::Instance().ShowMessageBox("#MSG_JOIN_WAR_COMPLETE");
     };
     Send(&Server::ClanInfo, ClanScreens::InfoRequest("WAR", act), onLoaded)

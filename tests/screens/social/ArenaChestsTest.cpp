@@ -1,0 +1,49 @@
+#include "battle/flow/start/ArenaStartWindow.h"
+#include "data/records/player/CArenaRewardInfo.h"
+#include "screens/social/arena/ArenaRewardBox.h"
+#include "shell/MainScene.h"
+#include "tests/support/game/GameTest.h"
+
+namespace {
+
+using ArenaChestsTest = GameTest;
+
+const Node* Named(const Node& node, std::string_view name) {
+    for (const auto& child : node.Children()) {
+        if (child->Name() == name) return child.get();
+        if (const Node* found = Named(*child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The frame goes while an open chest waits to be taken, and comes back for whatever the slot holds next.
+TEST_F(ArenaChestsTest, AnOpenChestLeavesItsFrameUntilTheSlotHoldsAnotherChest) {
+    ArenaRewardBox& slot = *Root().m_ArenaStartWindow->GetNode().GetComponentsInChildren<ArenaRewardBox>().at(0);
+    const Node& frame = *Named(slot.GetNode(), "m_Background");
+    const auto chest = [](int64_t openedAgo, const char* league = "1") {
+        return MakeShared<CArenaRewardInfo>(CArenaRewardInfo{.ar_gametype = "1",
+                                                             .ar_league = league,
+                                                             .ar_grade = "1",
+                                                             .ar_slot = "1",
+                                                             .ar_interval = "600",
+                                                             .ar_getdate = ToText(kNow - 1000),
+                                                             .ar_opendate = ToText(kNow - openedAgo)});
+    };
+    struct Case {
+        const char* name;
+        Shared<CArenaRewardInfo> chest;
+        bool complete, framed;
+    };
+    const Case cases[] = {
+        {"open", chest(600), true, false},       {"opening", chest(599), false, true},
+        {"open again", chest(900), true, false}, {"claimed", chest(900, "0"), false, true},
+        {"waiting", chest(2000), false, true},
+    };
+    for (const Case& c : cases) {
+        slot.SetRewardInfo(c.chest);
+        EXPECT_EQ(slot.m_bComplete, c.complete) << c.name;
+        EXPECT_EQ(frame.IsActiveSelf(), c.framed) << c.name;
+    }
+}
+
+}  // namespace
