@@ -8,7 +8,9 @@
 #include "screens/economy/shop/packages/PurchaseButton.h"
 #include "screens/economy/shop/today/ShopPopupWindow.h"
 #include "screens/economy/shop/today/TodayShopItem.h"
+#include "screens/progress/events/EventWindow.h"
 #include "shell/message/MessageBox.h"
+#include "shell/widgets/ScrollList.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/game/GameTest.h"
 
@@ -113,6 +115,27 @@ TEST_F(ShopWindowTest, OnlyCurrencyOffersShortenTheirCount) {
         EXPECT_THAT(TextOf(popup.GetNode(), "m_ItemNameLabel"), testing::EndsWith(count));
         popup.OnCloseWindow();
     }
+}
+
+// An event opened over the shop leads to its shelf there and then, and leaves nothing waiting for the next visit.
+TEST_F(ShopWindowTest, AnEventOverTheOpenShopGlidesToItsShelfAtOnce) {
+    Session().MAIL_INFO = Read<MailInfo>(
+        R"({"EVENT_LIST":[{"ev_sid":"1","ev_enddate":"9999999999","ev_place":"SHOP","ev_effect":"SHOPR"}]})");
+    Shop().ShowShopWindow({});
+    RunSeconds(1);
+    const ScrollList& page = *OnPage("m_WindowScroller").GetComponent<ScrollList>();
+    ASSERT_EQ(page.Offset(), 0);
+
+    Root().m_EventWindow->ShowEventWindow(1, false, {});
+    Root().m_EventWindow->OnAction();
+    RunSeconds(2);
+    EXPECT_FALSE(Root().m_EventWindow.IsVisible());
+    EXPECT_GT(page.Offset(), 0);
+
+    Shop().OnCloseWindow();
+    Shop().ShowShopWindow({});
+    RunSeconds(2);
+    EXPECT_EQ(page.Offset(), 0);
 }
 
 }  // namespace

@@ -90,4 +90,18 @@ TEST_F(PopupsTest, AMailThatHasGoneClosesAtOnce) {
     EXPECT_FALSE(Root().m_MailView.IsVisible());
 }
 
+// Before the lobby has shown itself nobody has asked for the events, and without the mail record nothing is known.
+TEST_F(PopupsTest, OnlyAPlayerInTheLobbyIsToldThatThereAreNoEvents) {
+    Session().MAIL_INFO = MakeShared<MailInfo>();
+    Session().m_bFirstLobby = true;
+    Root().m_EventWindow->ShowEventWindow(0, false, {});
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+
+    Session().m_bFirstLobby = false;
+    Session().MAIL_INFO = nullptr;
+    Root().m_EventWindow->ShowEventWindow(0, false, {});
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+    EXPECT_FALSE(Root().m_EventWindow.IsVisible());
+}
+
 }  // namespace

@@ -48,8 +48,11 @@ bool EventWindow::IsDismissedForToday() {
 }
 
 void EventWindow::ShowEventWindow(int nEventID, bool bNext, OnClose hDelegate, Ref<CWindow> hTargetWindow) {
+    const SessionData& session = SessionData::Instance();
+    if (!session.MAIL_INFO) return;
     if (!HasEvents()) {
-        MainScene::Instance().ShowMessageBox("#MSG_EVENT_NOT_FOUND");
+        // Before the lobby has first shown itself, the player has asked for nothing.
+        if (!session.m_bFirstLobby) MainScene::Instance().ShowMessageBox("#MSG_EVENT_NOT_FOUND");
         return;
     }
     m_DontShowCheckBox->SetOn(IsDismissedForToday());

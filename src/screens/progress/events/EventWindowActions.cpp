@@ -93,9 +93,10 @@ void EventWindow::BuyPackage() {
 void EventWindow::OpenShop() {
     HideEventWindow();
     auto& shop = MainScene::Instance().m_ShopWindow;
-    if (!shop.IsVisible()) TopMenu::Instance().OnSideMenu_ShowShopWindow();
     if (m_hEventData->ev_effect == "SHOPR") shop->SetScrollToMoonStone();
     if (m_hEventData->ev_effect == "DUSTX2") shop->SetScrollToDust();
+    // A shop that is open already glides there now, rather than at its next opening.
+    shop.IsVisible() ? shop->RefreshScroll() : TopMenu::Instance().OnSideMenu_ShowShopWindow();
 }
 
 void EventWindow::OfferItemSet() {
