@@ -20,7 +20,7 @@ TEST_F(ICGMTest, TheStoreNumberFollowsTheSystemAndATryOutCountsAsAndroid) {
     for (const auto& [system, hosted, sid] : cases) {
         Settings::Instance().m_strSystem = system;
         Bridge().m_CurrentActivity = hosted ? Ref<NativeHost>(m_Host) : Ref<NativeHost>();
-        EXPECT_EQ(ICGM::StoreSid(), sid) << system << " " << hosted;
+        EXPECT_EQ(ICGM::StoreSid().Str(), sid) << system << " " << hosted;
     }
 }
 
