@@ -80,4 +80,26 @@ TEST_F(SignInTest, GameCenterIsNotAskedAgainAfterRefusing) {
     EXPECT_TRUE(BoxShows("Signing in did not work."));
 }
 
+TEST_F(SignInTest, AGoogleSignOutDuringTheStartForgetsTheAccountAndBuildsNoLobby) {
+    Session().LOCAL_SETTING->AGREE_TERMS_USE = "YES";
+    Session().LOCAL_LANGUAGE->LANGUAGE_CONFIRM = "YES";
+    StoredLogin::Get().m_LoginType = "1";
+    StoredLogin::Get().m_strID = "g-77";
+    AnswerSuccess(R"({"TEXTASSET_VERSION":"1","MAINTENANCE_MODE":""})");
+    Landing().ShowLandingWindow(true);
+    for (int i = 0; i < 5; ++i) {
+        RunFrames(2);
+        FinishHttpRequests();
+    }
+    ASSERT_EQ(m_Host.Take<ExternalEventHandlerInterface>().size(), 1u);
+
+    ExternalEventHandlerResult event;
+    event.RESULT = "SUCCESS";
+    event.m_strEvent = "GOOGLE_LOGOUT_HANDLER";
+    AnswerFromHost(event);
+    EXPECT_EQ(StoredLogin::Get().m_LoginType, "LOGOUT");
+    EXPECT_EQ(StoredLogin::Get().m_strID, "");
+    EXPECT_FALSE(Root().SCENE_LOBBY.IsBuilt());
+}
+
 }  // namespace

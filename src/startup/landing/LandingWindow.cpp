@@ -176,7 +176,10 @@ void LandingWindow::ListenToHost() {
     bridge.ExternalEventHandler(subscription, [](const ExternalEventHandlerResult& event) {
         if (event.m_strEvent != kGoogleLogoutEvent) return;
         StoredLogin::SaveSignedOut();
-        if (MainScene::Exists()) MainScene::Instance().SCENE_LOBBY->UpdatePlatformButtons();
+        // Before the player is in, there is no lobby yet, and it draws the buttons afresh when it opens.
+        if (MainScene::Exists() && MainScene::Instance().SCENE_LOBBY.IsBuilt()) {
+            MainScene::Instance().SCENE_LOBBY->UpdatePlatformButtons();
+        }
     });
 }
 

@@ -146,7 +146,7 @@ void OptionWindow::OnHelp() {
         .serverid = "1",
         .servername = "MainServer",
         .appversion = Server::APP_VERSION,
-        .storesid = settings.IsAndroid() ? "1" : (settings.IsIOS() ? "2" : "3"),
+        .storesid = ICGM::StoreSid(),
         .username = session.MEMBER_DATA->mb_name,
         .playername = session.PLAYER_INFO->pl_name,
         .lang = NameOf(session.GetLanguageType()),

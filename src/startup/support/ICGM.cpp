@@ -6,6 +6,7 @@
 #include "engine/crypto/Md5.h"
 #include "engine/net/Url.h"
 #include "engine/system/Device.h"
+#include "startup/bridge/ExternalInterface.h"
 
 void ICGM::OpenURL() const {
     const std::pair<const char*, const Text&> fields[] = {
@@ -27,6 +28,12 @@ void ICGM::OpenURL() const {
 
     Log::Info("{}encryptkey=***", address);
     Device::OpenUrl(address + "encryptkey=" + Url::Escape(encryptkey));
+}
+
+Text ICGM::StoreSid() {
+    const Settings& settings = Settings::Instance();
+    if (settings.IsAndroid() || ExternalInterface::Instance().IsEditor()) return "1";
+    return settings.IsIOS() ? "2" : "3";
 }
 
 int64_t ICGM::GetCurrentTimestamp() {

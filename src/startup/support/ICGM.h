@@ -24,6 +24,8 @@ struct ICGM {
     Text encryptkey;
 
     void OpenURL() const;
+    /// The help desk's number for our store. A game with no phone around it is being tried out, and counts as Android.
+    static Text StoreSid();
 
     // Signing on the device, for trying the help desk out without a server.
     static int64_t GetCurrentTimestamp();
