@@ -3,6 +3,7 @@
 #include "engine/input/Input.h"
 #include "engine/layout/Layouts.h"
 #include "engine/system/Preferences.h"
+#include "engine/widgets/Panel.h"
 #include "minigames/idle/AdAppMain.h"
 #include "minigames/idle/AdApp_IngameItemSlot.h"
 #include "minigames/idle/AdApp_IntroWindow.h"
@@ -89,6 +90,24 @@ TEST_F(IdleGameTest, AWeaponWhoseTargetHasFallenIsRecalled) {
     monster.Destory(false, false);
     RunFrames(1);
     EXPECT_FALSE(weapon.m_bFire);
+}
+
+TEST_F(IdleGameTest, ALevelUpWhileTheBannerFadesShowsItWholeAgain) {
+    Save().SetString("SAVEDATA", "OK");
+    Save().SetInt("m_nCoin", int64_t{1} << 40);
+    AdAppMain& game = Play();
+    Ref<Panel> banner;
+    for (const Ref<Panel>& panel : game.GetNode().GetComponentsInChildren<Panel>()) {
+        if (panel->GetNode().Name() == "m_LevelUpPanel") banner = panel;
+    }
+    ASSERT_TRUE(banner);
+
+    game.OnLevelUp();
+    for (int frame = 0; banner->Alpha() > 0.7f && frame < 600; ++frame) RunFrames(1);
+    ASSERT_LE(banner->Alpha(), 0.7f);
+    game.OnLevelUp();
+    RunFrames(1);
+    EXPECT_NEAR(banner->Alpha(), 0.97f, 0.001f);
 }
 
 TEST_F(IdleGameTest, ItemsTakeASlotEachAndTheFourthIsLost) {

@@ -17,6 +17,7 @@ namespace {
 constexpr const char* m_DragonVoice = "Sounds/Effect/DragonSkill_Voice";
 constexpr const char* m_DragonFire = "Sounds/Effect/DragonSkill_Fire";
 constexpr float kBannerFadeStep = 0.03f;
+constexpr int kBannerFadeSteps = 33;
 
 }  // namespace
 
@@ -99,8 +100,10 @@ void AdAppMain::ShowLevelUpEffect(bool gradeUp) {
 
 Routine AdAppMain::DelayedHideLevelUpBack() {
     co_await Seconds(1.5f);
-    for (float alpha = 1 - kBannerFadeStep; alpha > 0; alpha -= kBannerFadeStep) {
-        m_LevelUpPanel->SetAlpha(alpha);
+    // Fades from wherever the banner stands, so that a new level-up shown meanwhile starts again from full.
+    m_LevelUpPanel->SetAlpha(1);
+    for (int step = 0; step < kBannerFadeSteps; ++step) {
+        m_LevelUpPanel->SetAlpha(m_LevelUpPanel->Alpha() - kBannerFadeStep);
         co_await NextFrame();
     }
     m_LevelUpPanel->SetAlpha(0);
