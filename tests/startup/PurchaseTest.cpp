@@ -86,8 +86,8 @@ TEST_F(PurchaseTest, ALostChargeLeavesTheRetryBoxWithinReach) {
 }
 
 TEST_F(PurchaseTest, OneStoreAnswersBecomeReceiptsAndErrors) {
-    Session().PAYMENT_ITEM_LIST =
-        ReadList<CPaymentItem>(R"([{"pi_package_name":"pack","pi_package_name_one":"0910"}])");
+    Session().PAYMENT_ITEM_LIST = ReadList<CPaymentItem>(
+        R"([{"pi_package_name":"google-only"},{"pi_package_name":"pack","pi_package_name_one":"0910"}])");
     Bridge().PaymentResponse(R"({"identifier":"secret-signature",
         "result":{"code":"0000","txid":"T1","receipt":"secret-receipt","product":[{"id":"0910"}]}})");
     FinishHttpRequests();
@@ -96,6 +96,11 @@ TEST_F(PurchaseTest, OneStoreAnswersBecomeReceiptsAndErrors) {
     }
     EXPECT_TRUE(WasLogged("Billing: "));
     EXPECT_FALSE(WasLogged("secret-"));
+
+    // An answer that names no product is not charged as the product that OneStore does not list.
+    Bridge().PaymentResponse(R"({"result":{"code":"0","txid":"T2","receipt":"secret-receipt"}})");
+    FinishHttpRequests();
+    EXPECT_NE(LastForm().find("m_strItemID=&"), std::string::npos) << LastForm();
 
     const ExpectedErrors errors;
     // An answer that is not JSON still ends the purchase, as a failed one.

@@ -28,6 +28,8 @@ void LogMasked(const std::string& json) {
 }
 
 std::string PackageNameOf(const std::string& oneStoreId) {
+    // A listing without its OneStore id must not stand in for an answer that names no product.
+    if (oneStoreId.empty()) return oneStoreId;
     for (const Shared<CPaymentItem>& product : SessionData::Instance().PAYMENT_ITEM_LIST) {
         if (product->pi_package_name_one == oneStoreId) return product->pi_package_name;
     }
