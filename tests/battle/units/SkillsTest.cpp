@@ -2,6 +2,7 @@
 #include "battle/units/skills/SkillTooltip.h"
 #include "engine/widgets/Label.h"
 #include "tests/battle/units/UnitTest.h"
+#include "tests/support/engine/ExpectedErrors.h"
 
 namespace {
 
@@ -285,6 +286,26 @@ TEST_F(Skills, TheCardOfAHeroWordsEachSkillWithItsValue) {
     const std::string description = labels[1]->GetText();
     EXPECT_TRUE(description.starts_with("[88FF88]Second Wind[-] : Recovers 20% of own health.\n\n")) << description;
     EXPECT_TRUE(description.ends_with("grants 15 skill points.\n\n")) << description;
+}
+
+struct HeldUnit : UnitTest {
+    Ref<SkillTooltip> GetSkillTooltip() override { return m_hCard; }
+    Ref<SkillTooltip> m_hCard;
+};
+
+TEST_F(HeldUnit, RaisesTheCardOnlyWhenEachOfItsSkillsHasARow) {
+    Line();
+    m_hCard = Layouts::Instantiate<SkillTooltip>("SkillTooltip", m_hScene.Root());
+    m_hCard->SetActive(false);
+    Actor(Ally()).OnShowCharacterTooltip();
+    EXPECT_TRUE(m_hCard->IsActiveSelf());
+
+    m_hCard->SetActive(false);
+    Session().GetHeroCode(kKnight)->hr_skill3 = "987654";
+    const ExpectedErrors errors;
+    Actor(Ally()).OnShowCharacterTooltip();
+    EXPECT_FALSE(m_hCard->IsActiveSelf());
+    EXPECT_TRUE(errors.Contain("987654"));
 }
 
 }  // namespace

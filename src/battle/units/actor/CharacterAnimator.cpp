@@ -160,8 +160,7 @@ void CharacterAnimator::InitTooltip() {
 void CharacterAnimator::OnShowCharacterTooltip() {
     const Ref<SkillTooltip> tooltip = BattleHost::Get().GetSkillTooltip();
     if (!tooltip || !m_CharacterData) return;
-    tooltip->ShowSkillTooltip(Base().Code);
-    tooltip->SetActive(true);
+    if (tooltip->ShowSkillTooltip(Base().Code)) tooltip->SetActive(true);
 }
 
 void CharacterAnimator::ShowCurrentTurnEffect(bool show, int number, const Shared<TobbleCommand>& command) {

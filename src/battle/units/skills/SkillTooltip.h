@@ -11,8 +11,8 @@ class Sprite;
 /// A card over the battle that names a hero and words its three skills.
 class SkillTooltip : public Component {
 public:
-    /// Fills the card; the caller shows it.
-    void ShowSkillTooltip(int heroCode);
+    /// Fills the card; the caller shows it unless this is false, which it is when one of the hero's skills has no row.
+    bool ShowSkillTooltip(int heroCode);
     void OnHideTooltip() { SetActive(false); }
     static std::string GetSkillText(const Text& name, const Text& description, const Text& value);
 
