@@ -11,6 +11,7 @@
 #include <array>
 #include <cerrno>
 #include <cstring>
+#include <optional>
 #include <stdexcept>
 
 namespace server {
@@ -25,7 +26,6 @@ constexpr int kRequestTimeout = 408;
 // A connection has a thread to itself while it is read, so that a slow one holds up only itself. Past this many at
 // once, the newest wait for a thread; the deadline frees one soon enough.
 constexpr size_t kConnectionThreads = 64;
-constexpr milliseconds kWritePatience = std::chrono::seconds(5);
 
 std::string UrlAt(int port) {
     return fmt::format("http://{}:{}/", kLoopback, port);
@@ -51,18 +51,24 @@ void ReadAddress(int socket, decltype(getsockname) lookUp, std::string& ip, int&
     port = ntohs(address.sin_port);
 }
 
-/// A connection that has to deliver its request by a deadline, however it spaces out its bytes. The library's own
-/// timeout is for each read, so that a byte a second would keep a connection forever.
+/// A connection that has to deliver its request by a deadline, however it spaces out its bytes, and take its answer
+/// within as long again. The library's own timeout is for each read and write, so that a byte a second would keep a
+/// connection forever.
 class DeadlineStream final : public httplib::Stream {
 public:
-    DeadlineStream(int socket, Clock::time_point deadline) : m_nSocket(socket), m_Deadline(deadline) {}
+    DeadlineStream(int socket, milliseconds patience)
+        : m_nSocket(socket), m_Patience(patience), m_Deadline(Clock::now() + patience) {}
 
-    bool is_readable() const override { return m_nStart < m_nEnd || Await(m_nSocket, POLLIN, TimeLeft()); }
-    bool is_writable() const override { return Await(m_nSocket, POLLOUT, kWritePatience); }
+    bool is_readable() const override { return m_nStart < m_nEnd || Await(m_nSocket, POLLIN, TimeLeft(m_Deadline)); }
+    bool is_writable() const override {
+        // The answer's time starts with its first byte, however long it took to work out.
+        if (!m_AnswerDeadline) m_AnswerDeadline = Clock::now() + m_Patience;
+        return Await(m_nSocket, POLLOUT, TimeLeft(*m_AnswerDeadline));
+    }
 
     ssize_t read(char* bytes, size_t size) override {
         if (m_nStart == m_nEnd) {
-            if (!Await(m_nSocket, POLLIN, TimeLeft())) return -1;
+            if (!Await(m_nSocket, POLLIN, TimeLeft(m_Deadline))) return -1;
             if (size >= m_Buffer.size()) return recv(m_nSocket, bytes, size, 0);
             const ssize_t received = recv(m_nSocket, m_Buffer.data(), m_Buffer.size(), 0);
             if (received <= 0) return received;
@@ -75,8 +81,11 @@ public:
         return static_cast<ssize_t>(count);
     }
 
+    // Only as much as the connection takes at once, so that the deadline can come between one part and the next.
     ssize_t write(const char* bytes, size_t size) override {
-        return is_writable() ? send(m_nSocket, bytes, size, MSG_NOSIGNAL) : -1;
+        if (!is_writable()) return -1;
+        const ssize_t sent = send(m_nSocket, bytes, size, MSG_NOSIGNAL | MSG_DONTWAIT);
+        return sent < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR) ? 0 : sent;
     }
 
     void get_remote_ip_and_port(std::string& ip, int& port) const override {
@@ -88,10 +97,14 @@ public:
     socket_t socket() const override { return m_nSocket; }
 
 private:
-    milliseconds TimeLeft() const { return std::chrono::ceil<milliseconds>(m_Deadline - Clock::now()); }
+    static milliseconds TimeLeft(Clock::time_point deadline) {
+        return std::chrono::ceil<milliseconds>(deadline - Clock::now());
+    }
 
     int m_nSocket;
+    milliseconds m_Patience;
     Clock::time_point m_Deadline;
+    mutable std::optional<Clock::time_point> m_AnswerDeadline;
     std::array<char, 4096> m_Buffer{};
     size_t m_nStart = 0;
     size_t m_nEnd = 0;
@@ -108,7 +121,7 @@ public:
 
 private:
     bool process_and_close_socket(socket_t socket) override {
-        DeadlineStream stream(socket, Clock::now() + m_Deadline);
+        DeadlineStream stream(socket, m_Deadline);
         bool closed = false;
         const bool answered = process_request(stream, true, closed, nullptr);
         shutdown(socket, SHUT_RDWR);

@@ -24,15 +24,15 @@ constexpr auto kGivingUp = 3s;
 const std::string kHead = "POST /protocol/?type=config HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n";
 const std::string kPost = kHead + std::string(40, '7');
 
-/// Answers "ok" to anything after `delay`, and counts what it answers.
+/// Answers `answer` to anything after `delay`, and counts what it answers.
 class Listener {
 public:
-    explicit Listener(std::chrono::milliseconds delay = 0ms)
+    explicit Listener(std::chrono::milliseconds delay = 0ms, std::string answer = "ok")
         : m_Server(0,
-                   [this, delay](const WebRequest&) {
+                   [this, delay, answer](const WebRequest&) {
                        ++m_nAnswered;
                        std::this_thread::sleep_for(delay);
-                       return WebResponse{.m_nStatus = 200, .m_strBody = "ok"};
+                       return WebResponse{.m_nStatus = 200, .m_strBody = answer};
                    },
                    {.m_RequestDeadline = kDeadline}) {}
 
@@ -87,6 +87,22 @@ TEST(SlowClientsTest, AreCutOffAtTheDeadlineAndHoldUpNobodyElse) {
         EXPECT_TRUE(slow[client]->IsCut()) << client;
     }
     EXPECT_EQ(listener.Answered(), 1);
+}
+
+// An answer far larger than what the connection holds on its way, such as the table bundle, to clients that take it in
+// a little at a time or not at all: each is cut off once the answer has taken as long as a request may.
+TEST(SlowClientsTest, AClientThatWillNotTakeItsAnswerIsCutOff) {
+    const Listener listener(0ms, std::string(8 << 20, 'k'));
+    SlowClient sipping(listener.Port(), kPost, kPost.size());
+    const SlowClient deaf(listener.Port(), kPost, kPost.size());
+    for (const auto end = Clock::now() + 3 * kDeadline; Clock::now() < end && sipping.Read(4096);) {
+        std::this_thread::sleep_for(kByteInterval);
+    }
+    // Then the rest at once: only what was on its way when the server gave up.
+    for (const auto giveUp = Clock::now() + kGivingUp; Clock::now() < giveUp && sipping.Read(1 << 20);) {
+    }
+    EXPECT_LT(sipping.Received(), 8u << 20);
+    EXPECT_EQ(listener.Answered(), 2);
 }
 
 // The deadline is for the request's arrival: an answer that takes longer is still sent.

@@ -4,7 +4,9 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <cerrno>
 #include <stdexcept>
+#include <vector>
 
 SlowClient::SlowClient(int port, std::string request, size_t atOnce) : m_strRequest(std::move(request)) {
     m_nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -44,4 +46,11 @@ bool SlowClient::IsCut() {
         m_bCut = recv(m_nSocket, &byte, 1, MSG_PEEK | MSG_DONTWAIT) <= 0 || !IsSent();
     }
     return m_bCut;
+}
+
+bool SlowClient::Read(size_t most) {
+    std::vector<char> bytes(most);
+    const ssize_t received = recv(m_nSocket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    if (received > 0) m_nReceived += static_cast<size_t>(received);
+    return received > 0 || (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
 }

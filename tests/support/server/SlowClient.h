@@ -17,10 +17,15 @@ public:
     /// Whether the server has closed the connection, or reset it.
     bool IsCut();
     bool IsSent() const { return m_nSent == m_strRequest.size(); }
+    /// Reads what has come of the answer, at most `most` bytes, without waiting. False once the server has closed the
+    /// connection.
+    bool Read(size_t most);
+    size_t Received() const { return m_nReceived; }
 
 private:
     int m_nSocket = -1;
     std::string m_strRequest;
     size_t m_nSent = 0;
     bool m_bCut = false;
+    size_t m_nReceived = 0;
 };
