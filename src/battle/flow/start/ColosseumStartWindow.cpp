@@ -66,6 +66,11 @@ void ColosseumStartWindow::LoadColosseumInfo(const std::string& act, Action onRe
 
 void ColosseumStartWindow::ShowStanding(const CColosseumDataInfoResultData& reply, const std::string& act) {
     if (reply.ITEM_RESULT) SessionData::Instance().UpdateItem(reply.ITEM_RESULT);
+    // A reward is paid whether or not the standing came along with it.
+    if (Util::ToInt(reply.REWARD_POINT, 0) > 0 && act != "REWARD_MAXRANK") {
+        MainScene::Instance().ShowMessageBox(GetString("MSG_COLOSSEUM_REWARD", reply.REWARD_RANK, reply.REWARD_POINT,
+                                                       Util::ToNumber(Util::ToLong(reply.REWARD_COIN, 0))));
+    }
     if (!reply.COLOSSEUM_DATA || !reply.COLOSSEUM_DATA->MY_RANK) return;
     const CColosseumDataInfoResultData_MyRank& mine = *reply.COLOSSEUM_DATA->MY_RANK;
     m_StartBtn->SetActive(mine.is_recv == "1");
@@ -78,11 +83,6 @@ void ColosseumStartWindow::ShowStanding(const CColosseumDataInfoResultData& repl
     m_nFightsBought = Util::ToInt(mine.cs_cnt_buy, 0);
     m_HeroDeckControl->SetActive(true);
     RefreshColosseumInfo();
-
-    if (Util::ToInt(reply.REWARD_POINT, 0) > 0 && act != "REWARD_MAXRANK") {
-        MainScene::Instance().ShowMessageBox(GetString("MSG_COLOSSEUM_REWARD", reply.REWARD_RANK, reply.REWARD_POINT,
-                                                       Util::ToNumber(Util::ToLong(reply.REWARD_COIN, 0))));
-    }
     if (m_bContinueMode) OnShowColosseumListWindow();
 }
 
