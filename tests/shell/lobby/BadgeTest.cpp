@@ -98,6 +98,16 @@ TEST_F(BadgeTest, ALeaderNeedsTwiceTheStonesToGradeUp) {
     }
 }
 
+TEST_F(BadgeTest, AHeroThatTheTablesDoNotKnowLightsNoHeroBadge) {
+    SetHeroes(R"([{"hr_sid":"11","hr_code":"987654","hr_level":"1","hr_grade":"1"}])");
+    Session().CONFIG_DATA->MAX_HERO_GRADE = "6";
+    Session().PLAYER_INFO->SetCOIN(1'000'000);
+    Session().PLAYER_INFO->SetSTONE(1000);
+    for (const eLED_Code code : {Hero_LevelUp, Hero_Equip, Hero_GradeUp}) {
+        EXPECT_FALSE(LEDChecks::IsLit(code, 11)) << static_cast<int>(code);
+    }
+}
+
 TEST_F(BadgeTest, TheCreaturesMasteryWaitsOnlyForTheItemSkillsOfTheTable) {
     const auto sharpen = Session().GetTobbleSkillCode(8);
     const auto inspection = Session().GetTobbleSkillCode(9);
