@@ -43,6 +43,12 @@ bool HasMasteredItemSkills() {
     });
 }
 
+/// Empty also for a hero whose row the tables lack: neither its prices nor its gear can be weighed.
+Shared<CHeroData> BadgeHero(int64_t heroSid) {
+    const auto hero = Session().GetHeroData(heroSid);
+    return hero && hero->GetHeroCode() ? hero : nullptr;
+}
+
 }  // namespace
 
 bool CheckFreeSummon() {
@@ -76,17 +82,17 @@ bool CheckTobble_Upgrade() {
 }
 
 bool CheckHero_LevelUp(int64_t heroSid) {
-    const auto hero = Session().GetHeroData(heroSid);
+    const auto hero = BadgeHero(heroSid);
     return hero && HeroUpgrades::CanLevelUp(*hero);
 }
 
 bool CheckHero_Equip(int64_t heroSid) {
-    const auto hero = Session().GetHeroData(heroSid);
+    const auto hero = BadgeHero(heroSid);
     return hero && !hero->CheckAutoEquipable(true).empty();
 }
 
 bool CheckHero_GradeUp(int64_t heroSid) {
-    const auto hero = Session().GetHeroData(heroSid);
+    const auto hero = BadgeHero(heroSid);
     return hero && HeroUpgrades::CanGradeUp(*hero);
 }
 

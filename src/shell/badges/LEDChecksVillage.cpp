@@ -41,8 +41,12 @@ bool CheckCraft(const CraftRules::Table& table) {
     return seconds > 0 ? SecondsSince(table.start) > seconds : std::ranges::any_of(table.slots, HasEnoughToCraft);
 }
 
+// A farm at a level that the tables do not know has no plots to tend.
 int PlotCount() {
-    return FarmRules::PlotCount(Session(), Session().GetVillageInfo(static_cast<int>(eVillageCode::CarrotFarm)));
+    const int code = static_cast<int>(eVillageCode::CarrotFarm);
+    const auto farm = Session().GetVillageInfo(code);
+    if (farm && !Session().GetVillageLevelCode(code, Util::ToInt(farm->vl_level, -1))) return 0;
+    return FarmRules::PlotCount(Session(), farm);
 }
 
 }  // namespace

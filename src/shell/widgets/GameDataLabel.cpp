@@ -40,6 +40,8 @@ void GameDataLabel::Awake() {
 void GameDataLabel::OnEnable() {
     m_bFirstUpdate = true;
     RestoreLook();
+    // A count cut short by the hide must not stay on the label.
+    if (m_bNumberLabel) SetNumber_Direct(m_nCurrentNumber);
     RestartRoutine(&GameDataLabel::UpdateProcess);
 }
 
@@ -74,9 +76,13 @@ void GameDataLabel::UpdateLabel() {
 
 void GameDataLabel::SetNumber(const Text& text) {
     if (text.IsNull()) return;
-    m_nOldNumber = std::exchange(m_nCurrentNumber, Util::ToLong(text, -1));
-    if (std::exchange(m_bFirstUpdate, false)) return SetNumber_Direct(m_nCurrentNumber);
-    if (m_nOldNumber != m_nCurrentNumber) RestartRoutine(&GameDataLabel::UpdateEffectProcess);
+    m_bNumberLabel = true;
+    const int64_t value = Util::ToLong(text, -1);
+    // The first change after the label is shown again is not counted, even when the shown value stayed put.
+    if (value == m_nCurrentNumber) return;
+    m_nOldNumber = std::exchange(m_nCurrentNumber, value);
+    if (std::exchange(m_bFirstUpdate, false)) return SetNumber_Direct(value);
+    RestartRoutine(&GameDataLabel::UpdateEffectProcess);
 }
 
 void GameDataLabel::SetNumber_Direct(int64_t value) {

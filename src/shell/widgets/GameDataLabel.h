@@ -29,10 +29,14 @@ private:
     Routine UpdateEffectProcess();
 
     Ref<Label> m_hLabel;
+    /// The next number is shown without counting.
     bool m_bFirstUpdate = true;
+    /// The label has shown a number.
+    bool m_bNumberLabel = false;
     bool m_bUpdating = false;
     int64_t m_nOldNumber = 0;
-    int64_t m_nCurrentNumber = 0;
+    /// What the label shows, or counts towards.
+    int64_t m_nCurrentNumber = -999;
     Color m_BaseColor;
     Vec2 m_BaseScale;
 };

@@ -75,6 +75,16 @@ TEST_F(BadgeTest, NoConditionTripsOverAPlayerWhoHasNothing) {
     for (int code = 0; code <= 33; ++code) EXPECT_NO_THROW(LEDChecks::IsLit(eLED_Code{code}, 1)) << code;
 }
 
+TEST_F(BadgeTest, AFarmAtALevelTheTableDoesNotKnowHasNoPlotToTend) {
+    Session().VILLAGE_DATA = Read<CVillageData>(R"({"vl_carrot_value1":"0"})");
+    EXPECT_TRUE(LEDChecks::IsLit(Carrot_Free));
+    const auto farm = Read<CVillageInfo>(R"({"vl_code":"8","vl_level":"999"})");
+    Session().SetVillageInfo(farm);
+    EXPECT_FALSE(LEDChecks::IsLit(Carrot_Free));
+    farm->vl_level = "1";
+    EXPECT_TRUE(LEDChecks::IsLit(Carrot_Free));
+}
+
 TEST_F(BadgeTest, ALeaderNeedsTwiceTheStonesToGradeUp) {
     SetHeroes(R"([{"hr_sid":"11","hr_code":"1004","hr_grade":"3"}, {"hr_sid":"12","hr_code":"1","hr_grade":"3"}])");
     Session().SetHeroStoneInfo(
@@ -85,6 +95,16 @@ TEST_F(BadgeTest, ALeaderNeedsTwiceTheStonesToGradeUp) {
         EXPECT_FALSE(LEDChecks::IsLit(Hero_GradeUp, hero));
         Session().PLAYER_INFO->SetSTONE(stones);
         EXPECT_TRUE(LEDChecks::IsLit(Hero_GradeUp, hero));
+    }
+}
+
+TEST_F(BadgeTest, AHeroThatTheTablesDoNotKnowLightsNoHeroBadge) {
+    SetHeroes(R"([{"hr_sid":"11","hr_code":"987654","hr_level":"1","hr_grade":"1"}])");
+    Session().CONFIG_DATA->MAX_HERO_GRADE = "6";
+    Session().PLAYER_INFO->SetCOIN(1'000'000);
+    Session().PLAYER_INFO->SetSTONE(1000);
+    for (const eLED_Code code : {Hero_LevelUp, Hero_Equip, Hero_GradeUp}) {
+        EXPECT_FALSE(LEDChecks::IsLit(code, 11)) << static_cast<int>(code);
     }
 }
 

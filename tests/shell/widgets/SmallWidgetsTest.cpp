@@ -27,6 +27,29 @@ TEST_F(WidgetTest, APlayerValueCountsToItsNewNumberAndRestoresItsLook) {
     EXPECT_EQ(label.GetNode().Scale(), Vec2(1, 1));
 }
 
+TEST_F(WidgetTest, APlayerValueShownAgainTakesItsFirstChangeAtOnce) {
+    Session().PLAYER_INFO->SetCOIN(1200);
+    Label& label = Build<Label>(R"(<player-value value="COIN"/>)");
+    Session().PLAYER_INFO->SetCOIN(1000);
+    RunSeconds(0.3f);
+    ASSERT_NE(label.GetText(), "1000");
+
+    // Hidden in the middle of counting, and shown again with the same coins
+    label.GetNode().SetActive(false);
+    label.GetNode().SetActive(true);
+    EXPECT_EQ(label.GetText(), "1000");
+    RunSeconds(0.4f);
+
+    Session().PLAYER_INFO->SetCOIN(800);
+    RunSeconds(0.3f);
+    EXPECT_EQ(label.GetText(), "800");
+    EXPECT_EQ(label.GetColor(), Color::White);
+
+    Session().PLAYER_INFO->SetCOIN(600);
+    RunSeconds(0.3f);
+    EXPECT_EQ(label.GetColor(), Color::FromBytes(255, 120, 177));
+}
+
 TEST_F(WidgetTest, ABarSnapsToItsFirstValueAndSlidesToTheNext) {
     auto& bar = Build<SimpleProgressBar>("<progress-bar/>");
     bar.SetValue(25);
