@@ -64,6 +64,18 @@ private:
     std::vector<std::thread> m_People;
 };
 
+/// Times `client`'s server check every `pause` while the benchmark's argument's count of others do `work` beside it.
+void TimeCheckBeside(benchmark::State& state, TestClient& client, std::chrono::milliseconds pause,
+                     const std::function<void(const std::atomic<bool>& over)>& work) {
+    const Crowd crowd(static_cast<int>(state.range(0)), work);
+    std::this_thread::sleep_for(100ms);
+    Timings timings(state);
+    for (auto _ : state) {
+        timings.Time(client, "checkserverdata", client.Encode<CCheckServerDataInfo>());
+        std::this_thread::sleep_for(pause);
+    }
+}
+
 void FillBags(server::Player& player) {
     while (Count(player.Heroes()) < kHeroes) player.Goods().GiveHero(MakeHero(player.GetWorld(), {.m_nCode = 3000}));
     while (Count(player.Items()) < kItems) player.Goods().GiveItem(RollItemFor(player));
@@ -118,7 +130,7 @@ void ServerBesideSlowClients(benchmark::State& state) {
         "POST /protocol/?type=checkserverdata HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 0\r\n\r\n", port);
 
     std::atomic<int> cutOff = 0;
-    const Crowd slow(static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
+    TimeCheckBeside(state, client, 50ms, [&](const std::atomic<bool>& over) {
         std::unique_ptr<SlowClient> connection;
         for (auto giveUp = std::chrono::steady_clock::now() + 20s; !over && std::chrono::steady_clock::now() < giveUp;
              std::this_thread::sleep_for(1s)) {
@@ -126,12 +138,6 @@ void ServerBesideSlowClients(benchmark::State& state) {
             if (!connection || connection->IsCut()) connection = std::make_unique<SlowClient>(port, request);
         }
     });
-    std::this_thread::sleep_for(100ms);
-    Timings timings(state);
-    for (auto _ : state) {
-        timings.Time(client, "checkserverdata", client.Encode<CCheckServerDataInfo>());
-        std::this_thread::sleep_for(50ms);
-    }
     state.counters["cut_off"] = cutOff.load();
 }
 BENCHMARK(ServerBesideSlowClients)
@@ -152,7 +158,7 @@ void ServerBesideWrongPasswords(benchmark::State& state) {
     client.SignIn(host.Prepare("veteran"));
 
     std::atomic<int> guesses = 0;
-    const Crowd guessers(static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
+    TimeCheckBeside(state, client, 20ms, [&](const std::atomic<bool>& over) {
         TestClient guesser(host.Url());
         while (!over) {
             guesser.Error<CLoginInfo>(
@@ -160,12 +166,6 @@ void ServerBesideWrongPasswords(benchmark::State& state) {
             ++guesses;
         }
     });
-    std::this_thread::sleep_for(100ms);
-    Timings timings(state);
-    for (auto _ : state) {
-        timings.Time(client, "checkserverdata", client.Encode<CCheckServerDataInfo>());
-        std::this_thread::sleep_for(20ms);
-    }
     state.counters["guesses"] = guesses.load();
 }
 BENCHMARK(ServerBesideWrongPasswords)
