@@ -1,14 +1,20 @@
 #include <benchmark/benchmark.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <fstream>
 #include <memory>
 #include <thread>
 
+#include "app/LocalServer.h"
 #include "engine/core/Math.h"
 #include "protocol/requests/StoryRequests.h"
 #include "server/player/Loot.h"
+#include "tests/support/engine/TempFolder.h"
 #include "tests/support/server/SlowClient.h"
 #include "tests/support/server/TestClient.h"
 #include "tests/support/server/TestServer.h"
@@ -21,6 +27,9 @@ constexpr int kHeroes = 300;
 constexpr int kItems = 500;
 constexpr int kSlowClients = 16;
 constexpr int kPasswordGuessers = 4;
+constexpr int kManyConnections = 1000;
+constexpr int kDownloaders = 64;
+constexpr const char* kBundle = "assetbundle/Android/textasset?v=127";
 
 /// The lasting of requests, in milliseconds, and their median, 99th percentile and longest at the end.
 class Timings {
@@ -64,10 +73,10 @@ private:
     std::vector<std::thread> m_People;
 };
 
-/// Times `client`'s server check every `pause` while the benchmark's argument's count of others do `work` beside it.
-void TimeCheckBeside(benchmark::State& state, TestClient& client, std::chrono::milliseconds pause,
+/// Times `client`'s server check every `pause` while `people` others do `work` beside it.
+void TimeCheckBeside(benchmark::State& state, TestClient& client, std::chrono::milliseconds pause, int people,
                      const std::function<void(const std::atomic<bool>& over)>& work) {
-    const Crowd crowd(static_cast<int>(state.range(0)), work);
+    const Crowd crowd(people, work);
     std::this_thread::sleep_for(100ms);
     Timings timings(state);
     for (auto _ : state) {
@@ -118,31 +127,79 @@ void ServerRequests(benchmark::State& state) {
 }
 BENCHMARK(ServerRequests)->Iterations(100)->UseRealTime()->Unit(benchmark::kMillisecond);
 
-/// A player's server check while the argument's count of other connections send their requests at a byte a second,
-/// each opened again as soon as the server closes it (`cut_off`). They give up after 20 s. The goal for `p99_ms` with
-/// 16 of them is under 1000.
-void ServerBesideSlowClients(benchmark::State& state) {
+/// A player's server check while the argument's count of other connections, all kept by one thread, send their
+/// requests a byte each `interval`, or say nothing at all when it is zero. Each is opened again as soon as the server
+/// closes it (`cut_off`).
+void TimeCheckBesideConnections(benchmark::State& state, std::chrono::milliseconds interval) {
     TestServer host;
     TestClient client(host.Url());
     client.SignIn(host.Prepare("veteran"));
-    const int port = std::stoi(host.Url().substr(host.Url().rfind(':') + 1));
-    const std::string request = fmt::format(
-        "POST /protocol/?type=checkserverdata HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 0\r\n\r\n", port);
+    const std::string request =
+        fmt::format("POST /protocol/?type=checkserverdata HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: 0\r\n\r\n",
+                    host.Port());
+    std::vector<std::unique_ptr<SlowClient>> connections;
+    for (int64_t count = 0; count < state.range(0); ++count) {
+        connections.push_back(std::make_unique<SlowClient>(host.Port(), request));
+    }
 
     std::atomic<int> cutOff = 0;
-    TimeCheckBeside(state, client, 50ms, [&](const std::atomic<bool>& over) {
-        std::unique_ptr<SlowClient> connection;
-        for (auto giveUp = std::chrono::steady_clock::now() + 20s; !over && std::chrono::steady_clock::now() < giveUp;
-             std::this_thread::sleep_for(1s)) {
-            if (connection && !connection->Trickle()) ++cutOff;
-            if (!connection || connection->IsCut()) connection = std::make_unique<SlowClient>(port, request);
+    TimeCheckBeside(state, client, 50ms, 1, [&](const std::atomic<bool>& over) {
+        while (!over) {
+            for (std::unique_ptr<SlowClient>& connection : connections) {
+                if (interval.count() > 0) connection->Trickle();
+                if (!connection->IsCut()) continue;
+                ++cutOff;
+                connection = std::make_unique<SlowClient>(host.Port(), request);
+            }
+            std::this_thread::sleep_for(interval.count() > 0 ? interval : 100ms);
         }
     });
     state.counters["cut_off"] = cutOff.load();
 }
+
+/// A player's server check beside the argument's count of connections that send nothing. The goal for `p99_ms` is
+/// under 50, and for `max_ms` under 1000.
+void ServerBesideSilentConnections(benchmark::State& state) {
+    TimeCheckBesideConnections(state, 0ms);
+}
+BENCHMARK(ServerBesideSilentConnections)
+    ->Arg(64)
+    ->Arg(256)
+    ->Arg(kManyConnections)
+    ->Iterations(150)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The same beside connections that send their request at a byte a second. The goal for `p99_ms` is under 50 with
+/// 1000 of them.
+void ServerBesideSlowClients(benchmark::State& state) {
+    TimeCheckBesideConnections(state, 1s);
+}
 BENCHMARK(ServerBesideSlowClients)
     ->Arg(0)
     ->Arg(kSlowClients)
+    ->Arg(kManyConnections)
+    ->Iterations(150)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The same while the argument's count of others download the table bundle over and over (`downloads`). The goal for
+/// `p99_ms` is under 50.
+void ServerBesideBundleDownloads(benchmark::State& state) {
+    TestServer host;
+    TestClient client(host.Url());
+    client.SignIn(host.Prepare("veteran"));
+    std::atomic<int> downloads = 0;
+    TimeCheckBeside(state, client, 50ms, static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
+        const TestClient downloader(host.Url());
+        while (!over) {
+            if (downloader.Get(kBundle).m_nStatus == 200) ++downloads;
+        }
+    });
+    state.counters["downloads"] = downloads.load();
+}
+BENCHMARK(ServerBesideBundleDownloads)
+    ->Arg(kDownloaders)
     ->Iterations(150)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
@@ -158,7 +215,7 @@ void ServerBesideWrongPasswords(benchmark::State& state) {
     client.SignIn(host.Prepare("veteran"));
 
     std::atomic<int> guesses = 0;
-    TimeCheckBeside(state, client, 20ms, [&](const std::atomic<bool>& over) {
+    TimeCheckBeside(state, client, 20ms, static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
         TestClient guesser(host.Url());
         while (!over) {
             guesser.Error<CLoginInfo>(
@@ -172,6 +229,88 @@ BENCHMARK(ServerBesideWrongPasswords)
     ->Arg(0)
     ->Arg(kPasswordGuessers)
     ->Iterations(100)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The real server's peak memory, in its own process, from its start to the end of a few seconds of abuse.
+int64_t PeakMebibytes(pid_t process) {
+    std::ifstream status(fmt::format("/proc/{}/status", process));
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with("VmHWM:")) return std::stoll(line.substr(6)) / 1024;
+    }
+    return -1;
+}
+
+enum Abuse { kSilent = 1, kHeaderFloods = 2, kRanges = 4 };
+
+/// Sends lines of a head that never ends from `count` connections, as fast as the server takes them, until `end`.
+void FloodHeads(int port, int count, std::chrono::steady_clock::time_point end) {
+    constexpr std::string_view kStart = "GET / HTTP/1.1\r\n";
+    std::vector<int> sockets;
+    for (int flood = 0; flood < count; ++flood) {
+        sockets.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
+        sockaddr_in address{};
+        address.sin_family = AF_INET;
+        address.sin_port = htons(static_cast<uint16_t>(port));
+        address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        connect(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
+        send(sockets.back(), kStart.data(), kStart.size(), MSG_NOSIGNAL);
+    }
+    std::string lines;
+    while (lines.size() < (64 << 10)) lines += "a:b\r\n";
+    std::vector<size_t> sent(sockets.size(), 0);
+    while (std::chrono::steady_clock::now() < end) {
+        for (size_t flood = 0; flood < sockets.size(); ++flood) {
+            const size_t at = sent[flood] % lines.size();
+            const ssize_t more =
+                send(sockets[flood], lines.data() + at, lines.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            if (more > 0) sent[flood] += static_cast<size_t>(more);
+        }
+        std::this_thread::sleep_for(1ms);
+    }
+    for (const int socket : sockets) close(socket);
+}
+
+/// The real server's peak memory (`peak_mib`) under the argument's abuse, for 4 s, and whether it still answers after
+/// (`stays_up`): 1000 connections that say nothing, 64 connections that send header lines without end as fast as the
+/// server takes them, 64 requests of the table bundle in 1200 ranges, read as fast as they come, or all of those at
+/// once. The goal for `peak_mib` is under 256.
+void ServerMemory(benchmark::State& state) {
+    const int abuse = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        const TempFolder folder;
+        const LocalServer server(folder.Path() + "/server.db");
+        const int port = std::stoi(server.Url().substr(server.Url().rfind(':') + 1));
+        const auto end = std::chrono::steady_clock::now() + 4s;
+
+        std::vector<std::unique_ptr<SlowClient>> silent;
+        for (int count = 0; count < ((abuse & kSilent) ? kManyConnections : 0); ++count) {
+            silent.push_back(std::make_unique<SlowClient>(port, ""));
+        }
+        std::thread floods([&] { FloodHeads(port, (abuse & kHeaderFloods) ? kDownloaders : 0, end); });
+        std::string ranges = "bytes=0-";
+        for (int part = 1; part < 1200; ++part) ranges += ",0-";
+        const std::string request =
+            fmt::format("GET /{} HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nRange: {}\r\n\r\n", kBundle, port, ranges);
+        std::vector<std::unique_ptr<SlowClient>> readers;
+        for (int count = 0; count < ((abuse & kRanges) ? kDownloaders : 0); ++count) {
+            readers.push_back(std::make_unique<SlowClient>(port, request, request.size()));
+        }
+        while (std::chrono::steady_clock::now() < end) {
+            for (const std::unique_ptr<SlowClient>& reader : readers) reader->Read(1 << 20);
+            std::this_thread::sleep_for(1ms);
+        }
+        floods.join();
+        state.counters["peak_mib"] = static_cast<double>(PeakMebibytes(server.ProcessId()));
+        state.counters["stays_up"] = TestClient(server.Url()).Get("gateway.dev?page=daily").m_nStatus == 200;
+    }
+}
+BENCHMARK(ServerMemory)
+    ->Arg(kSilent)
+    ->Arg(kHeaderFloods)
+    ->Arg(kRanges)
+    ->Arg(kSilent | kHeaderFloods | kRanges)
+    ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 

@@ -21,12 +21,15 @@ bool IsGameRequest(const WebRequest& request) {
 GameServer::GameServer(Options options)
     : m_Options(std::move(options)),
       m_hDatabase(std::make_unique<Database>(m_Options.m_strDatabasePath)),
-      m_Random(m_Options.m_nSeed) {}
+      m_Random(m_Options.m_nSeed) {
+    m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
+}
 
 GameServer::~GameServer() = default;
 
 WebResponse GameServer::Serve(const WebRequest& request) {
     try {
+        if (TableDownload::IsAskedFor(request)) return m_TableDownload.Send();
         return IsGameRequest(request) ? ServeGameRequest(request) : ServePage(request);
     } catch (const Refusal&) {
         return WebResponse::NotFound();
@@ -48,6 +51,7 @@ void GameServer::Run(const std::function<void(World&)>& work) {
 void GameServer::Configure(const std::function<void(Configuration&)>& change) {
     const std::lock_guard turn(m_Turn);
     change(m_Options.m_Config);
+    m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
 }
 
 WebResponse GameServer::ServeGameRequest(const WebRequest& request) {

@@ -8,11 +8,12 @@
 
 #include "server/frame/World.h"
 #include "server/http/WebMessages.h"
+#include "server/site/TableDownload.h"
 
 namespace server {
 
 /// The game's rules and stored state, behind one door that any thread may knock on. Requests take turns, and derive
-/// password keys between them.
+/// password keys between them; the table download needs no turn.
 class GameServer {
 public:
     struct Options {
@@ -43,6 +44,7 @@ private:
     Options m_Options;
     std::unique_ptr<Database> m_hDatabase;
     Content m_Content;
+    TableDownload m_TableDownload{m_Content};
     Random m_Random;
 };
 

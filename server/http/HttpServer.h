@@ -4,23 +4,22 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "server/http/WebMessages.h"
-
-namespace httplib {
-class Server;
-}
 
 namespace server {
 
 struct HttpOptions {
-    /// A request must have arrived whole by then, counted from the moment its connection is taken up. A sender that
-    /// is slower, or stuck, is cut off.
+    /// A request must have arrived whole by then, counted from the moment its connection is accepted. A sender that
+    /// is slower, or stuck, is cut off. The answer, once it starts, has as long again to be taken in.
     std::chrono::milliseconds m_RequestDeadline = std::chrono::seconds(5);
+    /// Connections open at once, however far along each is. A newcomer past them is answered 503 at once.
+    int m_nMostConnections = 1024;
 };
 
-/// Listens on the loopback address for as long as it lives, and answers from threads of its own.
+/// Listens on the loopback address for as long as it lives. A few threads of its own read and write every connection,
+/// and a few others call the responder, so that an open connection costs a little memory and no thread, and a slow
+/// answer holds up no connection but its own. Each connection carries one request.
 class HttpServer {
 public:
     using Responder = std::function<WebResponse(const WebRequest&)>;
@@ -28,18 +27,17 @@ public:
     /// Port 0 picks a free one. Throws when the port cannot be had.
     HttpServer(int port, Responder responder, HttpOptions options = {});
     ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
 
-    int Port() const { return m_nPort; }
+    int Port() const;
     std::string Url() const;
 
-private:
-    void Route();
-    void Bind(int port);
+    /// Its workings, which only HttpServer.cpp knows.
+    struct Listener;
 
-    Responder m_Responder;
-    std::unique_ptr<httplib::Server> m_hListener;
-    std::thread m_Thread;
-    int m_nPort = 0;
+private:
+    std::unique_ptr<Listener> m_hListener;
 };
 
 }  // namespace server

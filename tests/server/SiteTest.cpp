@@ -1,7 +1,13 @@
 #include "data/tables/TextAssetContainer.h"
 #include "server/http/HttpServer.h"
 #include "tests/support/server/ServerTest.h"
+#include "tests/support/server/SlowClient.h"
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+using namespace std::chrono_literals;
 using testing::HasSubstr;
 
 namespace {
@@ -32,6 +38,47 @@ TEST_F(SiteTest, TheTableBundleIsOneThatTheClientReads) {
     EXPECT_THAT(bundle->m_HeroCode, HasSubstr("Rowan"));
     m_Server.Configure([](server::Configuration& config) { config.m_strTableBundle = "broken"; });
     EXPECT_EQ(m_Client.Get("/assetbundle/IOS/textasset?v=128").m_strBody, "broken");
+}
+
+// The bundle is sent whole, whatever range the request names: parts would cost the server a copy of the bundle for
+// each part named, and the game asks for none.
+TEST_F(SiteTest, TheTableBundleIsSentWholeWhateverRangeIsAskedFor) {
+    const std::string bundle(1000, 'b');
+    m_Server.Configure([&](server::Configuration& config) { config.m_strTableBundle = bundle; });
+    std::string parts = "bytes=0-";
+    for (int part = 1; part < 1200; ++part) parts += ",0-";
+    for (const std::string& range : {std::string("bytes=0-9"), std::string("bytes=-10"), parts}) {
+        const std::string request =
+            "GET /assetbundle/Android/textasset?v=1 HTTP/1.1\r\nHost: 127.0.0.1\r\nRange: " + range + "\r\n\r\n";
+        SlowClient client(m_Server.Port(), request, request.size());
+        ASSERT_TRUE(client.ReadToEnd(2s)) << range.size();
+        EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << range.size();
+        EXPECT_TRUE(client.Answer().ends_with("\r\n\r\n" + bundle)) << range.size();
+    }
+}
+
+// The bundle needs nothing of the game's state, so a download goes on while a request holds the game's turn.
+TEST_F(SiteTest, TheTableBundleIsSentWhileTheGameIsBusy) {
+    std::atomic<bool> busy = false;
+    std::atomic<bool> sent = false;
+    bool sentWhileBusy = false;
+    std::thread game([&] {
+        m_Server.Run([&](server::World&) {
+            busy = true;
+            for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
+                 !sent && std::chrono::steady_clock::now() < giveUp;) {
+                std::this_thread::sleep_for(10ms);
+            }
+            sentWhileBusy = sent;
+        });
+    });
+    while (!busy) std::this_thread::yield();
+    const TestClient::Answer download = m_Client.Get("assetbundle/Android/textasset?v=127");
+    sent = true;
+    game.join();
+    EXPECT_TRUE(sentWhileBusy);
+    EXPECT_THAT(download.m_strBody, HasSubstr("Rowan"));
+    EXPECT_EQ(m_Client.Get("assetbundle/IOS/textasset?v=127").m_strBody, download.m_strBody);
 }
 
 TEST(HttpServerTest, APortInUseIsRefused) {

@@ -4,6 +4,8 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -27,22 +29,32 @@ const std::string kPost = kHead + std::string(40, '7');
 /// Answers `answer` to anything after `delay`, and counts what it answers.
 class Listener {
 public:
-    explicit Listener(std::chrono::milliseconds delay = 0ms, std::string answer = "ok")
-        : m_Server(0,
-                   [this, delay, answer](const WebRequest&) {
-                       ++m_nAnswered;
-                       std::this_thread::sleep_for(delay);
-                       return WebResponse{.m_nStatus = 200, .m_strBody = answer};
-                   },
-                   {.m_RequestDeadline = kDeadline}) {}
+    explicit Listener(std::chrono::milliseconds delay = 0ms, std::string answer = "ok",
+                      HttpOptions options = {.m_RequestDeadline = kDeadline})
+        : m_Server(
+              0,
+              [this, delay, answer](const WebRequest& request) {
+                  ++m_nAnswered;
+                  {
+                      const std::lock_guard lock(m_Lock);
+                      m_LastRequest = request;
+                  }
+                  std::this_thread::sleep_for(delay);
+                  return WebResponse{.m_nStatus = 200, .m_strBody = answer};
+              },
+              options) {}
 
     int Port() const { return m_Server.Port(); }
     int Answered() const { return m_nAnswered; }
+    WebRequest LastRequest() const {
+        const std::lock_guard lock(m_Lock);
+        return m_LastRequest;
+    }
 
-    /// An ordinary request, and how long its answer took.
-    Clock::duration TimeAnswer() const {
+    /// An ordinary request, and how long its answer took; none that comes after `patience` counts.
+    Clock::duration TimeAnswer(std::chrono::seconds patience = 10s) const {
         httplib::Client client("127.0.0.1", Port());
-        client.set_read_timeout(10s);
+        client.set_read_timeout(patience);
         const auto start = Clock::now();
         const httplib::Result result = client.Get("/");
         const auto lasted = Clock::now() - start;
@@ -52,6 +64,8 @@ public:
 
 private:
     std::atomic<int> m_nAnswered = 0;
+    mutable std::mutex m_Lock;
+    WebRequest m_LastRequest;
     HttpServer m_Server;
 };
 
@@ -103,6 +117,81 @@ TEST(SlowClientsTest, AClientThatWillNotTakeItsAnswerIsCutOff) {
     }
     EXPECT_LT(sipping.Received(), 8u << 20);
     EXPECT_EQ(listener.Answered(), 2);
+}
+
+// What a client leaves unread is dropped with its connection, rather than left queued for it in the kernel for as
+// long as the client holds on: when the client reads at last, it finds little more than its own small buffer held,
+// and then a reset. So it goes whether or not the whole answer had left the server by the time it gave up.
+TEST(SlowClientsTest, AnAnswerLeftUnreadIsDropped) {
+    for (const size_t size : {size_t(512) << 10, size_t(8) << 20}) {
+        const Listener listener(0ms, std::string(size, 'k'));
+        SlowClient deaf(listener.Port(), kPost, kPost.size(), 16 << 10);
+        std::this_thread::sleep_for(3 * kDeadline);
+        EXPECT_TRUE(deaf.ReadToEnd(kGivingUp)) << size;
+        EXPECT_TRUE(deaf.WasReset()) << size;
+        EXPECT_LT(deaf.Received(), size / 4) << size;
+    }
+}
+
+// An open connection costs the server a little memory and no thread, so that hundreds of silent ones, far more than
+// there are threads, leave an ordinary request to be answered at once, long before their deadline.
+TEST(SlowClientsTest, ManySilentConnectionsHoldUpNobody) {
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s});
+    std::vector<std::unique_ptr<SlowClient>> silent;
+    for (int client = 0; client < 300; ++client) silent.push_back(std::make_unique<SlowClient>(listener.Port(), kPost));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(listener.TimeAnswer(2s), 2s);
+    EXPECT_FALSE(silent.back()->IsCut());
+}
+
+// Past the most connections that may be open at once, a newcomer is told at once to come back later, rather than kept
+// waiting, and is served again as soon as some have gone.
+TEST(SlowClientsTest, PastTheMostConnectionsANewcomerIsToldToComeBack) {
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nMostConnections = 8});
+    std::vector<std::unique_ptr<SlowClient>> silent;
+    for (int client = 0; client < 8; ++client) silent.push_back(std::make_unique<SlowClient>(listener.Port(), kPost));
+    SlowClient newcomer(listener.Port(), kPost, kPost.size());
+    EXPECT_TRUE(newcomer.ReadToEnd(1s));
+    EXPECT_EQ(newcomer.Answer().substr(0, 12), "HTTP/1.1 503");
+    silent.clear();
+    std::this_thread::sleep_for(200ms);
+    EXPECT_LT(listener.TimeAnswer(2s), 2s);
+    EXPECT_EQ(listener.Answered(), 1);
+}
+
+// Header lines cost the server memory for each, however short: past a few dozen of them, or 8 KiB of head in all, the
+// request is refused at once, long before its deadline, even while more lines are still coming. A body too long to
+// keep is read to its end, so that its sender hears the refusal, but only its first 1 MiB is kept.
+TEST(SlowClientsTest, AFloodedHeadIsRefusedAtOnce) {
+    const auto repeat = [](std::string_view line, int count) {
+        std::string lines;
+        for (int copy = 0; copy < count; ++copy) lines += line;
+        return lines;
+    };
+    const std::string start = "GET / HTTP/1.1\r\nHost: 127.0.0.1\r\n";
+    const std::string oversized = std::string(2 << 20, '7');
+    const struct {
+        const char* name;
+        std::string request;
+        const char* status;
+    } cases[] = {
+        {"an ordinary head", start + repeat("X-Field: some value\r\n", 30) + "\r\n", "200"},
+        {"many short lines", start + repeat("a:b\r\n", 2000) + "\r\n", "431"},
+        {"lines without end", start + repeat("a:b\r\n", 200'000), "431"},
+        {"one long line", start + "X-Long: " + std::string(20'000, 'x') + "\r\n\r\n", "431"},
+        {"an oversized body",
+         fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", oversized.size(), oversized),
+         "200"},
+    };
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s});
+    for (const auto& [name, request, status] : cases) {
+        SlowClient client(listener.Port(), request, request.size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << name;
+        EXPECT_EQ(client.Answer().substr(0, 12), fmt::format("HTTP/1.1 {}", status)) << name;
+    }
+    EXPECT_EQ(listener.Answered(), 2);
+    EXPECT_TRUE(listener.LastRequest().m_bOversized);
+    EXPECT_LE(listener.LastRequest().m_strBody.size(), size_t(1) << 20);
 }
 
 // The deadline is for the request's arrival: an answer that takes longer is still sent.

@@ -4,12 +4,23 @@
 #include <poll.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <algorithm>
 #include <cerrno>
 #include <stdexcept>
 #include <vector>
 
-SlowClient::SlowClient(int port, std::string request, size_t atOnce) : m_strRequest(std::move(request)) {
+namespace {
+
+constexpr size_t kAnswerKept = 64 << 10;
+
+}  // namespace
+
+SlowClient::SlowClient(int port, std::string request, size_t atOnce, int receiveBuffer)
+    : m_strRequest(std::move(request)) {
     m_nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (m_nSocket >= 0 && receiveBuffer > 0) {
+        setsockopt(m_nSocket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
@@ -18,7 +29,10 @@ SlowClient::SlowClient(int port, std::string request, size_t atOnce) : m_strRequ
         if (m_nSocket >= 0) close(m_nSocket);
         throw std::runtime_error("cannot connect to the server");
     }
-    while (m_nSent < atOnce && Trickle()) {
+    while (m_nSent < atOnce && !m_bCut) {
+        const ssize_t sent = send(m_nSocket, &m_strRequest[m_nSent], atOnce - m_nSent, MSG_NOSIGNAL);
+        if (sent > 0) m_nSent += static_cast<size_t>(sent);
+        m_bCut = sent <= 0;
     }
 }
 
@@ -51,6 +65,24 @@ bool SlowClient::IsCut() {
 bool SlowClient::Read(size_t most) {
     std::vector<char> bytes(most);
     const ssize_t received = recv(m_nSocket, bytes.data(), bytes.size(), MSG_DONTWAIT);
-    if (received > 0) m_nReceived += static_cast<size_t>(received);
-    return received > 0 || (received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK));
+    if (received > 0) {
+        m_nReceived += static_cast<size_t>(received);
+        const size_t kept =
+            std::min(static_cast<size_t>(received), kAnswerKept - std::min(kAnswerKept, m_strAnswer.size()));
+        m_strAnswer.append(bytes.data(), kept);
+        return true;
+    }
+    m_bReset |= received < 0 && errno == ECONNRESET;
+    return received < 0 && (errno == EAGAIN || errno == EWOULDBLOCK);
+}
+
+bool SlowClient::ReadToEnd(std::chrono::milliseconds patience) {
+    const auto end = std::chrono::steady_clock::now() + patience;
+    for (;;) {
+        if (!Read(1 << 16)) return true;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return false;
+        pollfd source{.fd = m_nSocket, .events = POLLIN, .revents = 0};
+        poll(&source, 1, static_cast<int>(left.count()));
+    }
 }

@@ -34,6 +34,7 @@ public:
 
     /// Ends in a slash, and stays the same across restarts.
     const std::string& Url() const { return m_strUrl; }
+    int Port() const { return m_nPort; }
     std::string DatabasePath() const { return m_Folder.Path() + "/server.db"; }
 
     int64_t Now() const { return m_Clock() + m_nSkipped; }
