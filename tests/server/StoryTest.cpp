@@ -1,4 +1,5 @@
 #include "data/GameDay.h"
+#include "data/enums/eItemCategory.h"
 #include "data/rules/StageRules.h"
 #include "data/tables/rows/DungeonCode.h"
 #include "protocol/requests/RewardRequests.h"
@@ -217,6 +218,30 @@ TEST_F(VeteranStoryTest, SpeedClearsKeepToTheirOffersAndTheDailyLimit) {
     EXPECT_EQ(Balance(StageRules::kSpeedClearTicket), 199);
     m_Server.Advance(GameDay::kSecondsPerDay);
     EXPECT_EQ(m_Client.Ok<CGameResultInfo>(Result(5, 1, 3, "FREE|0|0")).ps_sclear_cnt, "10");
+}
+
+TEST_F(VeteranStoryTest, ASpeedClearPaysAndChargesTheOptionsThatItsModeNames) {
+    m_Server.Configure([](Configuration& config) { config.m_Published.MAX_ITEM_BAG = "999"; });
+    m_Client.Ok<CGameResultInfo>(Result(5, 1, 3, "FREE|0|0"));
+    const auto moonstonesPaid = [](const CGameResultInfoResultData& result) {
+        int64_t won = 0;
+        for (const auto& door : result.ADD_ITEM_LIST_SET.front()) {
+            if (door->type == ToText(eItemCategory::MONEY) && door->value == ToText(eItemType::Cash)) {
+                won += AsLong(door->count);
+            }
+        }
+        return won - AsLong(result.ITEM_RESULT->CashAdd);
+    };
+    const int64_t plainExperience = AsLong(m_Client.Ok<CGameResultInfo>(Result(5, 1, 3, "1|0|0")).dn_exp);
+    const std::tuple<const char*, int64_t, bool> modes[] = {
+        {"1|0|0", 20, false}, {"1|0|1", 35, false}, {"1|1|0", 35, true}, {"1|1|1", 50, true}, {"ITEM|1|1", 0, true}};
+    for (const auto& [mode, price, moreExperience] : modes) {
+        const int64_t tickets = Balance(StageRules::kSpeedClearTicket);
+        const auto result = m_Client.Ok<CGameResultInfo>(Result(5, 1, 3, mode));
+        EXPECT_EQ(moonstonesPaid(result), price) << mode;
+        EXPECT_EQ(Balance(StageRules::kSpeedClearTicket), tickets - (price == 0)) << mode;
+        EXPECT_EQ(AsLong(result.dn_exp) > plainExperience, moreExperience) << mode;
+    }
 }
 
 }  // namespace

@@ -98,6 +98,20 @@ TEST_F(ShellTest, OnePressOfTheBackKeyClosesOnlyTheTopWindow) {
     EXPECT_TRUE(lower.IsVisible());
 }
 
+TEST_F(ShellTest, AWindowWhoseCloseReachesForSomethingGoneClosesAndNotesIt) {
+    CWindow& lower = OpenModalWindow();
+    CWindow& upper = OpenModalWindow();
+    upper.SetCloseEventHandler([gone = Ref<Node>()] { gone->SetActive(true); });
+    std::vector<Log::Level> levels;
+    const Log::Listener listener([&](Log::Level level, const std::string&) { levels.push_back(level); });
+
+    PressBack();
+    EXPECT_FALSE(upper.IsVisible());
+    EXPECT_THAT(levels, ElementsAre(Log::Level::Info));
+    PressBack();
+    EXPECT_FALSE(lower.IsVisible());
+}
+
 TEST_F(ShellTest, ARestartEmptiesTheModalStack) {
     OpenModalWindow();
     m_hScene.Root().DestroyChildren();

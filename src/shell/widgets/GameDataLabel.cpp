@@ -91,20 +91,25 @@ void GameDataLabel::SetNumber_Direct(int64_t value) {
 
 Routine GameDataLabel::UpdateEffectProcess() {
     m_bUpdating = true;
+    m_hLabel->GetNode().SetScale(m_BaseScale);
     m_hLabel->SetColor(m_nCurrentNumber < m_nOldNumber ? kLossColor : kGainColor);
 
+    // A swell that runs out of steps shrinks back with the count where it got to, and the end puts it right.
     float shown = m_nOldNumber;
     for (int step = 0; step < kMostSteps; ++step) {
         shown = Lerp<float>(shown, m_nCurrentNumber, Time::Delta() * kSwellRate);
         SetNumber_Direct(ToInt64(std::ceil(shown)));
-        if (ScaleTowards(m_hLabel->GetNode(), m_BaseScale * kSwell, kSwellRate)) break;
+        if (ScaleTowards(m_hLabel->GetNode(), m_BaseScale * kSwell, kSwellRate)) {
+            SetNumber_Direct(m_nCurrentNumber);
+            break;
+        }
         co_await Seconds(kStepSeconds);
     }
-    SetNumber_Direct(m_nCurrentNumber);
 
     for (int step = 0; step < kMostSteps; ++step) {
         if (ScaleTowards(m_hLabel->GetNode(), m_BaseScale, kShrinkRate)) break;
         co_await Seconds(kStepSeconds);
     }
+    SetNumber_Direct(m_nCurrentNumber);
     RestoreLook();
 }

@@ -106,7 +106,6 @@ void ScrollList::StopMoving() {
     m_bMouseDown = false;
     m_bAccelation = false;
     m_bEnsuring = false;
-    m_bCloseReserve = false;
 }
 
 void ScrollList::ResetScroll() {

@@ -85,8 +85,10 @@ void ScrollList::MouseUp() {
     m_bMouseDown = false;
     m_fGlideTarget = m_fOffset + (m_fOffset - m_hOldPosition) * kFlickFactor;
     m_bAccelation = m_fGlideTarget != m_fOffset;
-    m_bCloseReserve = m_bPullToClose && std::exchange(m_bMouseDownCheck, false) && m_fOffset < kPullToClose &&
-                      Time::RealNow() - m_fClickTime > kShortestPull;
+    // A short grab while the page springs back keeps the close that the pull before it reserved.
+    const bool pulled = std::exchange(m_bMouseDownCheck, false) && m_fOffset < kPullToClose &&
+                        Time::RealNow() - m_fClickTime > kShortestPull;
+    if (m_bPullToClose && pulled) m_bCloseReserve = true;
 }
 
 void ScrollList::TurnWheel() {
@@ -115,7 +117,7 @@ void ScrollList::SpringBack() {
 }
 
 void ScrollList::CloseIfPulled() {
-    if (!m_bCloseReserve || std::abs(m_fOffset) >= kBackAtRest) return;
+    if (!m_bCloseReserve || Input::IsPointerHeld() || std::abs(m_fOffset) >= kBackAtRest) return;
     m_bCloseReserve = false;
     m_MainWindow->OnCloseWindow();
 }

@@ -1,5 +1,7 @@
 #include "shell/window/CWindow.h"
 
+#include "engine/core/Log.h"
+#include "engine/core/NullError.h"
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
 #include "engine/ui/Tweens.h"
@@ -68,7 +70,12 @@ void CWindow::HideWindow() {
 }
 
 void CWindow::OnCloseWindow() {
-    HideWindow();
+    // Something gone that the close still reached for is noted, and the caller goes on.
+    try {
+        HideWindow();
+    } catch (const NullError& error) {
+        Log::Info("{}", error.what());
+    }
 }
 
 void CWindow::MoveBack() {

@@ -31,6 +31,7 @@ struct BattleResultsTest : BattleFlowTest {
 };
 
 TEST_F(BattleResultsTest, EquipmentWithoutARecordIsLeftOutAndTheVictoryIsReportedOnce) {
+    const ExpectedErrors errors;
     Start(eGameType::Dungeon);
     FellEveryWave();
     AnswerSuccess(R"({"ADD_ITEM_LIST":[{"type":"1"},{"type":"3","value":"2","count":"300"}]})");
@@ -41,6 +42,7 @@ TEST_F(BattleResultsTest, EquipmentWithoutARecordIsLeftOutAndTheVictoryIsReporte
 
     EXPECT_THAT(Doors(&TobbleCommand::COMMAND_TYPE), ElementsAre(Reward, None, None));
     EXPECT_THAT(Doors(&TobbleCommand::COUNT), ElementsAre(300, 0, 0));
+    EXPECT_THAT(errors.Lines(), ElementsAre(HasSubstr("door 2"), HasSubstr("door 3")));
     EXPECT_EQ(m_Server.Requests().size(), 1u);
 }
 
@@ -63,6 +65,20 @@ TEST_F(BattleResultsTest, AColosseumVictoryWithoutRewardsGoesStraightToItsWindow
     FellEveryWave();
     WaitFor(Root().m_GameResultWindow);
     EXPECT_EQ(LastForm()["m_strMode"], "VICTORY");
+}
+
+TEST_F(BattleResultsTest, AColosseumVictoryWithAnEmptyListOpensEmptyDoors) {
+    const ExpectedErrors errors;
+    AnswerSuccess(R"({"ADD_ITEM_LIST":[],"MY_RANK":"7"})");
+    Start(eGameType::ColosseumPVP);
+    FellEveryWave();
+    OpenBox();
+    EXPECT_FALSE(Root().m_GameResultWindow.IsVisible());
+    EXPECT_THAT(Doors(&TobbleCommand::COMMAND_TYPE), Each(None));
+    EXPECT_EQ(errors.Lines().size(), 3u);
+
+    Box().Close();
+    EXPECT_TRUE(Root().m_GameResultWindow.IsVisible());
 }
 
 TEST_F(BattleResultsTest, AClanWarVictoryNamesTheFallenAndWaitsForThePlayer) {
@@ -107,11 +123,17 @@ TEST_F(BattleResultsTest, ARefusedVictoryIsSentOnceAndLeavesTheBattleAfterItsErr
     }
 }
 
+constexpr const char* kLastStepReply = R"({"ITEM_RESULT":{"CoinAdd":"1200","ExpAdd":"300","ConsumableRet":[
+    {"im_sid":"501","im_code":"11301","im_add":"2","im_cnt":"2"},
+    {"im_sid":"502","im_code":"11001","im_add":"4","im_cnt":"4"},
+    {"im_sid":"503","im_code":"10201","im_add":"4","im_cnt":"4"}]},
+    "SPECIAL_DUNGEON_LEVEL":{"sd_level_type":"1","sd_level_level":"2","sd_level_progress":"0"}})";
+
 TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonLevelIsAnnounced) {
     Start(eGameType::SPECIAL_DUNGEON1);
     FellEveryWave();
     EXPECT_EQ(Battle().m_nDungeonProgress, 4);
-    AnswerSuccess(R"({"SPECIAL_DUNGEON_LEVEL":{"sd_level_type":"1","sd_level_level":"2","sd_level_progress":"0"}})");
+    AnswerSuccess(kLastStepReply);
     OpenBox();
     Box().Close();
     Root().m_GameResultWindow.Root().GetComponent<CWindow>()->OnCloseWindow();
@@ -141,7 +163,7 @@ TEST_F(BattleResultsTest, ASpecialDungeonWithoutItsRowIsRefusedBeforeItsFirstWav
 TEST_F(BattleResultsTest, TheLastStepOfASpecialDungeonWhoseRowHasGoneIsStillAnnounced) {
     Start(eGameType::SPECIAL_DUNGEON1);
     FellEveryWave();
-    AnswerSuccess(R"({"SPECIAL_DUNGEON_LEVEL":{"sd_level_type":"1","sd_level_level":"2","sd_level_progress":"0"}})");
+    AnswerSuccess(kLastStepReply);
     OpenBox();
     Box().Close();
     Session().GetDungeonLimitCode(1)->dn_limit_code = "0";

@@ -6,6 +6,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "screens/heroes/HeroDetail.h"
+#include "screens/heroes/acquisition/SelectPurchaseHeroWindow.h"
 #include "screens/heroes/book/HeroBookEntries.h"
 #include "screens/heroes/book/HeroBookPopupWindow.h"
 #include "screens/heroes/creature/LevelUpDragonControl.h"
@@ -26,6 +27,7 @@
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
 #include "shell/GetString.h"
+#include "shell/labels/StatAnimation.h"
 #include "shell/message/MessageBox.h"
 #include "shell/window/BlockerWindow.h"
 #include "tests/protocol/ProtocolTest.h"
@@ -402,6 +404,41 @@ TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLet
     EXPECT_EQ(Cards().back(), 2);
     window.m_HeroItemList.back()->OnClickItem();
     EXPECT_TRUE(Root().m_CharacterInfoWindow.IsVisible());
+}
+
+TEST_F(HeroScreensTest, AHeroWithoutASerialFloatsNoStatChanges) {
+    const auto hero = Own(1);
+    ShowHeroDetail(hero->hr_sid_i(), {}, nullptr);
+    Root().m_CharacterInfoWindow->ClearOldHeroState();
+    m_nLastSerial = -1;
+    Own(2, 30);
+    Root().m_CharacterInfoWindow->UpdateCharacterInfo(0);
+    RunSeconds(1);
+    EXPECT_EQ(ShownName(), std::string(Session().GetHeroCode(2)->hr_name()));
+    EXPECT_EQ(Count(Root().m_StatAnimationArea->GetComponentsInChildren<StatAnimation>()), 0);
+}
+
+using PurchaseHeroPickerTest = StubbedSession<HeroScreensTest>;
+
+TEST_F(PurchaseHeroPickerTest, AReservationLogsTheServersWordBeforeThePurchaseStarts) {
+    std::vector<std::string> log;
+    const Log::Listener listener([&](Log::Level, const std::string& line) { log.push_back(line); });
+    int reserved = 0;
+    Root().m_SelectPurchaseHeroWindow->SelectSelectPurchaseHeroWindow(
+        [&](int code) {
+            log.push_back("purchase");
+            reserved = code;
+        },
+        false);
+    AnswerSuccess(R"({"RESULT":"RESERVED"})");
+    Root().m_SelectPurchaseHeroWindow->OnOK();
+    FinishHttpRequests();
+    RunFrames(2);
+
+    EXPECT_THAT(log, testing::IsSupersetOf({"RESERVED", "purchase"}));
+    EXPECT_LT(std::ranges::find(log, "RESERVED"), std::ranges::find(log, "purchase"));
+    EXPECT_EQ(reserved, Session().GetLeaderList().front()->hr_code_i());
+    EXPECT_FALSE(Root().m_SelectPurchaseHeroWindow.IsVisible());
 }
 
 TEST_F(HeroScreensTest, ANewHerosCardFadesInFromTheDarkAndEndsWhiteOnTheStepThatNearsWhite) {

@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
+#include "data/TimeManager.h"
+#include "data/rules/StageRules.h"
 #include "data/services/BridgeServices.h"
+#include "engine/ui/Toggle.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/StoryRequests.h"
 #include "screens/progress/map/SelectDungeonWindow.h"
@@ -11,6 +14,7 @@
 #include "screens/progress/rewards/StageRewardBox.h"
 #include "screens/progress/special/SpecialDungeonDetailWindow.h"
 #include "screens/progress/stage/SpeedClearReport.h"
+#include "screens/progress/stage/SpeedClearWindow.h"
 #include "screens/progress/stage/StageDetailWindow.h"
 #include "shell/message/MessageBox.h"
 #include "shell/widgets/ItemRewardBox.h"
@@ -223,6 +227,47 @@ TEST_F(StageStartTest, ADeclinedBalanceQuestionEndsTheRunAndAStartSpendsOnce) {
     EXPECT_EQ(LastForm()["m_nTargetID"], "3");
     EXPECT_EQ(Session().PLAYER_INFO->pl_strength, "18");
     EXPECT_EQ(m_nSpends, 1);
+}
+
+// Today's free ten is taken, so the paid offers show.
+struct SpeedClearTest : StubbedSession<GameTest> {
+    SpeedClearTest() {
+        SignIn(R"({"PLAYER_INFO": {"pl_dungeon": "14"}, "DECK_INFO": []})");
+        Session().CONFIG_DATA = Read<CConfigInfoResult_Data>(R"({"MAX_DUNGEON": "30"})");
+        Session().PLAYER_SETTING_INFO = MakeShared<CPlayerSetting>();
+        Session().PLAYER_SETTING_INFO->ps_sclear_free = ToText(TimeManager::GetCurrentTimestamp());
+        Session().PLAYER_SETTING_INFO->ps_sclear_cnt = "10";
+        Root().m_SelectDungeonWindow->ShowDungeonDetail(3);
+        Root().m_SpeedClearWindow->ShowSpeedClearWindow();
+    }
+
+    std::string Send(void (SpeedClearWindow::*button)()) {
+        AnswerFailure("IDS_ERROR_BUSY");
+        (*Root().m_SpeedClearWindow.*button)();
+        FinishHttpRequests();
+        RunFrames(1);
+        Root().m_MessageBox->OnCloseWindow();
+        return LastForm()["m_strMode"];
+    }
+};
+
+TEST_F(SpeedClearTest, TheModeNamesTheTickedOptionsAndATicketBuysBoth) {
+    const auto toggles = Root().m_SpeedClearWindow.Root().GetComponentsInChildren<Toggle>();
+    Toggle& experience = *toggles.at(0);
+    Toggle& equipment = *toggles.at(1);
+    EXPECT_EQ(Send(&SpeedClearWindow::OnClearX1), "1|0|0");
+    equipment.SetOn(true);
+    EXPECT_EQ(Send(&SpeedClearWindow::OnClearX10), "10|0|1");
+
+    // The ticket's run brings both bonuses; the switches say so, and stay so for the offers after it.
+    equipment.SetOn(false);
+    const auto ticket = MakeShared<CConsumableItemData>();
+    ticket->im_sid = ticket->im_code = ToText(StageRules::kSpeedClearTicket);
+    ticket->im_cnt = "1";
+    Session().ITEM_CONSUMABLE_INFO[StageRules::kSpeedClearTicket] = ticket;
+    EXPECT_EQ(Send(&SpeedClearWindow::OnClearItem), "ITEM|1|1");
+    EXPECT_TRUE(experience.IsOn());
+    EXPECT_TRUE(equipment.IsOn());
 }
 
 }  // namespace

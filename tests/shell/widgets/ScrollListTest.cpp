@@ -151,6 +151,28 @@ TEST_F(ScrollListTest, OnlyALongPullClosesTheWindow) {
     EXPECT_FALSE(m_hWindow->IsVisible());
 }
 
+TEST_F(ScrollListTest, AGrabDuringTheSpringBackKeepsTheCloseThatThePullReserved) {
+    Open(500, R"(m_bPullToClose="true")");
+    DragAndRest({0, 150}, -300);
+    RunFrames(3);
+    ASSERT_LT(m_hList->Offset(), -35);
+    Press({});
+    Lift();
+    RunSeconds(2);
+    EXPECT_FALSE(m_hWindow->IsVisible());
+
+    // Not while the finger holds the page at rest, only once it lets go.
+    m_hWindow->ShowWindow();
+    DragAndRest({0, 150}, -300);
+    RunFrames(3);
+    Press({});
+    Slide({0, -m_hList->Offset()}, 0.5f);
+    ASSERT_NEAR(m_hList->Offset(), 0, 1);
+    EXPECT_TRUE(m_hWindow->IsVisible());
+    Lift();
+    EXPECT_FALSE(m_hWindow->IsVisible());
+}
+
 TEST_F(ScrollListTest, TheButtonToTheBottomShowsOnlyNearTheTop) {
     for (const auto& [height, shownAt40] : {std::pair{854, false}, {1000, true}}) {
         Screen::SetDeviceSize(480, height);

@@ -50,6 +50,33 @@ TEST_F(WidgetTest, APlayerValueShownAgainTakesItsFirstChangeAtOnce) {
     EXPECT_EQ(label.GetColor(), Color::FromBytes(255, 120, 177));
 }
 
+TEST_F(WidgetTest, APlayerValueSwellsFromItsOwnSizeAndASwellCutShortCountsOnlyAtTheEnd) {
+    Session().PLAYER_INFO->SetCOIN(0);
+    Label& label = Build<Label>(R"(<player-value value="COIN"/>)");
+    // Left larger by whatever else had sized it.
+    label.GetNode().SetScale({3, 3});
+    Session().PLAYER_INFO->SetCOIN(10000);
+    RunSeconds(0.3f);
+    EXPECT_LT(label.GetNode().Scale().x, 1.6f);
+    RunSeconds(3);
+
+    // At 240 frames a second the swell uses up its steps before it is full.
+    const auto run = [this](float seconds) {
+        constexpr float kShortFrame = 1.0f / 240;
+        for (int frame = 0; frame < ToInt32(seconds / kShortFrame); ++frame) {
+            WallClock::Advance(kShortFrame);
+            m_hScene.Tick(kShortFrame);
+        }
+    };
+    Session().PLAYER_INFO->SetCOIN(20000);
+    run(1.5f);
+    EXPECT_EQ(label.GetColor(), Color::FromBytes(103, 240, 255));
+    EXPECT_LT(std::stoi(label.GetText()), 20000);
+    run(2);
+    EXPECT_EQ(label.GetText(), "20000");
+    EXPECT_EQ(label.GetNode().Scale(), Vec2(1, 1));
+}
+
 TEST_F(WidgetTest, ABarSnapsToItsFirstValueAndSlidesToTheNext) {
     auto& bar = Build<SimpleProgressBar>("<progress-bar/>");
     bar.SetValue(25);

@@ -7,6 +7,7 @@
 #include "battle/flow/window/EndPoint.h"
 #include "battle/flow/window/PlayDungeon.h"
 #include "data/SessionData.h"
+#include "engine/core/Log.h"
 #include "protocol/requests/ArenaRequests.h"
 #include "protocol/requests/ClanRequests.h"
 #include "protocol/requests/SpecialDungeonRequests.h"
@@ -124,7 +125,7 @@ void TobbleBox::SendColosseumResult() {
         if (!Succeeded(reply)) return m_Battle->LeaveAfterErrorBox();
         m_hColosseumResultData = reply;
         const RewardList& rewards = reply->DATA->RESULT_DATA->ADD_ITEM_LIST;
-        if (rewards.empty()) return CheckDungeonResult();
+        if (rewards.IsNull()) return CheckDungeonResult();
         StartRoutine(&TobbleBox::OpenProcess_GameResult, rewards);
     };
     SessionData::Instance().ColosseumResultInfo(WhileAlive(showRewards), "VICTORY");
@@ -143,7 +144,11 @@ Routine TobbleBox::OpenProcess_GameResult(RewardList rewards) {
 
 Routine TobbleBox::OpenProcess_SpecialGameResult(RewardList rewards) {
     Doors doors;
-    for (int i = 0; i < std::min(kSlotCount, Count(rewards)); ++i) {
+    for (int i = 0; i < kSlotCount; ++i) {
+        if (i >= Count(rewards)) {
+            Log::Error("No reward behind door {}", i + 1);
+            continue;
+        }
         const CAddItem& reward = *rewards[i];
         doors[i] = RewardCommand(CategoryOf(reward), Util::ToLong(reward.value, 0), Util::ToInt(reward.count, 0));
     }

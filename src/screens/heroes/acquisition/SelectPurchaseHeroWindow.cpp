@@ -2,6 +2,7 @@
 
 #include "data/SessionData.h"
 #include "data/rules/SummonRules.h"
+#include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -65,7 +66,8 @@ void SelectPurchaseHeroWindow::ReservePurchaseHeroInfo() {
     const int code = m_hHeroList[m_nHeroIdx]->hr_code_i();
     CReservePurchaseHeroInfo request;
     request.m_nHeroCode = ToText(code);
-    Send(&Server::ReservePurchaseHero, request, [this, code] {
+    Send(&Server::ReservePurchaseHero, request, [this, code](const CReservePurchaseHeroInfoResultData& reserved) {
+        Log::Info("{}", reserved.RESULT);
         Invoke(m_hDelegate, code);
         OnCloseWindow();
     });

@@ -106,7 +106,8 @@ void CharacterInfoWindow::CheckChangedStat() {
     SessionData& session = SessionData::Instance();
     const CombatStats& stats = *m_HeroData;
     session.ResetStatAnimation();
-    if (m_nOldHeroSID == m_nHeroSID) {
+    // A serial of 0 or below is "none", also when a record carries it.
+    if (m_nOldHeroSID > 0 && m_nOldHeroSID == m_nHeroSID) {
         for (const auto& [name, stat] : kFloatingStats)
             session.CreateStatAnimation(name, stats.*stat - m_OldStats.*stat);
     }
