@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Lists the texts that each language lacks, has to spare, or gives other placeholders or markup than the English, and
-every text that says a variant which the language's glossary names in place of its own term."""
+"""Lists the texts and credits that each language lacks, has to spare, or gives other placeholders or markup than the
+English, and every text that says a variant which the language's glossary names in place of its own term."""
 
 import argparse
 import re
@@ -72,6 +72,13 @@ def problems(english, translated):
     yield from (f"has {key!r}, which the game does not" for key in translated if key not in english)
 
 
+def credits_problems(english, file):
+    if not file.exists():
+        yield f"lacks its credits, {file.name}"
+    elif not has_same_marks(english, file.read_text(encoding="utf-8")):
+        yield "has other placeholders or markup in its credits"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source_dir", type=Path)
@@ -79,6 +86,7 @@ def main():
 
     strings = texts.merge_folder(source_dir / "strings" / "English")
     cells = {text: text for text in table_texts(source_dir)}
+    english_credits = (source_dir / "strings" / "English" / texts.CREDITS).read_text(encoding="utf-8")
     found = []
     for language in sorted(texts.LANGUAGES.keys()):
         folder = source_dir / "strings" / language
@@ -88,6 +96,7 @@ def main():
             for english, translation in zip((strings, cells), translated):
                 found += [f"{language} {problem}" for problem in problems(english, translation)]
             said = translated[0] | translated[1]
+            found += [f"{language} {problem}" for problem in credits_problems(english_credits, folder / texts.CREDITS)]
         if (glossary := folder / "glossary.md").exists():
             variants = glossary_variants(glossary.read_text(encoding="utf-8"))
             found += [f"{language} {problem}" for problem in variant_problems(variants, said)]
