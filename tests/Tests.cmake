@@ -41,6 +41,7 @@ add_test(NAME journey.spoiled-on-the-way
     COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/startup/spoiled-on-the-way.journey --seed 2)
 
 file(GLOB glossaries CONFIGURE_DEPENDS content/strings/*/glossary.md)
+list(FILTER glossaries EXCLUDE REGEX "/English/")
 foreach(glossary ${glossaries})
     cmake_path(GET glossary PARENT_PATH folder)
     cmake_path(GET folder FILENAME language)

@@ -1,4 +1,5 @@
-"""The translation check: what it counts as the same placeholders and markup as the English."""
+"""The translation check: what it counts as the same placeholders and markup as the English, and as a variant that
+the glossary forbids."""
 
 import pathlib
 import sys
@@ -30,6 +31,32 @@ class TranslationsTest(unittest.TestCase):
             list(translations.problems(english, translated)),
             ["has other placeholders or markup in 'A'", "lacks 'B'", "has 'D', which the game does not"],
         )
+
+    def test_reads_only_the_table_of_variants_from_a_glossary(self):
+        glossary = "\n".join([
+            "| English | Turkish |", "|---|---|", "| captain | yüzbaşı |", "",
+            "Ekipman adı: derece, sonra tür.", "",
+            "| Variant | Say instead |", "|---|---|", "| komutan | yüzbaşı |", "| Sv. | Lv. |", "",
+            "| English | Turkish |", "| hero | kahraman |",
+        ])
+        self.assertEqual(translations.glossary_variants(glossary), {"komutan": "yüzbaşı", "Sv.": "Lv."})
+
+    def test_finds_a_variant_at_the_start_of_a_word_with_any_ending_and_case(self):
+        cases = [
+            ("komutan", "Hoş geldin komutanım!", True),
+            ("komutan", "Komutana meydan oku.", True),
+            ("commander", "Ne pas recommander ce héros.", False),
+            ("Sv.", "Madeni Sv.{0}", True),
+            ("Sv.", "Madeni Lv.{0}", False),
+            ("ผู้การ", "ยินดีต้อนรับ ผู้การ!", True),
+            ("ผู้การ", "ท้าผู้การที่อันดับสูงกว่า", True),
+            ("领袖战", "队伍竞技场", False),
+        ]
+        for variant, text, found in cases:
+            with self.subTest(text):
+                self.assertEqual(bool(list(translations.variant_problems({variant: "x"}, {"KEY": text}))), found)
+        self.assertEqual(list(translations.variant_problems({"komutan": "yüzbaşı"}, {"A": "komutan", "B": "yüzbaşı"})),
+                         ["says 'komutan', not 'yüzbaşı', in 'A'"])
 
 
 if __name__ == "__main__":

@@ -68,4 +68,6 @@ def build(source_dir, out_dir):
     for suffix, strings in string_tables.items():
         descriptions = item_descriptions(tables["ConsumableItemCode"], translations[suffix])
         write_json(folder, "StringTable" if suffix == "ko" else f"StringTable_{suffix}", descriptions | strings)
-    shutil.copy(source_dir / "tables" / "SpecialThanks.txt", folder)
+    for suffix, text in texts.credits(source_dir / "strings").items():
+        name = "SpecialThanks" if suffix == "en" else f"SpecialThanks_{suffix}"
+        (folder / f"{name}.txt").write_text(text, encoding="utf-8")

@@ -1,4 +1,4 @@
-"""The fourteen languages, their string tables and their translations of table texts."""
+"""The fourteen languages, their string tables, their translations of table texts and their credits."""
 
 import json
 import sys
@@ -9,6 +9,8 @@ LANGUAGES = {
     "French": "fr", "Deutsch": "de", "Thai": "th", "Russian": "ru", "Spanish": "sp", "Italian": "it",
     "Indonesia": "id", "Portuguese": "pt", "Turkish": "tr",
 }
+# The credits of a language, in its folder under content/strings: plain text with the same markup as the English.
+CREDITS = "SpecialThanks.txt"
 
 
 def read_pairs(file):
@@ -40,3 +42,11 @@ def string_tables(strings_dir):
 def table_translations(strings_dir):
     """Language suffix -> {English table text: translation}."""
     return {suffix: merge_folder(strings_dir / language / "tables") for language, suffix in LANGUAGES.items()}
+
+
+def credits(strings_dir):
+    """Language suffix -> its credits; English stands in for a language that has none."""
+    english = (strings_dir / "English" / CREDITS).read_text(encoding="utf-8")
+    found = {language: strings_dir / language / CREDITS for language in LANGUAGES}
+    return {suffix: found[language].read_text(encoding="utf-8") if found[language].exists() else english
+            for language, suffix in LANGUAGES.items()}

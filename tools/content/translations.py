@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Lists the texts that each language lacks, has to spare, or gives other placeholders or markup than the English."""
+"""Lists the texts and credits that each language lacks, has to spare, or gives other placeholders or markup than the
+English, and every text that says a variant which the language's glossary names in place of its own term."""
 
 import argparse
 import re
@@ -11,6 +12,10 @@ import texts
 
 # "{0}", "{1:n0}", "[FF0000]", "[-]", "[sup]": what the game reads in a text, as opposed to the player.
 MARKS = re.compile(r"\{\d+(?::[^}]*)?\}|\[(?:[0-9A-Fa-f]{6}|-|/?(?:i|s|sub|sup))\]", re.IGNORECASE)
+# A glossary's table of variants starts with this header row.
+VARIANTS_HEADER = re.compile(r"^\|\s*Variant\s*\|\s*Say instead\s*\|$")
+# Scripts that write words without spaces between them.
+UNSPACED = re.compile(r"[\u0E00-\u0E7F\u3040-\u30FF\u3400-\u9FFF\uAC00-\uD7AF]")
 
 
 def table_texts(source_dir):
@@ -28,6 +33,35 @@ def has_same_marks(english, translation):
     return sorted(MARKS.findall(english)) == sorted(MARKS.findall(translation))
 
 
+def glossary_variants(glossary):
+    """The glossary's table of variants, as variant -> the term to say instead."""
+    variants, in_table = {}, False
+    for line in glossary.splitlines():
+        line = line.strip()
+        if VARIANTS_HEADER.match(line):
+            in_table = True
+        elif not line.startswith("|"):
+            in_table = False
+        elif in_table and not set(line) <= set("|- "):
+            variant, term = (cell.strip() for cell in line.strip("|").split("|"))
+            variants[variant] = term
+    return variants
+
+
+def variant_pattern(variant):
+    """Where words are spaced, a variant is looked for at the start of a word, in any case and with any ending."""
+    start = "" if UNSPACED.search(variant) else r"(?<!\w)"
+    return re.compile(start + re.escape(variant), re.IGNORECASE)
+
+
+def variant_problems(variants, found):
+    """`found` maps where a text stands to the text."""
+    for variant, term in variants.items():
+        pattern = variant_pattern(variant)
+        yield from (f"says {variant!r}, not {term!r}, in {where!r}" for where, text in found.items()
+                    if pattern.search(text))
+
+
 def problems(english, translated):
     """Both map a key to its text."""
     for key, text in english.items():
@@ -38,6 +72,13 @@ def problems(english, translated):
     yield from (f"has {key!r}, which the game does not" for key in translated if key not in english)
 
 
+def credits_problems(english, file):
+    if not file.exists():
+        yield f"lacks its credits, {file.name}"
+    elif not has_same_marks(english, file.read_text(encoding="utf-8")):
+        yield "has other placeholders or markup in its credits"
+
+
 def main():
     parser = argparse.ArgumentParser(description=__doc__)
     parser.add_argument("source_dir", type=Path)
@@ -45,11 +86,20 @@ def main():
 
     strings = texts.merge_folder(source_dir / "strings" / "English")
     cells = {text: text for text in table_texts(source_dir)}
+    english_credits = (source_dir / "strings" / "English" / texts.CREDITS).read_text(encoding="utf-8")
     found = []
-    for language in sorted(texts.LANGUAGES.keys() - {"English"}):
+    for language in sorted(texts.LANGUAGES.keys()):
         folder = source_dir / "strings" / language
-        for english, translated in ((strings, folder), (cells, folder / "tables")):
-            found += [f"{language} {problem}" for problem in problems(english, texts.merge_folder(translated))]
+        said = strings | cells
+        if language != "English":
+            translated = [texts.merge_folder(folder), texts.merge_folder(folder / "tables")]
+            for english, translation in zip((strings, cells), translated):
+                found += [f"{language} {problem}" for problem in problems(english, translation)]
+            said = translated[0] | translated[1]
+            found += [f"{language} {problem}" for problem in credits_problems(english_credits, folder / texts.CREDITS)]
+        if (glossary := folder / "glossary.md").exists():
+            variants = glossary_variants(glossary.read_text(encoding="utf-8"))
+            found += [f"{language} {problem}" for problem in variant_problems(variants, said)]
     if found:
         sys.exit("\n".join(found + [f"translations: {len(found)} problems"]))
 

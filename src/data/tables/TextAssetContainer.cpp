@@ -1,5 +1,6 @@
 #include "data/tables/TextAssetContainer.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "data/tables/rows/LanguageCode.h"
@@ -56,8 +57,53 @@ constexpr Asset kAssets[] = {
     {"StoryCode", &TextAssetContainer::m_StoryCode},
     {"ScenarioCode", &TextAssetContainer::m_ScenarioCode},
     {"SpecialThanks", &TextAssetContainer::m_SpecialThanks, ".txt"},
+    {"SpecialThanks_ko", &TextAssetContainer::m_SpecialThanks_ko, ".txt"},
+    {"SpecialThanks_jp", &TextAssetContainer::m_SpecialThanks_jp, ".txt"},
+    {"SpecialThanks_zh_cn", &TextAssetContainer::m_SpecialThanks_zh_cn, ".txt"},
+    {"SpecialThanks_zh_hk", &TextAssetContainer::m_SpecialThanks_zh_hk, ".txt"},
+    {"SpecialThanks_fr", &TextAssetContainer::m_SpecialThanks_fr, ".txt"},
+    {"SpecialThanks_de", &TextAssetContainer::m_SpecialThanks_de, ".txt"},
+    {"SpecialThanks_th", &TextAssetContainer::m_SpecialThanks_th, ".txt"},
+    {"SpecialThanks_ru", &TextAssetContainer::m_SpecialThanks_ru, ".txt"},
+    {"SpecialThanks_sp", &TextAssetContainer::m_SpecialThanks_sp, ".txt"},
+    {"SpecialThanks_it", &TextAssetContainer::m_SpecialThanks_it, ".txt"},
+    {"SpecialThanks_id", &TextAssetContainer::m_SpecialThanks_id, ".txt"},
+    {"SpecialThanks_pt", &TextAssetContainer::m_SpecialThanks_pt, ".txt"},
+    {"SpecialThanks_tr", &TextAssetContainer::m_SpecialThanks_tr, ".txt"},
     {"LanguageTypeCode", &TextAssetContainer::m_LanguageTypeCode},
 };
+
+/// What each translated language reads; every other language reads English.
+struct LanguageTexts {
+    LanguageType language;
+    AssetText strings;
+    AssetText credits;
+};
+
+constexpr LanguageTexts kEnglishTexts{LanguageType::English, &TextAssetContainer::m_StringTable_en,
+                                      &TextAssetContainer::m_SpecialThanks};
+constexpr LanguageTexts kTranslatedTexts[] = {
+    {LanguageType::Korean, &TextAssetContainer::m_StringTable, &TextAssetContainer::m_SpecialThanks_ko},
+    {LanguageType::Japanese, &TextAssetContainer::m_StringTable_jp, &TextAssetContainer::m_SpecialThanks_jp},
+    {LanguageType::ChineseSimplified, &TextAssetContainer::m_StringTable_zh_cn,
+     &TextAssetContainer::m_SpecialThanks_zh_cn},
+    {LanguageType::ChineseTraditional, &TextAssetContainer::m_StringTable_zh_hk,
+     &TextAssetContainer::m_SpecialThanks_zh_hk},
+    {LanguageType::French, &TextAssetContainer::m_StringTable_fr, &TextAssetContainer::m_SpecialThanks_fr},
+    {LanguageType::Deutsch, &TextAssetContainer::m_StringTable_de, &TextAssetContainer::m_SpecialThanks_de},
+    {LanguageType::Thai, &TextAssetContainer::m_StringTable_th, &TextAssetContainer::m_SpecialThanks_th},
+    {LanguageType::Russian, &TextAssetContainer::m_StringTable_ru, &TextAssetContainer::m_SpecialThanks_ru},
+    {LanguageType::Spanish, &TextAssetContainer::m_StringTable_sp, &TextAssetContainer::m_SpecialThanks_sp},
+    {LanguageType::Italian, &TextAssetContainer::m_StringTable_it, &TextAssetContainer::m_SpecialThanks_it},
+    {LanguageType::Indonesia, &TextAssetContainer::m_StringTable_id, &TextAssetContainer::m_SpecialThanks_id},
+    {LanguageType::Portuguese, &TextAssetContainer::m_StringTable_pt, &TextAssetContainer::m_SpecialThanks_pt},
+    {LanguageType::Turkish, &TextAssetContainer::m_StringTable_tr, &TextAssetContainer::m_SpecialThanks_tr},
+};
+
+const LanguageTexts& TextsOf(LanguageType language) {
+    const auto found = std::ranges::find(kTranslatedTexts, language, &LanguageTexts::language);
+    return found == std::end(kTranslatedTexts) ? kEnglishTexts : *found;
+}
 
 }  // namespace
 
@@ -91,26 +137,15 @@ std::string TextAssetContainer::ToBundle() const {
 }
 
 const std::string& TextAssetContainer::GetStringTable(LanguageType language) const {
-    switch (language) {
-        case LanguageType::Korean: return m_StringTable;
-        case LanguageType::Japanese: return m_StringTable_jp;
-        case LanguageType::ChineseSimplified: return m_StringTable_zh_cn;
-        case LanguageType::ChineseTraditional: return m_StringTable_zh_hk;
-        case LanguageType::French: return m_StringTable_fr;
-        case LanguageType::Deutsch: return m_StringTable_de;
-        case LanguageType::Thai: return m_StringTable_th;
-        case LanguageType::Russian: return m_StringTable_ru;
-        case LanguageType::Spanish: return m_StringTable_sp;
-        case LanguageType::Italian: return m_StringTable_it;
-        case LanguageType::Indonesia: return m_StringTable_id;
-        case LanguageType::Portuguese: return m_StringTable_pt;
-        case LanguageType::Turkish: return m_StringTable_tr;
-        default: return m_StringTable_en;
-    }
+    return this->*TextsOf(language).strings;
 }
 
 const std::string& TextAssetContainer::GetStringTable() const {
     return GetStringTable(CurrentLanguage::Get());
+}
+
+const std::string& TextAssetContainer::GetSpecialThanks(LanguageType language) const {
+    return this->*TextsOf(language).credits;
 }
 
 void TextAssetContainer::CheckStrings() const {

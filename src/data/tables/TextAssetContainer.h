@@ -22,6 +22,8 @@ struct TextAssetContainer {
     const std::string& GetStringTable(LanguageType language) const;
     /// That of the player's language.
     const std::string& GetStringTable() const;
+    /// The credits in the language; English for a language that the game is not translated into.
+    const std::string& GetSpecialThanks(LanguageType language) const;
 
     /// Throws std::runtime_error unless the language list and every string table can be read.
     void CheckStrings() const;
@@ -63,6 +65,19 @@ struct TextAssetContainer {
     std::string m_QuestAchieveCode;
     std::string m_StoryCode;
     std::string m_ScenarioCode;
-    std::string m_SpecialThanks;  // plain text
+    std::string m_SpecialThanks;  // plain text, English
+    std::string m_SpecialThanks_ko;
+    std::string m_SpecialThanks_jp;
+    std::string m_SpecialThanks_zh_cn;
+    std::string m_SpecialThanks_zh_hk;
+    std::string m_SpecialThanks_fr;
+    std::string m_SpecialThanks_de;
+    std::string m_SpecialThanks_th;
+    std::string m_SpecialThanks_ru;
+    std::string m_SpecialThanks_sp;
+    std::string m_SpecialThanks_it;
+    std::string m_SpecialThanks_id;
+    std::string m_SpecialThanks_pt;
+    std::string m_SpecialThanks_tr;
     std::string m_LanguageTypeCode;
 };

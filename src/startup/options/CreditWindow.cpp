@@ -6,6 +6,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "shell/AudioPlayer.h"
+#include "shell/GetString.h"
 
 REGISTER_COMPONENT(CreditWindow);
 
@@ -29,8 +30,8 @@ void CreditWindow::ShowCreditWindow() {
     m_WindowBody->SetY(0);
     bMouseDown = false;
     AudioPlayer::Instance().StoryMusic();
-    m_SpecialThanks->SetText(
-        fmt::format("{}\n\n\nand {}", session.GetTextAssetContainer().m_SpecialThanks, session.PLAYER_INFO->pl_name));
+    const std::string& credits = session.GetTextAssetContainer().GetSpecialThanks(session.GetLanguageType());
+    m_SpecialThanks->SetText(credits + "\n\n\n" + GetString("LABEL_CREDITS_END", session.PLAYER_INFO->pl_name));
     ShowWindow();
 }
 

@@ -16,16 +16,8 @@ struct BattleWindowTest : BattleFlowTest {
 
     /// A widget of the battle window, by its id.
     static const Node& Find(std::string_view id) {
-        if (const Node* found = Search(Battle().GetNode(), id)) return *found;
+        if (const Node* found = FindNamed(Battle().GetNode(), id)) return *found;
         throw std::runtime_error("no " + std::string(id));
-    }
-
-    static const Node* Search(const Node& node, std::string_view id) {
-        for (const auto& child : node.Children()) {
-            if (child->Name() == id) return child.get();
-            if (const Node* found = Search(*child, id)) return found;
-        }
-        return nullptr;
     }
 };
 

@@ -28,6 +28,15 @@ protected:
     }
     void RunSeconds(float seconds) { RunFrames(ToInt32(std::round(seconds / kFrame))); }
 
+    /// The first node of that name below `node`, depth first, or null.
+    static const Node* FindNamed(const Node& node, std::string_view name) {
+        for (const auto& child : node.Children()) {
+            if (child->Name() == name) return child.get();
+            if (const Node* found = FindNamed(*child, name)) return found;
+        }
+        return nullptr;
+    }
+
     template <typename T, typename... Args>
     T& Add(Args&&... args) {
         return m_hScene.Root().AddChild().AddComponent<T>(std::forward<Args>(args)...);

@@ -72,7 +72,7 @@ void VillageStructure::DrawPicture() {
 void VillageStructure::DrawName() {
     const auto building = m_nLevel > 0 ? Village::Building(m_nStructureID) : nullptr;
     const std::string name = Village::NameOf(m_nStructureID);
-    m_NameLabel->SetText(building ? fmt::format("{} Lv{}", name, building->vl_level) : name);
+    m_NameLabel->SetText(building ? fmt::format("{} Lv.{}", name, building->vl_level) : name);
     m_NameLabel->SetColor(building && Util::ToInt(building->vl_extra, -1) >= 1 ? Color::Green : Color::White);
 }
 

@@ -49,7 +49,7 @@ void LevelUpTobbleControl::SetSkillData(Action onRaised, bool) {
         m_Icon->SetSprite("Icon_2nd");
     } else {
         const std::string closed = " [CCCCCC]" + GetString("LABEL_CLOSED_SKILL") + "[-]";
-        m_TitleLabel->SetText(skill->rs_name() + (Level() < 1 ? closed : " Lv" + ToText(Level())));
+        m_TitleLabel->SetText(skill->rs_name() + (Level() < 1 ? closed : " Lv." + ToText(Level())));
         m_DescLabel->SetText(Util::Format(skill->rs_desc(), skill->ValueAt(Level())));
         m_Icon->SetSprite("Icon_TobbleSkill" + ToText(m_nSkillCode));
     }

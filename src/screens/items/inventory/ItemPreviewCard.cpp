@@ -66,7 +66,7 @@ void ItemPreviewCard::SetItem(const Shared<CItemData>& item, int64_t heroSid, Ca
     item->CalcCP(false, false);
     m_Icon->SetItem(item);
     m_ItemNameLabel->SetText(SessionData::Instance().GetItemName(item, false));
-    m_NameLabel->SetText("Lv " + item->im_level.Str());
+    m_NameLabel->SetText("Lv." + item->im_level.Str());
     ShowStats();
     ShowEnchants();
     CompareItem(nullptr);
@@ -113,7 +113,7 @@ void ItemPreviewCard::CompareItem(const Shared<CItemData>& target) {
 
     const char* powerTag = ByComparison(own.CP(), other.CP(), "[00FF00]", "[FF0000]", "[FFFFFF]");
     const char* potenTag = ByComparison(own.POTEN(), other.POTEN(), "[00ee00]", "[ee0000]", "[FFFFFF]");
-    m_CP->SetText(fmt::format("{}{}[-] ({}:{}{}%[-])", powerTag, Util::Format("{0:n0}", own.CP()),
+    m_CP->SetText(fmt::format("{}{}[-] ({}: {}{}%[-])", powerTag, Util::Format("{0:n0}", own.CP()),
                               GetString("ABILITY_POTEN"), potenTag, own.POTEN()));
 }
 
