@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <string>
+#include <vector>
 
 class Journey;
 
@@ -24,6 +26,10 @@ public:
     virtual void Start() {}
     /// At each `shot`.
     virtual void OnShot() {}
+    /// Numbers that change while what the game shows is still on its way, for `shot` to wait on.
+    virtual std::vector<int> Motion() { return {}; }
+    /// What a settled screen shows that differs from the game's own values or from the player's record.
+    virtual std::vector<std::string> Disagreements() { return {}; }
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
 
