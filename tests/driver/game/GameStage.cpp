@@ -71,6 +71,10 @@ std::vector<std::string> GameStage::Disagreements() {
     return RecordOnScreen::Disagreements([this] { return m_hJourney.GetApplication().Capture(); });
 }
 
+std::optional<float> GameStage::ShownFill(Node& node) {
+    return RecordOnScreen::ShownFill(node, [this] { return m_hJourney.GetApplication().Capture(); });
+}
+
 void GameStage::Finish() {
     CheckSlips();
     if (m_hServer && SessionData::Instance().m_bIsLogin && !m_bSpoiled) CheckAgreement();
