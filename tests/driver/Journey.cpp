@@ -69,7 +69,11 @@ void Journey::PlayStep(Step& step) {
     m_strPlace = step.Describe();
     Log::Info("{}", m_strPlace);
     const Verb& verb = Verb::Named(step.Name());
-    if (verb.when == Verb::When::AfterStart) Start();
+    if (verb.when == Verb::When::AfterStart && !m_bPrepared) {
+        Start();
+        // Signing in plays steps of its own.
+        m_strPlace = step.Describe();
+    }
     verb.body(*this, step);
     if (!step.AtEnd()) throw JourneyFailure(fmt::format("'{}' makes no sense here", step.Name()));
     CheckErrors();

@@ -3,8 +3,12 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 class Journey;
+class Node;
 
 /// What journeys are played on: the game and its server. The driver itself knows neither.
 class Stage {
@@ -24,6 +28,12 @@ public:
     virtual void Start() {}
     /// At each `shot`.
     virtual void OnShot() {}
+    /// Numbers that change while what the game shows is still on its way, for `shot` to wait on.
+    virtual std::vector<int> Motion() { return {}; }
+    /// What a settled screen shows that differs from the game's own values or from the player's record.
+    virtual std::vector<std::string> Disagreements() { return {}; }
+    /// How much of the first bar at or beneath `node` shows filled, from 0 to 1, if it shows at all.
+    virtual std::optional<float> ShownFill(Node& node) { return std::nullopt; }
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
 

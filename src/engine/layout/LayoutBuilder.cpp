@@ -1,5 +1,7 @@
 #include "engine/layout/LayoutBuilder.h"
 
+#include <cxxabi.h>
+
 #include <map>
 
 #include "engine/draw/Screen.h"
@@ -23,6 +25,12 @@ struct Registry {
 Registry& Known() {
     static Registry registry;
     return registry;
+}
+
+std::string TypeName(const Component& component) {
+    const std::unique_ptr<char, decltype(&std::free)> name(
+        abi::__cxa_demangle(typeid(component).name(), nullptr, nullptr, nullptr), std::free);
+    return name ? name.get() : typeid(component).name();
 }
 
 }  // namespace
@@ -103,10 +111,16 @@ void LayoutBuilder::ReadSharedAttributes(LayoutElement& element) {
 void LayoutBuilder::AttachClasses(LayoutElement& element) {
     const SourceAttribute* names = element.Take("class");
     if (!names) return;
-    for (const std::string_view name : SplitWords(names->value)) {
-        const auto known = Known().classes.find(name);
+    const std::vector<std::string_view> words = SplitWords(names->value);
+    for (auto name = words.begin(); name != words.end(); ++name) {
+        // A template's class and the element's own add up, and a class named by both would be attached twice.
+        if (std::find(words.begin(), name, *name) != name) {
+            names->place.Error(fmt::format("class '{}' is given twice", *name));
+            continue;
+        }
+        const auto known = Known().classes.find(*name);
         if (known == Known().classes.end()) {
-            names->place.Error(fmt::format("unknown class '{}'; does it have a REGISTER_COMPONENT?", name));
+            names->place.Error(fmt::format("unknown class '{}'; does it have a REGISTER_COMPONENT?", *name));
             continue;
         }
         element.m_hClasses.push_back(&known->second(element.GetNode()));
@@ -139,8 +153,22 @@ void LayoutBuilder::Place(LayoutBox& root, Node& parent) {
     if (around && around->Rules().reflow) around->Adopt(root);
 }
 
+// Two components of one kind on one node share its picture, box or touches, and the one that code is not told about
+// undoes what the other shows.
+void LayoutBuilder::RefuseTwins(const LayoutElement& element) {
+    const auto& components = element.GetNode().Components();
+    for (auto later = components.begin(); later != components.end(); ++later) {
+        const Component& component = **later;
+        const auto isTwin = [&](const auto& earlier) { return typeid(*earlier) == typeid(component); };
+        if (std::any_of(components.begin(), later, isTwin)) {
+            element.Error(fmt::format("the node has two components of one kind, {}", TypeName(component)));
+        }
+    }
+}
+
 void LayoutBuilder::Finish(LayoutElement& element) {
     for (const Action& action : element.m_hWhenPlaced) action();
+    if (!element.Parent() || &element.GetNode() != &element.Parent()->GetNode()) RefuseTwins(element);
     const auto& attributes = element.Source().attributes;
     for (size_t i = 0; i < attributes.size(); ++i) {
         if (element.m_hIsRead[i]) continue;

@@ -18,6 +18,7 @@ private:
     static void AttachClasses(LayoutElement& element);
     static void Bind(LayoutElement& element, Binder::Offers& outer);
     static void Place(LayoutBox& root, Node& parent);
+    static void RefuseTwins(const LayoutElement& element);
     static void Finish(LayoutElement& element);
 
     std::shared_ptr<const SourceElement> m_hLayout;

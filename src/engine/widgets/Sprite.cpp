@@ -41,6 +41,28 @@ Vec2 Sprite::DrawnSize() const {
     return natural * std::min(Width() / natural.x, Height() / natural.y);
 }
 
+Rect Sprite::FilledPart(const Rect& box) const {
+    Rect rect = box;
+    const Vec2 axis = m_nFill == Fill::Vertical ? Vec2(0, 1) : Vec2(1, 0);
+    const Vec2 empty = box.Size() * axis * (1 - m_fAmount);
+    if (m_bReversed) {
+        rect.min += empty;
+    } else {
+        rect.max -= empty;
+    }
+    return rect;
+}
+
+Rect Sprite::FilledBounds() const {
+    const Rect box = DrawnBounds();
+    Rect rect = FilledPart(box);
+    if (m_bFlipX)
+        rect = {{box.min.x + box.max.x - rect.max.x, rect.min.y}, {box.min.x + box.max.x - rect.min.x, rect.max.y}};
+    if (m_bFlipY)
+        rect = {{rect.min.x, box.min.y + box.max.y - rect.max.y}, {rect.max.x, box.min.y + box.max.y - rect.min.y}};
+    return rect;
+}
+
 void Sprite::SetFill(Fill fill, bool reversed) {
     m_nFill = fill;
     m_bReversed = reversed;

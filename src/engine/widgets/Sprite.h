@@ -36,11 +36,16 @@ public:
     void SetFit(bool fit) { m_bFit = fit; }
     /// The box, or less of it when the picture is fitted.
     Vec2 DrawnSize() const;
+    /// Where the picture goes, in the node's coordinates.
+    Rect DrawnBounds() const { return BoundsFor(DrawnSize()); }
+    /// The part of the drawn bounds that a horizontal or vertical fill covers, flips included.
+    Rect FilledBounds() const;
 
     Mode GetMode() const { return m_nMode; }
     void SetMode(Mode mode) { m_nMode = mode; }
 
     void SetFill(Fill fill, bool reversed = false);
+    Fill GetFill() const { return m_nFill; }
     float FillAmount() const { return m_fAmount; }
     /// Clamped to 0..1.
     void SetFillAmount(float amount) { m_fAmount = Clamp01(amount); }
@@ -59,6 +64,8 @@ private:
     class Painter;
 
     Mode DrawnMode() const;
+    /// The filled part of `box` before any flip.
+    Rect FilledPart(const Rect& box) const;
 
     std::string m_strName;
     PicturePtr m_hPicture;

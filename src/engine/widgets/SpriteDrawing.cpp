@@ -29,10 +29,7 @@ float Squeeze(float borders, float room) {
 class Sprite::Painter {
 public:
     Painter(const Sprite& sprite, Canvas& canvas)
-        : m_hSprite(sprite),
-          m_hPicture(*sprite.m_hPicture),
-          m_hCanvas(canvas),
-          m_hBox(sprite.BoundsFor(sprite.DrawnSize())) {}
+        : m_hSprite(sprite), m_hPicture(*sprite.m_hPicture), m_hCanvas(canvas), m_hBox(sprite.DrawnBounds()) {}
 
     void Paint() {
         if (m_hBox.IsEmpty()) return;
@@ -44,17 +41,7 @@ public:
     }
 
 private:
-    Rect FilledRect() const {
-        Rect rect = m_hBox;
-        const Vec2 axis = m_hSprite.m_nFill == Fill::Vertical ? Vec2(0, 1) : Vec2(1, 0);
-        const Vec2 empty = m_hBox.Size() * axis * (1 - m_hSprite.m_fAmount);
-        if (m_hSprite.m_bReversed) {
-            rect.min += empty;
-        } else {
-            rect.max -= empty;
-        }
-        return rect;
-    }
+    Rect FilledRect() const { return m_hSprite.FilledPart(m_hBox); }
 
     // A part-filled bar is sliced anew rather than cut off, so that it keeps its rounded end.
     void PaintSliced() {

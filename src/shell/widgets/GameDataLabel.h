@@ -14,6 +14,8 @@ enum class eGameDataType { NONE, CASH, COIN, STRENGTH, STRENGTH_TIME, LEVEL, STO
 class GameDataLabel : public Component {
 public:
     void Bind(Binder& layout) override;
+    /// A change is being counted out.
+    bool IsUpdating() const { return m_bUpdating; }
 
     eGameDataType m_GameDataType = eGameDataType::NONE;
 

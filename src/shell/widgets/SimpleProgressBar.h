@@ -9,6 +9,9 @@ class SimpleProgressBar : public Component {
 public:
     void SetRange(float max) { m_fMaxValue = max; }
     void SetValue(float value, bool direct = false);
+    /// The share of the bar that the value fills, once it has slid there.
+    float Share() const { return ShareOf(m_fValue); }
+    bool IsSliding() const { return m_fOldValue != m_fValue; }
 
     void Bind(Binder& layout) override;
 

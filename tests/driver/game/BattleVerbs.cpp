@@ -104,11 +104,25 @@ void SpoilToken() {
     SessionData::Instance().PLAYER_INFO->pl_update_token = "0";
 }
 
+/// Fills the player's gauge, or stands either side's at a percent.
+void SetGauges(Step& step) {
+    PlayDungeon& battle = PlayDungeon::Instance();
+    if (step.AtEnd()) return battle.m_TobbleSkillButton_Ally->MaxTest();
+    while (!step.AtEnd()) {
+        const bool enemy = step.Accept("enemy");
+        if (!enemy) step.Require("ally");
+        TobbleSkillButton& gauge = *(enemy ? battle.m_TobbleSkillButton_Enemy : battle.m_TobbleSkillButton_Ally);
+        const int percent = ToInt32(step.Number());
+        gauge.m_fSkillPoint = static_cast<float>(percent) * 10;
+        gauge.SetProgress(percent);
+    }
+}
+
 void CommandBattle(Journey& journey, Step& step) {
     if (step.Accept("story")) return StartStory(step);
     if (step.Accept("play")) return PlayTurns(journey, step);
     if (step.Accept("roll")) return FixRoll(step);
-    if (step.Accept("gauge")) return PlayDungeon::Instance().m_TobbleSkillButton_Ally->MaxTest();
+    if (step.Accept("gauge")) return SetGauges(step);
     if (step.Accept("win")) return PlayDungeon::Instance().m_Team_Enemy->ClearTest();
     if (step.Accept("lose")) return PlayDungeon::Instance().m_Team_Ally->ClearTest();
     if (step.Accept("forget")) return SpoilToken();

@@ -11,6 +11,7 @@
 #include "engine/system/Preferences.h"
 #include "shell/MainScene.h"
 #include "tests/driver/Phrasebook.h"
+#include "tests/driver/game/RecordOnScreen.h"
 #include "tests/driver/game/StateDifferences.h"
 #include "tests/driver/game/Translations.h"
 
@@ -60,6 +61,18 @@ void GameStage::Start() {
         Settings::Instance().m_strServerPath = outsideServer.empty() ? GetServer().Url() : outsideServer;
     }
     Launch(true);
+}
+
+std::vector<int> GameStage::Motion() {
+    return RecordOnScreen::Motion();
+}
+
+std::vector<std::string> GameStage::Disagreements() {
+    return RecordOnScreen::Disagreements([this] { return m_hJourney.GetApplication().Capture(); });
+}
+
+std::optional<float> GameStage::ShownFill(Node& node) {
+    return RecordOnScreen::ShownFill(node, [this] { return m_hJourney.GetApplication().Capture(); });
 }
 
 void GameStage::Finish() {

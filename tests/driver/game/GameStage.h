@@ -19,6 +19,9 @@ public:
     void Prepare() override;
     void Start() override;
     void OnShot() override { NoteWindowsInSight(); }
+    std::vector<int> Motion() override;
+    std::vector<std::string> Disagreements() override;
+    std::optional<float> ShownFill(Node& node) override;
     void Finish() override;
     void LoseAtRandom(int oneIn, uint64_t seed) override;
     void SpoilAtRandom(int oneIn, uint64_t seed) override;

@@ -14,6 +14,9 @@ namespace {
 constexpr float kCalmSeconds = 0.15f;
 // Some screens never come to rest.
 constexpr float kLongestSettling = 1.5f;
+// A counter looks at the record five times a second; a change found just then is counted out within a second.
+constexpr float kLongestCatchingUp = 1.2f;
+constexpr float kCatchingUpStep = 0.1f;
 
 /// Where the texts and touch areas are, and how far they have faded in; pictures may go on moving.
 std::vector<int> Arrangement() {
@@ -27,21 +30,40 @@ std::vector<int> Arrangement() {
     return numbers;
 }
 
+/// The arrangement, and what the game says of its own bars and counters.
+std::vector<int> Motion(Journey& journey) {
+    std::vector<int> numbers = Arrangement();
+    std::ranges::copy(journey.GetStage().Motion(), back_inserter(numbers));
+    return numbers;
+}
+
 void Settle(Journey& journey) {
     const double end = journey.Now() + kLongestSettling;
     double lastChange = journey.Now();
-    std::vector<int> last = Arrangement();
+    std::vector<int> last = Motion(journey);
     while (journey.Now() < std::min(end, lastChange + kCalmSeconds)) {
         journey.Frame();
-        std::vector<int> now = Arrangement();
+        std::vector<int> now = Motion(journey);
         if (now != last || HttpClient::Instance().InFlight() > 0) lastChange = journey.Now();
         last = std::move(now);
     }
 }
 
+/// What disagrees with the record, once a settled screen has had the time to catch up with a change.
+std::vector<std::string> Disagreements(Journey& journey, bool settled) {
+    const double end = journey.Now() + (settled ? kLongestCatchingUp : 0);
+    std::vector<std::string> disagreements = journey.GetStage().Disagreements();
+    while (!disagreements.empty() && journey.Now() < end) {
+        journey.Sleep(kCatchingUpStep);
+        disagreements = journey.GetStage().Disagreements();
+    }
+    return disagreements;
+}
+
 void Shot(Journey& journey, Step& step) {
     const std::string name = step.Name();
-    if (!step.Accept("now")) Settle(journey);
+    const bool settled = !step.Accept("now");
+    if (settled) Settle(journey);
 
     if (const std::string& folder = journey.Options().shots; !folder.empty()) {
         const std::string path = fmt::format("{}/{}.png", folder, name);
@@ -49,7 +71,8 @@ void Shot(Journey& journey, Step& step) {
     }
     journey.GetStage<Stage>().OnShot();
     for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
-    const std::vector<std::string> faults = ScreenReport::Faults();
+    std::vector<std::string> faults = ScreenReport::Faults();
+    std::ranges::copy(Disagreements(journey, settled), back_inserter(faults));
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }
 

@@ -2,6 +2,8 @@
 
 #include <fmt/ranges.h>
 
+#include <charconv>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/widgets/Sprite.h"
@@ -12,6 +14,7 @@
 namespace {
 
 constexpr float kExpectPatience = 3;
+constexpr float kFillLeeway = 1.5f;
 
 using Sightings = std::vector<Sighting>;
 /// Says what is wrong with the sightings of a target; nothing once the condition holds.
@@ -73,9 +76,30 @@ Condition IsOn(bool wanted) {
     return Any(holds, wanted ? "is not on" : "is not off");
 }
 
+/// A bar's fill as far as it can be seen, in percent, within a point and a half.
+Condition IsFilled(Journey& journey, const std::string& percent) {
+    float wanted = 0;
+    const std::string_view number = std::string_view(percent).substr(0, percent.size() - percent.ends_with('%'));
+    const char* end = number.data() + number.size();
+    if (number.size() == percent.size() || std::from_chars(number.data(), end, wanted).ptr != end) {
+        throw JourneyFailure(fmt::format("'{}' is not a percent such as 43%", percent));
+    }
+    return [&journey, wanted](const Sightings& found) -> std::string {
+        std::vector<std::string> shown;
+        for (const Sighting& sighting : found) {
+            const std::optional<float> share = journey.GetStage().ShownFill(*sighting.node);
+            if (!share) continue;
+            if (std::abs(*share * 100 - wanted) <= kFillLeeway) return {};
+            shown.push_back(fmt::format("{:.0f}%", *share * 100));
+        }
+        return shown.empty() ? "shows no bar" : fmt::format("is filled to {}", fmt::join(shown, ", "));
+    };
+}
+
 /// Empty where showing is enough.
-Condition ReadCondition(Step& step) {
+Condition ReadCondition(Journey& journey, Step& step) {
     if (step.Accept("count")) return Numbers(ToInt32(step.Number()));
+    if (step.Accept("fill")) return IsFilled(journey, step.Name());
     if (step.Accept("sprite")) return Shows(step.Name());
     if (step.Accept("enabled")) return IsEnabled(true);
     if (step.Accept("disabled")) return IsEnabled(false);
@@ -90,7 +114,7 @@ Condition ReadCondition(Step& step) {
 void WaitFor(Journey& journey, Step& step, float patience) {
     const bool untilGone = step.Accept("no");
     const Target target(step);
-    const Condition condition = untilGone ? Condition() : ReadCondition(step);
+    const Condition condition = untilGone ? Condition() : ReadCondition(journey, step);
 
     journey.WaitUntilClear(step.Patience(patience), [&]() -> std::string {
         const Sightings found = target.Find();

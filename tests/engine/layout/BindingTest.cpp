@@ -103,6 +103,8 @@ TEST_F(BindingTest, EveryMistakeNamesItsFileAndLine) {
         {R"(<label class="Tray" m_Name="nobody"/>)", "m_Name cannot be \"nobody\""},
         {R"xml(<label class="Tray" m_Name="self" click="OnEat(1)"/>)xml", "action 'OnEat' cannot take (1)"},
         {R"(<node class="Butcher"/>)", "unknown class 'Butcher'"},
+        {R"(<template name="tray"><node class="Tray"/></template><tray class="Tray"/>)", "class 'Tray' is given twice"},
+        {R"(<sprite name="Paper" background="Paper"/>)", "the node has two components of one kind, Sprite"},
         {R"(<button click="OnBurn"/>)", "unknown action 'OnBurn'"},
         {R"(<button colour="red"/>)", "unknown attribute 'colour'"},
         {R"(<button icon="Icon_Nothing"/>)", "unknown sprite 'Icon_Nothing'"},

@@ -1,6 +1,7 @@
 #include "battle/flow/start/ArenaStartWindow.h"
 #include "engine/draw/Camera.h"
 #include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "shell/help/SleepWindow.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/lobby/SideMenuWindow.h"
@@ -69,6 +70,29 @@ TEST_F(LobbyTest, TheBarLiesBetweenPagesAndPopupsAndGoesBackOneWindowAtATime) {
     EXPECT_TRUE(page.IsVisible() && !popup.IsVisible());
     TopMenu::Instance().OnBack();
     EXPECT_FALSE(page.IsVisible());
+}
+
+TEST_F(LobbyTest, TheExperienceBarStandsAtItsShareWhenThePlayerComesBackToTheLobby) {
+    const int64_t start = Util::ToLong(Session().GetLevelCode(4)->hr_level_exp, -1);
+    const int64_t end = Util::ToLong(Session().GetLevelCode(5)->hr_level_exp, -1);
+    Session().PLAYER_INFO->pl_level = "5";
+    Session().PLAYER_INFO->pl_exp = ToText(start + (end - start) * 43 / 100);
+    const ExpProgressValue progress = Session().GetLevelProgress();
+    const auto sprites = TopMenu::Instance().GetNode().GetComponentsInChildren<Sprite>();
+    const auto fill =
+        std::ranges::find(sprites, "m_FrontBar", [](const auto& sprite) { return sprite->GetNode().Name(); });
+    ASSERT_NE(fill, sprites.end());
+
+    MainLobby::Return();
+    RunSeconds(1);
+    EXPECT_NEAR((*fill)->FillAmount(), progress.fValue / progress.fRange, 0.01f) << "the first lobby";
+    CWindow& page = Build<CWindow>(R"(<window class="CWindow" page="true" modal="true"/>)");
+    page.ShowWindow();
+    RunSeconds(1);
+    page.OnCloseWindow();
+    MainLobby::Return();
+    RunSeconds(1);
+    EXPECT_NEAR((*fill)->FillAmount(), progress.fValue / progress.fRange, 0.01f) << "back from a page";
 }
 
 TEST_F(LobbyTest, OnlyAStraightLongSwipeEndsTheSleep) {

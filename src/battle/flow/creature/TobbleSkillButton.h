@@ -13,6 +13,10 @@ public:
     void AddPoint(float points, bool bUseAddRatio);
     void SetProgress(int percent);
     bool IsFull() const { return m_nProgress >= kFull; }
+    /// The percent shown, from 0 to 100.
+    int Progress() const { return m_nProgress; }
+    /// The picture that fills towards the percent.
+    const Ref<Sprite>& Gauge() const { return m_SkillButton; }
     void Clear();
     /// Fills the gauge, for the tutorial.
     void MaxTest();

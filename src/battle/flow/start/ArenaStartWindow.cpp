@@ -13,6 +13,7 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
+#include "shell/widgets/SimpleProgressBar.h"
 #include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(ArenaStartWindow);
@@ -84,8 +85,8 @@ void ArenaStartWindow::ShowStanding() {
 
     m_ArenaPointLabel->SetText(isTopLeague ? fmt::format("[00ff00]{}/Max", points)
                                            : fmt::format("{}/{}", points, limit));
-    m_ArenaPointBar->SetFillAmount(
-        isTopLeague ? 1 : static_cast<float>(points - floor) / static_cast<float>(limit - floor));
+    m_ArenaPointBar->SetRange(isTopLeague ? 1 : static_cast<float>(limit - floor));
+    m_ArenaPointBar->SetValue(isTopLeague ? 1 : static_cast<float>(points - floor));
     m_LeagueLabel->SetText(ToText(m_nLeague));
     m_DungeonTitle->SetText(
         fmt::format("[{}] {}", GetString("LABEL_LEAGUE_NUMBER", m_nLeague), NameOfArena(m_hArenaType)));

@@ -5,6 +5,7 @@
 #include "battle/flow/start/BaseStartGameWindow.h"
 
 class ArenaRewardBox;
+class SimpleProgressBar;
 class Sprite;
 struct CStartArenaInfoResultData;
 
@@ -51,7 +52,7 @@ private:
     void ShowCubeCount();
 
     Ref<Label> m_ArenaPointLabel;
-    Ref<Sprite> m_ArenaPointBar;
+    Ref<SimpleProgressBar> m_ArenaPointBar;
     Ref<Label> m_LeagueLabel;
     std::vector<Ref<ArenaRewardBox>> m_RewardSingle;
     /// All that shows only in the main arena, and only in a leader's.

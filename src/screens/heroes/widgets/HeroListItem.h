@@ -50,6 +50,11 @@ public:
     int GetDefaultHeroCode() const { return m_nDefaultHeroCode; }
 
     const Shared<CHeroData>& GetItemData() const { return m_hHeroData; }
+    /// Whether the card shows its hero, rather than an empty or closed slot.
+    bool IsShowingHero() const { return m_hHeroData && m_ContentsArea->IsActiveSelf(); }
+    const StarArea& Stars() const { return *m_StarArea; }
+    /// Absent on a card that has the name and the value.
+    const Ref<Label>& LevelLabel() const { return m_LevelLabel; }
     float GetCP() const;
     bool IsSelect() const override;
     void ReleaseSelectMode() { Mark(false); }

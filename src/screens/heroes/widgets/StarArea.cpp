@@ -31,3 +31,10 @@ void StarArea::SetStar(int count, const std::string& sprite) {
     m_StarSprite->SetSize({tile.x * count, tile.y});
     m_StarSprite->GetNode().SetScale(std::min({m_nAreaSize, room.x / count, room.y}) / tile.x);
 }
+
+int StarArea::ShownCount() const {
+    if (m_Star10Sprite && m_Star10Sprite->IsActiveSelf()) return kTenOrMore;
+    const float tile = m_StarSprite->NaturalSize().x;
+    if (!m_StarSprite->IsActiveSelf() || tile <= 0) return 0;
+    return ToInt32(std::round(m_StarSprite->Width() / tile));
+}

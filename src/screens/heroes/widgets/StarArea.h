@@ -11,6 +11,9 @@ class StarArea : public Component {
 public:
     /// A `sprite` that is not empty replaces the star.
     void SetStar(int count, const std::string& sprite = {});
+    /// The stars drawn, or `kTenOrMore` for the sign that stands in for ten or more.
+    int ShownCount() const;
+    static constexpr int kTenOrMore = -1;
 
     void Bind(Binder& layout) override;
 
