@@ -2,6 +2,9 @@
 
 #include <SQLiteCpp/Transaction.h>
 
+#include <algorithm>
+#include <thread>
+
 #include "engine/core/Log.h"
 #include "server/frame/Exchange.h"
 #include "server/site/Page.h"
@@ -11,6 +14,8 @@ namespace server {
 namespace {
 
 constexpr int kServiceUnavailable = 503;
+// Keys derived at once: one for each this many cores, and at least two.
+constexpr unsigned kCoresForAKey = 4;
 
 bool IsGameRequest(const WebRequest& request) {
     return request.m_bPost && (request.m_strPath == "/protocol/" || request.m_strPath == "/tobble/protocol.dev/");
@@ -19,7 +24,8 @@ bool IsGameRequest(const WebRequest& request) {
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : m_Options(std::move(options)),
+    : m_KeyRoom(std::max(2u, std::thread::hardware_concurrency() / kCoresForAKey)),
+      m_Options(std::move(options)),
       m_hDatabase(std::make_unique<Database>(m_Options.m_strDatabasePath)),
       m_Random(m_Options.m_nSeed) {
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
@@ -68,7 +74,11 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
             Transact(occasion, keys, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
             return WebResponse::OfJson(std::move(reply));
         } catch (const PasswordKeys::Wanted& wanted) {
-            // Out of turn, while other requests are served.
+            // Out of turn, while other requests are served. Past the few keys at work already, the client is told to
+            // come back, as it is when the server is busy, rather than kept waiting.
+            if (!m_KeyRoom.try_acquire()) return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
+            const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> taken(
+                &m_KeyRoom, [](std::counting_semaphore<>* room) { room->release(); });
             keys.Derive(wanted);
         }
     }

@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <semaphore>
 #include <string>
 
 #include "server/frame/World.h"
@@ -13,7 +14,7 @@
 namespace server {
 
 /// The game's rules and stored state, behind one door that any thread may knock on. Requests take turns, and derive
-/// password keys between them; the table download needs no turn.
+/// password keys between them, a few at a time; the table download needs no turn.
 class GameServer {
 public:
     struct Options {
@@ -41,6 +42,9 @@ private:
     void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
 
     std::mutex m_Turn;
+    /// Each key takes a thread that answers requests, and a core, for a long while: were there no bound, a crowd of
+    /// sign-ins would take them all, and every other request would wait behind it.
+    std::counting_semaphore<> m_KeyRoom;
     Options m_Options;
     std::unique_ptr<Database> m_hDatabase;
     Content m_Content;

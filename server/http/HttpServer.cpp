@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 #include <linux/sockios.h>
+#include <netinet/in.h>
+#include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <zlib.h>
@@ -23,6 +25,8 @@
 #include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
 #include <limits>
+#include <list>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <thread>
@@ -166,6 +170,8 @@ private:
     int m_nFields = 0;
 };
 
+class Connection;
+
 }  // namespace
 
 struct HttpServer::Listener {
@@ -175,6 +181,9 @@ struct HttpServer::Listener {
 
     // Declared first, so that it outlasts every connection that the members below may still hold.
     std::atomic<int> m_nOpen = 0;
+    // Those still waiting for their request, the oldest first.
+    std::mutex m_WaitingLock;
+    std::list<std::weak_ptr<Connection>> m_Waiting;
     Responder m_Responder;
     HttpOptions m_Options;
     int m_nMostOpen;
@@ -208,6 +217,7 @@ public:
         m_Stream.expires_after(m_Listener.m_Options.m_RequestDeadline);
     }
     ~Connection() {
+        StopWaiting();
         if (m_bCounted) --m_Listener.m_nOpen;
     }
     Connection(const Connection&) = delete;
@@ -216,6 +226,25 @@ public:
     void Read() {
         http::async_read(m_Stream, m_Buffer, m_Reader,
                          [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
+        const std::lock_guard lock(m_Listener.m_WaitingLock);
+        m_Waiting = m_Listener.m_Waiting.insert(m_Listener.m_Waiting.end(), weak_from_this());
+    }
+
+    /// Cuts off the connection that has waited longest for its request, if there is one, so that a newcomer past the
+    /// most connections open at once may be served rather than turned away: a silent crowd that holds every place
+    /// keeps out nobody for longer than their request takes to arrive.
+    static bool CutOldestWaiting(HttpServer::Listener& listener) {
+        std::shared_ptr<Connection> oldest;
+        {
+            const std::lock_guard lock(listener.m_WaitingLock);
+            while (!oldest && !listener.m_Waiting.empty()) {
+                oldest = listener.m_Waiting.front().lock();
+                if (oldest) oldest->m_Waiting.reset();
+                listener.m_Waiting.pop_front();
+            }
+        }
+        if (oldest) asio::post(oldest->m_Stream.get_executor(), [oldest] { oldest->m_Stream.close(); });
+        return oldest != nullptr;
     }
 
     void Refuse(int status, std::string text) {
@@ -224,7 +253,13 @@ public:
     }
 
 private:
+    void StopWaiting() {
+        const std::lock_guard lock(m_Listener.m_WaitingLock);
+        if (m_Waiting) m_Listener.m_Waiting.erase(*std::exchange(m_Waiting, std::nullopt));
+    }
+
     void OnRequest(beast::error_code error) {
+        StopWaiting();
         if (error == http::error::header_limit) return Refuse(kHeadTooLarge, "Request header fields too large\n");
         const bool isMalformed = error.category() == make_error_code(http::error::bad_target).category() &&
                                  error != http::error::end_of_stream && error != http::error::partial_message;
@@ -279,7 +314,12 @@ private:
         beast::error_code ignored;
         tcp::socket& socket = m_Stream.socket();
         int unacknowledged = 0;
-        if (ioctl(socket.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0) {
+        // A client that has gone, resetting the connection, leaves what it never acknowledged counted for ever.
+        tcp_info state{};
+        socklen_t size = sizeof state;
+        const bool isGone = getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &state, &size) != 0 ||
+                            state.tcpi_state == TCP_CLOSE;
+        if (isGone || ioctl(socket.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0) {
             socket.set_option(asio::socket_base::linger(false, 0), ignored);
             socket.close(ignored);
             return;
@@ -303,6 +343,8 @@ private:
     http::response<http::span_body<const char>> m_Response;
     Clock::time_point m_AnswerDeadline;
     std::unique_ptr<asio::steady_timer> m_hTimer;
+    // Its place among those waiting for their request, under the listener's lock.
+    std::optional<std::list<std::weak_ptr<Connection>>::iterator> m_Waiting;
 };
 
 }  // namespace
@@ -322,7 +364,7 @@ void HttpServer::Listener::Accept() {
             m_Pause.async_wait([this](beast::error_code) { Accept(); });
             return;
         }
-        const bool hasRoom = m_nOpen < m_nMostOpen;
+        const bool hasRoom = m_nOpen < m_nMostOpen || Connection::CutOldestWaiting(*this);
         const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
         if (hasRoom)
             connection->Read();

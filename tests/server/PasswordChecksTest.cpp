@@ -85,6 +85,33 @@ TEST_F(PasswordChecksTest, OtherPlayersGoOnWhilePasswordsAreChecked) {
     m_Stranger.SignIn(target);
 }
 
+// A crowd of strangers that sign in with wrong passwords all at once, far more than there are threads to answer
+// with, leaves a player's request to be answered at once: only a few keys are derived at a time, and a sign-in past
+// them is told to come back later.
+TEST_F(PasswordChecksTest, ACrowdOfSignInsHoldsUpNobodyElse) {
+    constexpr int kCrowd = 160;
+    const TestAccount target = m_Stranger.RegisterGuest();
+    std::vector<std::string> guesses;
+    for (int guess = 0; guess < kCrowd; ++guess) guesses.push_back(m_Stranger.Encode<CLoginInfo>(Login(target, "no")));
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> crowd;
+    for (const std::string& guess : guesses) {
+        crowd.emplace_back([&] {
+            const TestClient::Answer answer = m_Stranger.Post(CLoginInfo::kType.m_strTag, guess);
+            if (answer.m_nStatus == 503) ++refused;
+        });
+    }
+    std::this_thread::sleep_for(kKeyTime / 2);
+    Clock::duration longest{};
+    for (int request = 0; request < 5; ++request) longest = std::max(longest, TimeOf([&] { m_Client.PlayerInfo(); }));
+    for (std::thread& stranger : crowd) stranger.join();
+
+    EXPECT_LT(longest, 1s);
+    EXPECT_GT(refused, 0);
+    // The owner still signs in once the crowd has gone.
+    m_Stranger.SignIn(target);
+}
+
 // A registration's one key makes its credential, which reads as a stored password always has.
 TEST_F(PasswordChecksTest, ARegistrationDerivesOneKeyAndKeepsTheStoredForm) {
     TestAccount account{.m_strPassword = "pw"};

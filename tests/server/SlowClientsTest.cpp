@@ -144,19 +144,45 @@ TEST(SlowClientsTest, ManySilentConnectionsHoldUpNobody) {
     EXPECT_FALSE(silent.back()->IsCut());
 }
 
-// Past the most connections that may be open at once, a newcomer is told at once to come back later, rather than kept
-// waiting, and is served again as soon as some have gone.
-TEST(SlowClientsTest, PastTheMostConnectionsANewcomerIsToldToComeBack) {
+// Past the most connections that may be open at once, the one that has waited longest for its request is cut off to
+// make room for a newcomer, so that a silent crowd keeps nobody out. Only when every one of them has its request in
+// already is a newcomer told at once to come back later, rather than kept waiting; and it is served again as soon as
+// some have gone.
+TEST(SlowClientsTest, PastTheMostConnectionsTheOldestSilentOneMakesRoom) {
     const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nMostConnections = 8});
     std::vector<std::unique_ptr<SlowClient>> silent;
     for (int client = 0; client < 8; ++client) silent.push_back(std::make_unique<SlowClient>(listener.Port(), kPost));
+    std::this_thread::sleep_for(100ms);
+    EXPECT_LT(listener.TimeAnswer(2s), 2s);
+    std::this_thread::sleep_for(100ms);
+    EXPECT_TRUE(silent.front()->IsCut());
+    EXPECT_FALSE(silent.back()->IsCut());
+    EXPECT_EQ(listener.Answered(), 1);
+}
+
+TEST(SlowClientsTest, PastTheMostConnectionsAwaitingAnswersANewcomerIsToldToComeBack) {
+    const Listener listener(1s, "ok", {.m_RequestDeadline = 5s, .m_nMostConnections = 8});
+    std::vector<std::unique_ptr<SlowClient>> waiting;
+    for (int client = 0; client < 8; ++client) {
+        waiting.push_back(std::make_unique<SlowClient>(listener.Port(), kPost, kPost.size()));
+    }
+    std::this_thread::sleep_for(200ms);
     SlowClient newcomer(listener.Port(), kPost, kPost.size());
-    EXPECT_TRUE(newcomer.ReadToEnd(1s));
+    EXPECT_TRUE(newcomer.ReadToEnd(500ms));
     EXPECT_EQ(newcomer.Answer().substr(0, 12), "HTTP/1.1 503");
-    silent.clear();
+    for (const std::unique_ptr<SlowClient>& client : waiting) EXPECT_TRUE(client->ReadToEnd(2s));
     std::this_thread::sleep_for(200ms);
     EXPECT_LT(listener.TimeAnswer(2s), 2s);
-    EXPECT_EQ(listener.Answered(), 1);
+    EXPECT_EQ(listener.Answered(), 9);
+}
+
+// A client that sends its request and goes without reading its answer resets the connection, and its place is free
+// at once rather than at the answer's deadline: were it not, a few hundred such a second would keep everyone out.
+TEST(SlowClientsTest, AClientThatGoesWithoutItsAnswerLeavesItsPlaceAtOnce) {
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nMostConnections = 8});
+    for (int client = 0; client < 8; ++client) SlowClient(listener.Port(), kPost, kPost.size());
+    std::this_thread::sleep_for(300ms);
+    EXPECT_LT(listener.TimeAnswer(2s), 2s);
 }
 
 // Header lines cost the server memory for each, however short: past a few dozen of them, or 8 KiB of head in all, the
