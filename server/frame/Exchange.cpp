@@ -60,8 +60,11 @@ std::string Exchange::Serve() {
     std::optional<Replies> replies;
     Replies::Form sent;
     if (replays) {
+        // Without its number, a copy of the form that came once its reply was gone would be carried out again.
+        const std::optional<int64_t> sequence = SequenceNumber();
+        Require(sequence.has_value());
         replies.emplace(m_World.Storage(), player->Serial());
-        sent = {.m_strFingerprint = FormFingerprint(), .m_nSequence = SequenceNumber()};
+        sent = {.m_strFingerprint = FormFingerprint(), .m_nSequence = *sequence};
         if (const std::optional<std::string> earlier = replies->Find(sent)) {
             Require(!earlier->empty(), "IDS_ERROR_STALE_REQUEST");
             return *earlier;
