@@ -104,12 +104,10 @@ Player& Exchange::Authenticate() const {
     return m_World.PlayerOf(member);
 }
 
-// A retry repeats its form byte for byte, while each new request has another sequence number.
+// A retry repeats its form byte for byte, while each new request has another sequence number. The forms that carry a
+// password, signing in and registering, are never kept, so no password is ever hashed quickly here; a stray field of
+// that name in another form is no password, and is hashed with the rest.
 std::string Exchange::FormFingerprint() const {
-    // A quick hash of a form with a password in it would be a short cut to guessing that password.
-    if (!m_Form.Get("m_strPassword").IsNull()) {
-        return m_World.Keys().Stretch(m_Request.m_strBody, m_World.RequestType(), m_World.Config().m_nPasswordRounds);
-    }
     return Fingerprint(m_World.RequestType() + "?" + m_Request.m_strBody);
 }
 

@@ -8,6 +8,7 @@
 #include "protocol/requests/StoryRequests.h"
 #include "server/frame/Hooks.h"
 #include "server/storage/Database.h"
+#include "server/storage/Secrets.h"
 #include "tests/support/server/ServerTest.h"
 
 using namespace server;
@@ -202,6 +203,19 @@ TEST_F(ExchangeTest, AKeptFormNeedsASoundSequenceNumber) {
     EXPECT_THAT(
         answer("register", m_Client.Encode<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}})),
         testing::HasSubstr(kSuccess));
+}
+
+// Only signing in and registering read a password. In any other form it is a field like another, and derives no key.
+TEST_F(ExchangeTest, AStrayPasswordDerivesNoKey) {
+    const int64_t before = StretchesSoFar();
+    for (const std::string& password : {m_Account.m_strPassword, std::string()}) {
+        const std::string form =
+            m_Client.Encode<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}}) + "&m_strPassword=" + password;
+        const std::string reply = TestClient::Verified(m_Client.Post("deckleader", form));
+        EXPECT_THAT(reply, testing::HasSubstr(kSuccess));
+        EXPECT_EQ(TestClient::Verified(m_Client.Post("deckleader", form)), reply);
+    }
+    EXPECT_EQ(StretchesSoFar(), before);
 }
 
 TEST_F(ExchangeTest, WhatIsForgedOrMalformedGetsASignedFailure) {
