@@ -66,6 +66,7 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
         .m_Language = ParseLanguageType(form.Get("m_strlc_")).value_or(LanguageType::English),
         .m_strRequestType = Form(request.m_strQuery).Get("type"),
         .m_strSiteUrl = request.m_strSiteUrl,
+        .m_strClientAddress = request.m_strClientAddress,
     };
     PasswordKeys keys(true);
     for (;;) {
@@ -105,7 +106,7 @@ void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const st
     const std::lock_guard turn(m_Turn);
     SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     occasion.m_nNow = m_Options.m_Clock();
-    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys}, std::move(occasion));
+    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle}, std::move(occasion));
     const Random dice = m_Random;
     try {
         work(world);

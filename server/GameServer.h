@@ -50,6 +50,7 @@ private:
     Content m_Content;
     TableDownload m_TableDownload{m_Content};
     Random m_Random;
+    Throttle m_Throttle;
 };
 
 }  // namespace server

@@ -3,6 +3,8 @@
 #include "server/accounts/SignIn.h"
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 #include "protocol/requests/AccountRequests.h"
 #include "server/accounts/NewPlayer.h"
@@ -16,6 +18,8 @@ namespace {
 constexpr const char* kGuestMark = "#GUEST#";
 constexpr const char* kGuestPrefix = "guest-";
 constexpr const char* kLoginRefused = "IDS_ERROR_LOGIN_REFUSED";
+constexpr const char* kTooManyTries = "IDS_ERROR_TOO_MANY_TRIES";
+constexpr const char* kTooManyAccounts = "IDS_ERROR_TOO_MANY_ACCOUNTS";
 constexpr size_t kMaxIdBytes = 256;
 constexpr size_t kMaxSecretBytes = 8192;
 
@@ -62,19 +66,56 @@ void AddCredential(World& world, int64_t member, const std::string& provider, co
                                    {member, world.Keys().Hash(secret, world.Config().m_nPasswordRounds)});
 }
 
-/// The member whom the claim proves; nothing when its account is new here. Refuses a wrong secret.
+/// Whom a wrong secret is counted against, each with the wrong ones it has free: the account, and the address.
+std::array<std::pair<std::string, int>, 2> Guessers(World& world, const Claim& claim) {
+    const SignInLimits& limits = world.Config().m_SignIn;
+    return {
+        {{fmt::format("account {}:{}", claim.m_Provider.m_strName, claim.m_strAccount), limits.m_nFreeTriesPerAccount},
+         {"address " + world.ClientAddress(), limits.m_nFreeTriesPerAddress}}};
+}
+
+/// The member whom the claim proves; nothing when its account is new here. Refuses a wrong secret, and while the
+/// account or the address has to wait after its wrong ones, refuses any secret unheard, with no key derived.
 std::optional<int64_t> Verify(World& world, const Claim& claim) {
     const auto credential = world.Accounts().FindCredential(claim.m_Provider.m_strName, claim.m_strAccount);
     if (!credential) return std::nullopt;
-    Require(world.Keys().Matches(claim.m_strSecret, credential->m_strPasswordHash), kLoginRefused);
+    const SignInLimits& limits = world.Config().m_SignIn;
+    Throttle& throttle = world.SignInThrottle();
+    const auto guessers = Guessers(world, claim);
+    int64_t wait = 0;
+    for (const auto& [guesser, freeTries] : guessers) {
+        wait = std::max(wait, throttle.WaitForPassword(guesser, freeTries, world.Now(), limits));
+    }
+    if (wait > 0) throw Refusal(kTooManyTries, {wait});
+
+    if (!world.Keys().Matches(claim.m_strSecret, credential->m_strPasswordHash)) {
+        for (const auto& [guesser, freeTries] : guessers) throttle.CountWrongPassword(guesser, world.Now(), limits);
+        throw Refusal(kLoginRefused);
+    }
+    // The address keeps its count: one's own account must not buy its guesses back.
+    throttle.ForgetWrongPasswords(guessers[0].first);
     return credential->m_nMember;
+}
+
+/// Refuses, before any key is derived, an address that has made as many accounts as an hour allows.
+void RequireRoomForAccount(World& world) {
+    const int64_t wait =
+        world.SignInThrottle().WaitForAccount(world.ClientAddress(), world.Now(), world.Config().m_SignIn);
+    if (wait > 0) throw Refusal(kTooManyAccounts, {(wait + 59) / 60});
+}
+
+/// Once the account is made, and its key derived: a turn that gives up for a key is carried out again.
+void CountAccount(World& world) {
+    world.SignInThrottle().CountAccount(world.ClientAddress(), world.Now());
 }
 
 int64_t FindOrCreateMember(World& world, const Claim& claim, const std::string& name) {
     if (const std::optional<int64_t> member = Verify(world, claim)) return *member;
     Require(claim.IsFromPlatform(), kLoginRefused);
+    RequireRoomForAccount(world);
     const int64_t member = CreatePlayer(world, name).Serial();
     AddCredential(world, member, claim.m_Provider.m_strName, claim.m_strAccount, claim.m_strSecret);
+    CountAccount(world);
     return member;
 }
 
@@ -123,11 +164,17 @@ CRegisterInfoResultData Register(World& world, const CRegisterInfo& request) {
     Require(Fits(id, kMaxIdBytes) && Fits(request.m_strPassword, kMaxSecretBytes), "IDS_ERROR_REGISTER_UNFIT");
     Require(request.m_strMemberName.Str().size() <= kMaxIdBytes);
     Require(!id.starts_with(kGuestPrefix) && !world.Accounts().FindCredential(kOwnProvider, id), "IDS_ERROR_ID_TAKEN");
+    RequireRoomForAccount(world);
 
     Player& player = CreatePlayer(world, request.m_strMemberName);
-    if (id == kGuestMark) return {.RESULT = "OK", .mb_id = AddGuestCredential(player, request.m_strPassword)};
-    AddCredential(world, player.Serial(), kOwnProvider, id, request.m_strPassword);
-    return {.RESULT = "OK", .mb_id = id};
+    std::string signInId = id;
+    if (id == kGuestMark) {
+        signInId = AddGuestCredential(player, request.m_strPassword);
+    } else {
+        AddCredential(world, player.Serial(), kOwnProvider, id, request.m_strPassword);
+    }
+    CountAccount(world);
+    return {.RESULT = "OK", .mb_id = signInId};
 }
 
 const Handler kLogin(&Login, Retry::AnswerAfresh);

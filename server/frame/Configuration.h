@@ -8,6 +8,22 @@
 
 namespace server {
 
+/// How dear guessing at passwords and making accounts are. The client's address counts as well as the account, though
+/// players who share an address share its allowance.
+struct SignInLimits {
+    /// Wrong passwords that are heard at once, for one account and from one address. After those, each further try
+    /// has to wait, and until it has waited it is refused unheard, even with the right password.
+    int m_nFreeTriesPerAccount = 5;
+    int m_nFreeTriesPerAddress = 20;
+    /// The first wait, which doubles with each wrong password after it, up to the longest.
+    int m_nFirstWaitSeconds = 2;
+    int m_nLongestWaitSeconds = 300;
+    /// An account or an address with no wrong password for this long starts afresh.
+    int m_nForgetSeconds = 900;
+    /// The accounts that one address may make in an hour, by registering or with a platform's first sign-in.
+    int m_nAccountsPerHour = 20;
+};
+
 /// How this server is run.
 struct Configuration {
     Configuration();
@@ -25,6 +41,7 @@ struct Configuration {
     std::string m_strReplySalt;
     std::string m_strAesKey;
     int m_nPasswordRounds = 210'000;
+    SignInLimits m_SignIn;
 };
 
 }  // namespace server

@@ -60,8 +60,11 @@ std::string Exchange::Serve() {
     std::optional<Replies> replies;
     Replies::Form sent;
     if (replays) {
+        // Without its number, a copy of the form that came once its reply was gone would be carried out again.
+        const std::optional<int64_t> sequence = SequenceNumber();
+        Require(sequence.has_value());
         replies.emplace(m_World.Storage(), player->Serial());
-        sent = {.m_strFingerprint = FormFingerprint(), .m_nSequence = SequenceNumber()};
+        sent = {.m_strFingerprint = FormFingerprint(), .m_nSequence = *sequence};
         if (const std::optional<std::string> earlier = replies->Find(sent)) {
             Require(!earlier->empty(), "IDS_ERROR_STALE_REQUEST");
             return *earlier;
@@ -101,12 +104,10 @@ Player& Exchange::Authenticate() const {
     return m_World.PlayerOf(member);
 }
 
-// A retry repeats its form byte for byte, while each new request has another sequence number.
+// A retry repeats its form byte for byte, while each new request has another sequence number. The forms that carry a
+// password, signing in and registering, are never kept, so no password is ever hashed quickly here; a stray field of
+// that name in another form is no password, and is hashed with the rest.
 std::string Exchange::FormFingerprint() const {
-    // A quick hash of a form with a password in it would be a short cut to guessing that password.
-    if (!m_Form.Get("m_strPassword").IsNull()) {
-        return m_World.Keys().Stretch(m_Request.m_strBody, m_World.RequestType(), m_World.Config().m_nPasswordRounds);
-    }
     return Fingerprint(m_World.RequestType() + "?" + m_Request.m_strBody);
 }
 

@@ -12,6 +12,7 @@
 #include "server/frame/Configuration.h"
 #include "server/frame/Content.h"
 #include "server/frame/PasswordKeys.h"
+#include "server/frame/Throttle.h"
 #include "server/storage/Documents.h"
 #include "server/storage/Members.h"
 
@@ -30,6 +31,7 @@ public:
         Random& m_Random;
         /// Those of the request, which outlive each of its turns.
         PasswordKeys& m_Keys;
+        Throttle& m_Throttle;
     };
 
     /// Who is asking for what.
@@ -39,6 +41,8 @@ public:
         std::string m_strRequestType = {};
         /// The server's own address, ending in a slash.
         std::string m_strSiteUrl = {};
+        /// The IP address that the request came from.
+        std::string m_strClientAddress = {};
     };
 
     World(Resources resources, Occasion occasion);
@@ -51,6 +55,7 @@ public:
     const std::string& RequestType() const { return m_Occasion.m_strRequestType; }
     const std::string& SiteUrl() const { return m_Occasion.m_strSiteUrl; }
     LanguageType Language() const { return m_Occasion.m_Language; }
+    const std::string& ClientAddress() const { return m_Occasion.m_strClientAddress; }
 
     const Configuration& Config() const { return m_Resources.m_Config; }
     const CConfigInfoResult_Data& Limits() const { return Config().m_Published; }
@@ -67,6 +72,8 @@ public:
     Random& Dice() const { return m_Resources.m_Random; }
     /// Where a password's key comes from; a request may have to give up its turn to have one derived.
     PasswordKeys& Keys() const { return m_Resources.m_Keys; }
+    /// Who has lately guessed wrong at passwords, and who has made accounts.
+    Throttle& SignInThrottle() const { return m_Resources.m_Throttle; }
     bool Chance(int percent) const { return Dice().Range(0, 100) < percent; }
     template <class List>
     auto PickFrom(const List& choices) const {

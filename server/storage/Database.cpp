@@ -68,18 +68,35 @@ bool IsBlank(SQLite::Database& connection) {
     return connection.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
 }
 
+/// What SQLite's failure says of the file, in the disk's own words when it has run out of room.
+std::string Describe(const SQLite::Exception& error, const std::optional<SQLite::Database>& connection,
+                     const char* otherwise) {
+    // SQLite calls a full disk by its name only where it writes pages; where it grows a file it says "disk I/O error".
+    int cause = connection ? sqlite3_system_errno(connection->getHandle()) : 0;
+    if (error.getErrorCode() == SQLITE_FULL) cause = ENOSPC;
+    if (cause == ENOSPC || cause == EDQUOT || cause == EFBIG) {
+        return fmt::format("cannot be written, as its disk has no room for it ({})", std::strerror(cause));
+    }
+    return fmt::format("{} ({})", otherwise, error.what());
+}
+
 /// What is wrong with an existing file, or nothing. It is opened read-only, so that looking cannot harm it.
-std::string FindFault(const std::string& path) try {
-    SQLite::Database connection(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
-    if (IsBlank(connection)) return "";
-    if (connection.execAndGet("PRAGMA application_id").getInt() != kApplicationId) return "is not a Rollcall database";
-    if (const int version = connection.execAndGet("PRAGMA user_version").getInt(); version > Database::kSchemaVersion)
-        return fmt::format("was made by a newer Rollcall (schema {}; this one knows {})", version,
-                           Database::kSchemaVersion);
-    if (connection.execAndGet("PRAGMA quick_check(1)").getString() != "ok") return "is damaged";
-    return "";
-} catch (const SQLite::Exception& error) {
-    return fmt::format("is damaged or unreadable ({})", error.what());
+std::string FindFault(const std::string& path) {
+    std::optional<SQLite::Database> connection;
+    try {
+        connection.emplace(path, SQLite::OPEN_READONLY, kBusyTimeoutMs);
+        if (IsBlank(*connection)) return "";
+        if (connection->execAndGet("PRAGMA application_id").getInt() != kApplicationId)
+            return "is not a Rollcall database";
+        if (const int version = connection->execAndGet("PRAGMA user_version").getInt();
+            version > Database::kSchemaVersion)
+            return fmt::format("was made by a newer Rollcall (schema {}; this one knows {})", version,
+                               Database::kSchemaVersion);
+        if (connection->execAndGet("PRAGMA quick_check(1)").getString() != "ok") return "is damaged";
+        return "";
+    } catch (const SQLite::Exception& error) {
+        return Describe(error, connection, "is damaged or unreadable");
+    }
 }
 
 /// Why the file's folder takes no new files, or nothing. SQLite keeps its log and the readers' marks in files beside
@@ -94,23 +111,29 @@ std::string FindFolderFault(const std::string& path) {
                        file.has_parent_path() ? file.parent_path().string() : std::string("."), std::strerror(errno));
 }
 
-SQLite::Database Open(const std::string& path) {
-    const auto refuse = [&path](const std::string& fault) {
-        return std::runtime_error(fmt::format("the database {} {}; it was left untouched", path, fault));
+/// Why the database's file, its log or its readers' marks cannot be written, or nothing. They are judged before SQLite
+/// opens anything: even a look makes the marks, as unwritable as the file it looked at, and the next start could not
+/// write them either. The kernel judges, for the server's own rights, so the superuser and read-only mounts count.
+std::string FindFileFault(const std::string& path) {
+    struct Side {
+        const char* m_strSuffix;
+        const char* m_strFault;
     };
-    if (const std::string fault = FindFolderFault(path); !fault.empty()) throw refuse(fault);
-    if (std::filesystem::exists(path)) {
-        if (const std::string fault = FindFault(path); !fault.empty()) throw refuse(fault);
+    static constexpr Side kSides[] = {
+        {"", "is write-protected ({1})"},
+        {"-wal",
+         "cannot be written, as its log {0} is write-protected ({1}). Make that file writable; it holds the "
+         "latest changes, so do not delete it"},
+        {"-shm",
+         "cannot be written, as its readers' marks {0} are write-protected ({1}). Make that file writable, or "
+         "delete it while no server has the database open"},
+    };
+    for (const Side& side : kSides) {
+        const std::string file = path + side.m_strSuffix;
+        if (::faccessat(AT_FDCWD, file.c_str(), W_OK, AT_EACCESS) == 0 || errno == ENOENT) continue;
+        return fmt::format(fmt::runtime(side.m_strFault), file, std::strerror(errno));
     }
-    std::optional<SQLite::Database> connection;
-    try {
-        connection.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
-    } catch (const SQLite::Exception& error) {
-        throw std::runtime_error(fmt::format("the database {} cannot be opened ({})", path, error.what()));
-    }
-    // SQLite opens a write-protected file for reading only, and would refuse each write later.
-    if (sqlite3_db_readonly(connection->getHandle(), "main") == 1) throw refuse("is write-protected");
-    return std::move(*connection);
+    return "";
 }
 
 void CreateOrUpgradeSchema(SQLite::Database& connection) {
@@ -127,13 +150,39 @@ void CreateOrUpgradeSchema(SQLite::Database& connection) {
     transaction.commit();
 }
 
+void Prepare(SQLite::Database& connection) {
+    // With a write-ahead log a commit outlives the process without waiting for the disk.
+    connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
+    connection.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", kLongestLogPages));
+    CreateOrUpgradeSchema(connection);
+}
+
+SQLite::Database Open(const std::string& path) {
+    const auto refuse = [&path](const std::string& fault) {
+        return std::runtime_error(fmt::format("the database {} {}; it was left untouched", path, fault));
+    };
+    for (const auto& find : {&FindFolderFault, &FindFileFault}) {
+        if (const std::string fault = find(path); !fault.empty()) throw refuse(fault);
+    }
+    if (std::filesystem::exists(path)) {
+        if (const std::string fault = FindFault(path); !fault.empty()) throw refuse(fault);
+    }
+    std::optional<SQLite::Database> connection;
+    try {
+        connection.emplace(path, SQLite::OPEN_READWRITE | SQLite::OPEN_CREATE, kBusyTimeoutMs);
+        // SQLite opens a write-protected file for reading only, and would refuse each write later.
+        if (sqlite3_db_readonly(connection->getHandle(), "main") == 1) throw refuse("is write-protected");
+        Prepare(*connection);
+    } catch (const SQLite::Exception& error) {
+        throw std::runtime_error(
+            fmt::format("the database {} {}", path, Describe(error, connection, "cannot be opened")));
+    }
+    return std::move(*connection);
+}
+
 }  // namespace
 
 Database::Database(const std::string& path) : m_Connection(Open(path)) {
-    // With a write-ahead log a commit outlives the process without waiting for the disk.
-    m_Connection.exec("PRAGMA journal_mode = WAL; PRAGMA synchronous = NORMAL; PRAGMA foreign_keys = ON");
-    m_Connection.exec(fmt::format("PRAGMA wal_autocheckpoint = {}", kLongestLogPages));
-    CreateOrUpgradeSchema(m_Connection);
     m_hFlusher = std::make_unique<LogFlusher>(path);
 }
 

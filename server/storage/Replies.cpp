@@ -14,18 +14,15 @@ std::optional<std::string> Replies::Find(const Form& form) {
     auto row = m_Database.Query("SELECT body FROM replies WHERE member = ? AND fingerprint = ?", m_nMember,
                                 form.m_strFingerprint);
     if (row.executeStep()) return row.getColumn(0).getString();
-    if (!form.m_nSequence) return std::nullopt;
     auto older = m_Database.Query("SELECT 1 FROM replies WHERE member = ? AND body IS NULL AND sequence >= ?",
-                                  m_nMember, *form.m_nSequence);
+                                  m_nMember, form.m_nSequence);
     if (older.executeStep()) return "";
     return std::nullopt;
 }
 
 void Replies::Add(const Form& form, const std::string& reply) {
-    auto row = m_Database.Query("INSERT INTO replies (member, fingerprint, body, sequence) VALUES (?, ?, ?, ?)");
-    SQLite::bind(row, m_nMember, form.m_strFingerprint, reply);
-    if (form.m_nSequence) row.bind(4, *form.m_nSequence);
-    row.exec();
+    m_Database.Execute("INSERT INTO replies (member, fingerprint, body, sequence) VALUES (?, ?, ?, ?)", m_nMember,
+                       form.m_strFingerprint, reply, form.m_nSequence);
 
     // Those past the latest lose their text, and then all but the highest numbered of them go.
     m_Database.Execute(R"(UPDATE replies SET body = NULL WHERE id IN (

@@ -15,10 +15,10 @@ class Database;
 /// number no higher is a copy whose answer is gone.
 class Replies {
 public:
-    /// A form as it was sent; the number is missing when the client gave none.
+    /// A form as it was sent.
     struct Form {
         std::string m_strFingerprint;
-        std::optional<int64_t> m_nSequence;
+        int64_t m_nSequence = 0;
     };
 
     Replies(Database& database, int64_t member) : m_Database(database), m_nMember(member) {}

@@ -68,7 +68,11 @@ std::string Send(Request& record, std::string_view extra, uint8_t switches) {
         record.m_nLoginTime = game->m_Member.server_time;
     }
     if (!(switches & kKeepDigest)) record.MakeHash();
-    std::string body = EncodeForm(record.ToForm());
+    // Numbered as the game numbers each form, without which a signed-in one is refused before its handler runs.
+    static int64_t sequence = 0;
+    PostData form = record.ToForm();
+    form["m_nPSQ_"] = ToText(++sequence);
+    std::string body = EncodeForm(form);
     if (!extra.empty()) body.append("&").append(extra);
     return Post(Request::kType.m_strTag, std::move(body));
 }

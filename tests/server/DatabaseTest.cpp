@@ -4,14 +4,18 @@
 #include <gtest/gtest.h>
 #include <linux/capability.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
+#include <vector>
 
 #include "server/storage/Secrets.h"
 #include "tests/support/engine/TempFolder.h"
@@ -135,6 +139,25 @@ private:
     __user_cap_data_struct m_Saved[2] = {};
 };
 
+/// While it lives, no file of this process may grow, as on a full disk: a write past a file's end fails with EFBIG.
+class NoRoomToGrow {
+public:
+    NoRoomToGrow() : m_OldSignal(std::signal(SIGXFSZ, SIG_IGN)) {
+        getrlimit(RLIMIT_FSIZE, &m_Saved);
+        const rlimit none{.rlim_cur = 0, .rlim_max = m_Saved.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &none);
+    }
+    NoRoomToGrow(const NoRoomToGrow&) = delete;
+    ~NoRoomToGrow() {
+        setrlimit(RLIMIT_FSIZE, &m_Saved);
+        std::signal(SIGXFSZ, m_OldSignal);
+    }
+
+private:
+    rlimit m_Saved{};
+    void (*m_OldSignal)(int);
+};
+
 class DatabaseTest : public testing::Test {
 protected:
     void ExpectRefusedAndUntouched(const char* complaint) {
@@ -142,6 +165,15 @@ protected:
         EXPECT_THAT([this] { Database{m_strPath}; },
                     testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(complaint)));
         EXPECT_TRUE(Files::Read(m_strPath) == before);
+    }
+
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(m_Folder.Path())) {
+            names.push_back(entry.path().filename().string());
+        }
+        std::ranges::sort(names);
+        return names;
     }
 
     TempFolder m_Folder;
@@ -184,29 +216,59 @@ TEST_F(DatabaseTest, AFileOfTheFirstSchemaIsBroughtUpToDate) {
     EXPECT_EQ(members.getColumn(0).getString(), "7kept,7new");
 }
 
+// A refusal leaves nothing behind, so the server starts as soon as the file can be written again.
 TEST_F(DatabaseTest, RefusesToStartOnWhatItCannotWriteAndSaysWhy) {
     Database(m_strPath).Execute("INSERT INTO documents (name, key, body) VALUES ('kept', 1, '{}')");
     struct Case {
         const char* m_strWhat;
         std::string m_strProtected;
-        const char* m_strComplaint;
+        std::string m_strComplaint;
     };
+    const std::string log = m_strPath + "-wal";
+    const std::string marks = m_strPath + "-shm";
     for (const Case& unwritable : {Case{"a write-protected file", m_strPath, "is write-protected"},
-                                   Case{"a write-protected folder", m_Folder.Path(), "its folder"}}) {
+                                   Case{"a write-protected folder", m_Folder.Path(), "its folder"},
+                                   Case{"a write-protected log", log, "its log " + log + " is write-protected"},
+                                   Case{"write-protected marks", marks, "its readers' marks " + marks}}) {
         SCOPED_TRACE(unwritable.m_strWhat);
+        // An empty log or set of marks is what a server that ended without closing the file leaves.
+        if (!std::filesystem::exists(unwritable.m_strProtected)) Files::Write(unwritable.m_strProtected, "");
+        const std::vector<std::string> files = FilesInFolder();
         const auto mode = std::filesystem::status(unwritable.m_strProtected).permissions();
         std::filesystem::permissions(unwritable.m_strProtected, std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::remove);
-        {
-            const HeldToPermissions held;
-            ExpectRefusedAndUntouched(unwritable.m_strComplaint);
-        }
+        const HeldToPermissions held;
+        ExpectRefusedAndUntouched(unwritable.m_strComplaint.c_str());
+        EXPECT_EQ(FilesInFolder(), files);
+
         std::filesystem::permissions(unwritable.m_strProtected, mode);
+        Database reopened(m_strPath);
+        auto kept = reopened.Query("SELECT count(*) FROM documents");
+        ASSERT_TRUE(kept.executeStep());
+        EXPECT_EQ(kept.getColumn(0).getInt(), 1);
     }
-    Database reopened(m_strPath);
-    auto kept = reopened.Query("SELECT count(*) FROM documents");
-    ASSERT_TRUE(kept.executeStep());
-    EXPECT_EQ(kept.getColumn(0).getInt(), 1);
+}
+
+// Whether the file is new or old, it is the disk's room that is missing, not the file that is damaged.
+TEST_F(DatabaseTest, AFullDiskIsCalledByItsName) {
+    for (const bool existing : {false, true}) {
+        SCOPED_TRACE(existing ? "an existing file" : "a new file");
+        if (existing) Database(m_strPath).Execute("INSERT INTO documents (name, key, body) VALUES ('kept', 1, '{}')");
+        std::string complaint;
+        {
+            const NoRoomToGrow full;
+            try {
+                Database database(m_strPath);
+            } catch (const std::runtime_error& error) {
+                complaint = error.what();
+            }
+        }
+        EXPECT_THAT(complaint, testing::AllOf(testing::HasSubstr(m_strPath), testing::HasSubstr("no room")));
+        Database reopened(m_strPath);
+        auto kept = reopened.Query("SELECT count(*) FROM documents");
+        ASSERT_TRUE(kept.executeStep());
+        EXPECT_EQ(kept.getColumn(0).getInt(), existing ? 1 : 0);
+    }
 }
 
 TEST_F(DatabaseTest, TheLogIsFlushedIntoTheFileAgainOnceTheDiskHasRoom) {

@@ -8,11 +8,14 @@
 #include "protocol/requests/StoryRequests.h"
 #include "server/frame/Hooks.h"
 #include "server/storage/Database.h"
+#include "server/storage/Secrets.h"
 #include "tests/support/server/ServerTest.h"
 
 using namespace server;
 
 namespace {
+
+constexpr const char* kSuccess = "\"RESULT\":\"SUCCESS\"";
 
 struct DaysSeen {
     static constexpr const char* kName = "days seen";
@@ -87,25 +90,25 @@ TEST_F(ExchangeTest, ServesAClientThatKnowsOnlyTheWireFormat) {
     const auto state = ask("playerinfo", stateForm);
     const std::string who = member + state("pl_sid");
     const std::string player = session + "m_nPlayerSID=" + state("pl_sid") + "&m_nTargetID=1&";
-    const auto resultForm = [&](const std::string& token) {
+    const auto resultForm = [&](const std::string& token, const std::string& number) {
         return player + "m_nTargetPlace=0&m_nTargetValue=1&m_nResult=3&m_nBonusRate=0&m_nToken=" + token +
-               "&m_strHash=" + Md5Hex("GAMERESULT" + who + "10130" + token + proof);
+               "&m_strHash=" + Md5Hex("GAMERESULT" + who + "10130" + token + proof) + "&m_nPSQ_=" + number;
     };
     const auto refusal = [&](const std::string& form) { return read(post("gameresult", form))("ERROR_CODE"); };
 
     // The game numbers its requests, so that only a copy of a form is the same form, and gets the same answer.
-    EXPECT_EQ(refusal(resultForm(state("pl_update_token")) + "&m_nPSQ_=1"), "IDS_ERROR_NO_BATTLE");
+    EXPECT_EQ(refusal(resultForm(state("pl_update_token"), "1")), "IDS_ERROR_NO_BATTLE");
     ask("gamestart",
         player + "m_nGameType=1&m_nTargetPlace=1&m_nLevel=1&m_strMode=0&m_nCP=50&m_strHeroList=" + state("hr_sid") +
-            "&m_strHash=" + Md5Hex("GAMESTART" + who + "111" + state("hr_sid") + "10" + proof + "50"));
-    const std::string won = post("gameresult", resultForm(state("pl_update_token")));
+            "&m_strHash=" + Md5Hex("GAMESTART" + who + "111" + state("hr_sid") + "10" + proof + "50") + "&m_nPSQ_=3");
+    const std::string won = post("gameresult", resultForm(state("pl_update_token"), "5"));
     const auto result = read(won);
     EXPECT_EQ(result("pl_dungeon"), "2");
     EXPECT_GT(AsLong(result("CoinAdd")), 0);
 
     // Sent again, the same form gets the same answer, and a fresh one finds no battle to pay for.
-    EXPECT_EQ(post("gameresult", resultForm(state("pl_update_token"))), won);
-    EXPECT_EQ(refusal(resultForm(result("TokenRet"))), "IDS_ERROR_NO_BATTLE");
+    EXPECT_EQ(post("gameresult", resultForm(state("pl_update_token"), "5")), won);
+    EXPECT_EQ(refusal(resultForm(result("TokenRet"), "7")), "IDS_ERROR_NO_BATTLE");
     EXPECT_EQ(ask("playerinfo", stateForm)("pl_coin"), result("CoinRet"));
 }
 
@@ -177,12 +180,42 @@ TEST_F(ExchangeTest, OnlyTheLatestRepliesAreKept) {
     for (const size_t old : {size_t(0), size_t(150), forms.size() - 70}) {
         EXPECT_EQ(ErrorOf("deckleader", forms[old]), "IDS_ERROR_STALE_REQUEST") << old;
     }
-    // The same holds for forms sent without a number, though a copy of an old one can no longer be told.
-    for (int sent = 0; sent < 100; ++sent) {
-        const std::string form = m_Client.Encode<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}});
-        m_Client.Post("deckleader", std::regex_replace(form, std::regex("m_nPSQ_=[0-9]+"), "x=" + ToText(sent)));
+}
+
+// Without its number, a copy of a form that came once its reply was gone could not be told from a new form.
+TEST_F(ExchangeTest, AKeptFormNeedsASoundSequenceNumber) {
+    const auto numbered = [](const std::string& form, const std::string& number) {
+        return std::regex_replace(form, std::regex("m_nPSQ_=[0-9]+"), number);
+    };
+    const int64_t stamina = Balance(eItemType::Strength);
+    for (const char* number : {"", "x=1", "m_nPSQ_=", "m_nPSQ_=-2", "m_nPSQ_=x", "m_nPSQ_=1.5"}) {
+        const std::string form = numbered(m_Client.Encode<CGameStartInfo>(Start()), number);
+        EXPECT_EQ(ErrorOf("gamestart", form), Errors::kInvalidData) << number;
+        EXPECT_EQ(ErrorOf("gamestart", form), Errors::kInvalidData) << number;
     }
-    EXPECT_LE(storedReplies(), 65);
+    EXPECT_EQ(Balance(eItemType::Strength), stamina);
+
+    // What keeps no reply, and what is sent before signing in, needs none.
+    const auto answer = [&](const std::string& type, const std::string& form) {
+        return TestClient::Verified(m_Client.Post(type, numbered(form, "")));
+    };
+    EXPECT_THAT(answer("checkserverdata", m_Client.Encode<CCheckServerDataInfo>()), testing::HasSubstr(kSuccess));
+    EXPECT_THAT(
+        answer("register", m_Client.Encode<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}})),
+        testing::HasSubstr(kSuccess));
+}
+
+// Only signing in and registering read a password. In any other form it is a field like another, and derives no key.
+TEST_F(ExchangeTest, AStrayPasswordDerivesNoKey) {
+    const int64_t before = StretchesSoFar();
+    for (const std::string& password : {m_Account.m_strPassword, std::string()}) {
+        const std::string form =
+            m_Client.Encode<CDeckLeaderInfo>({{"m_nGameType", 1}, {"m_nHeroSID", 0}}) + "&m_strPassword=" + password;
+        const std::string reply = TestClient::Verified(m_Client.Post("deckleader", form));
+        EXPECT_THAT(reply, testing::HasSubstr(kSuccess));
+        EXPECT_EQ(TestClient::Verified(m_Client.Post("deckleader", form)), reply);
+    }
+    EXPECT_EQ(StretchesSoFar(), before);
 }
 
 TEST_F(ExchangeTest, WhatIsForgedOrMalformedGetsASignedFailure) {

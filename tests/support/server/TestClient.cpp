@@ -13,10 +13,12 @@ namespace {
 constexpr int kGuestLogin = 4;
 constexpr int kPatienceSeconds = 120;
 
-httplib::Client Connect(const std::string& url) {
+httplib::Client Connect(const std::string& url, const std::string& from) {
     httplib::Client connection(url.substr(0, url.size() - 1));
     connection.set_read_timeout(kPatienceSeconds);
     connection.set_tcp_nodelay(true);
+    // What names no network interface is taken for the address to bind to.
+    if (!from.empty()) connection.set_interface(from);
     return connection;
 }
 
@@ -69,12 +71,12 @@ std::string TestClient::Finish(PostData form) {
 }
 
 TestClient::Answer TestClient::Post(std::string_view type, const std::string& form) const {
-    return ToAnswer(
-        Connect(m_strUrl).Post(fmt::format("//protocol/?type={}", type), form, "application/x-www-form-urlencoded"));
+    return ToAnswer(Connect(m_strUrl, m_strFrom)
+                        .Post(fmt::format("//protocol/?type={}", type), form, "application/x-www-form-urlencoded"));
 }
 
 TestClient::Answer TestClient::Get(const std::string& address) const {
-    return ToAnswer(Connect(m_strUrl).Get("/" + address));
+    return ToAnswer(Connect(m_strUrl, m_strFrom).Get("/" + address));
 }
 
 std::string TestClient::Verified(const Answer& answer) {

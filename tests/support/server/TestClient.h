@@ -27,7 +27,9 @@ public:
         std::string m_strBody;
     };
 
-    explicit TestClient(std::string url) : m_strUrl(std::move(url)) {}
+    /// `from` is the loopback address to send from, such as "127.0.0.2"; by default the system's choice, 127.0.0.1.
+    explicit TestClient(std::string url, std::string from = "")
+        : m_strUrl(std::move(url)), m_strFrom(std::move(from)) {}
 
     TestAccount RegisterGuest();
     void SignIn(const TestAccount& account);
@@ -81,5 +83,6 @@ private:
     std::string Finish(PostData form);
 
     std::string m_strUrl;
+    std::string m_strFrom;
     CMemberData m_Member;
 };

@@ -20,6 +20,10 @@ using namespace server;
 TestServer::TestServer(uint64_t seed, Clock clock) : m_nSeed(seed), m_Clock(std::move(clock)) {
     m_Config.m_nPasswordRounds = 1;
     m_Config.m_bRunsCalendar = false;
+    // Tests, journeys and monkeys make many accounts and guess wrong on purpose, all from one address.
+    SignInLimits& unlimited = m_Config.m_SignIn;
+    unlimited.m_nFreeTriesPerAccount = unlimited.m_nFreeTriesPerAddress = unlimited.m_nAccountsPerHour =
+        std::numeric_limits<int>::max();
     Start();
 }
 
