@@ -204,6 +204,11 @@ public:
     /// Throws `NullError`, with nothing changed, for a state without a profile.
     void SetPlayerInfo(const CPlayerInfoInfoResultData& state);
     void UpdateItem(const Shared<CItemObject>& result, const OnReward& onReward = {});
+    /// Keeps a result that a screen shows later. Any result applied before that applies the held ones first, in the
+    /// order they came, so that their older totals never overwrite newer ones.
+    void HoldItem(const Shared<CItemObject>& result);
+    /// Applies the held results up to this one, or all of them; nothing when a later result has applied it already.
+    void TakeHeldItems(const Shared<CItemObject>& last = nullptr);
 
     // Each of these replaces a whole collection.
     void SetHeroInfo(const RecordList<CHeroData>& heroes);
@@ -502,6 +507,7 @@ private:
     void ResetOpponent();
     void SetStageProgress(const CPlayerInfoInfoResultData& state);
     void UpdateTotals(const CItemObject& result, const OnReward& onReward);
+    void ApplyItem(const CItemObject& result, const OnReward& onReward);
     std::string EncryptedSessionParameter();
     static void SimpleCommandInfoAct(const SimpleCommandObject& command);
 
@@ -516,4 +522,6 @@ private:
     /// The last bundle that loaded without fault; it outlives a restart.
     Shared<TextAssetContainer> m_hBundle;
     uint32_t m_nBundleVersion = 0;
+    /// Results that a screen shows later, oldest first.
+    std::vector<Shared<CItemObject>> m_HeldItems;
 };

@@ -64,6 +64,7 @@ void SessionData::ResetSession() {
 void SessionData::ResetPlayer() {
     MEMBER_DATA = MakeShared<CMemberData>();
     PLAYER_INFO = MakeShared<CPlayerInfoResultData_PlayerInfo>();
+    m_HeldItems.clear();
     CRAFT_SHOP_INFO = MakeShared<CCraftShopInfo>();
     DECK_INFO = RecordList<CHeroDeckData>();
     HERO_INFO.clear();

@@ -37,6 +37,8 @@ void SessionData::SetPlayerInfo(const CPlayerInfoInfoResultData& state) {
     TimeManager::SetCurrentTimestamp(m_nAddStrengthTemporary);
     MEMBER_DATA->server_time = state.PLAYER_INFO->pl_logindate;
     PLAYER_INFO = state.PLAYER_INFO;
+    // The whole state holds what a result kept for later brought already.
+    m_HeldItems.clear();
     SetMailInfo(state.MAIL_INFO);
 
     SetHeroInfo(state.HERO_INFO);

@@ -33,11 +33,30 @@ void UnlockAchievementOf(const CQuestData& quest) {
 
 void SessionData::UpdateItem(const Shared<CItemObject>& result, const OnReward& onReward) {
     if (!result) return;
-    UpdateTotals(*result, onReward);
-    SetHeroStone(result->StoneList, onReward);
-    SetConsumableList(result->ConsumableRet, onReward);
-    if (!result->WeaponRet.IsNull()) SetWeaponList(result->WeaponRet, onReward);
-    SetHeroExpData(result->HeroExpRet);
+    TakeHeldItems();
+    ApplyItem(*result, onReward);
+}
+
+void SessionData::HoldItem(const Shared<CItemObject>& result) {
+    if (result) m_HeldItems.push_back(result);
+}
+
+void SessionData::TakeHeldItems(const Shared<CItemObject>& last) {
+    if (last && std::ranges::find(m_HeldItems, last) == m_HeldItems.end()) return;
+    while (!m_HeldItems.empty()) {
+        const Shared<CItemObject> held = m_HeldItems.front();
+        m_HeldItems.erase(m_HeldItems.begin());
+        ApplyItem(*held, {});
+        if (held == last) return;
+    }
+}
+
+void SessionData::ApplyItem(const CItemObject& result, const OnReward& onReward) {
+    UpdateTotals(result, onReward);
+    SetHeroStone(result.StoneList, onReward);
+    SetConsumableList(result.ConsumableRet, onReward);
+    if (!result.WeaponRet.IsNull()) SetWeaponList(result.WeaponRet, onReward);
+    SetHeroExpData(result.HeroExpRet);
 }
 
 void SessionData::UpdateTotals(const CItemObject& result, const OnReward& onReward) {

@@ -78,6 +78,30 @@ TEST_F(SessionResultsTest, TotalsAreTakenOverAndGainsReported) {
     EXPECT_EQ(player->pl_update_token, "t2");
 }
 
+TEST_F(SessionResultsTest, HeldResultsAreAppliedBeforeAnyLaterOne) {
+    SignIn();
+    const auto prize = Read<CItemObject>(R"({"CashRet": "150", "CashAdd": "50"})");
+    const auto harvest = Read<CItemObject>(R"({"CashRet": "160", "CashAdd": "10"})");
+    Session().HoldItem(prize);
+    Session().HoldItem(harvest);
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 100);
+
+    // A dig paid after both came back: its total is the newest, and the held ones no longer count.
+    Apply(R"({"CashRet": "140", "CashAdd": "-20"})");
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 140);
+    Session().TakeHeldItems(prize);
+    Session().TakeHeldItems(harvest);
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 140);
+
+    // Taken in turn, the later one brings the earlier along.
+    Session().HoldItem(prize);
+    Session().HoldItem(harvest);
+    Session().TakeHeldItems(harvest);
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 160);
+    Session().TakeHeldItems(prize);
+    EXPECT_EQ(Session().PLAYER_INFO->CASH(), 160);
+}
+
 TEST_F(SessionResultsTest, SpendingIsTrackedEvenWhenTheTotalIsLeftOut) {
     SignIn();
     EXPECT_THAT(Apply(R"({"Reason": "12", "CashRet": "-1", "CashAdd": "-50"})"), IsEmpty());

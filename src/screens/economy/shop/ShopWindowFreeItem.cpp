@@ -55,6 +55,7 @@ void ShopWindow::RecvFreeItemInfo() {
         profile.pl_shop_free_date = won.pl_shop_free_date;
         m_hPendingPrize = won.ITEM_RESULT;
         if (!m_hPendingPrize) return;
+        SessionData::Instance().HoldItem(m_hPendingPrize);
         if (!IsActiveInScene()) return TakePrize();
         StartRoutine(&ShopWindow::OpenAdSlotProcess, Util::ToInt(won.ITEM_RESULT_TYPE, -1));
     });
@@ -83,5 +84,5 @@ void ShopWindow::AnnouncePrize(int moonstones) {
 }
 
 void ShopWindow::TakePrize() {
-    SessionData::Instance().UpdateItem(std::exchange(m_hPendingPrize, nullptr));
+    SessionData::Instance().TakeHeldItems(std::exchange(m_hPendingPrize, nullptr));
 }

@@ -45,7 +45,7 @@ void CarrotFarmWindow::ShowCarrotFarmWindow() {
 }
 
 void CarrotFarmWindow::HideWindow() {
-    StoreAllHarvests();
+    SessionData::Instance().TakeHeldItems();
     CWindow::HideWindow();
 }
 
@@ -74,7 +74,6 @@ void CarrotFarmWindow::UpdatePrice() {
 
 void CarrotFarmWindow::OnBuyCarrot() {
     Village::Ask(*this, Village::Request(VillageModes::kMarket, "0", "0"), [this](const Village::Yield& reply) {
-        StoreAllHarvests();
         SessionData::Instance().UpdateItem(reply.ITEM_RESULT);
         SessionData::Instance().SetQuestInfo(reply.QUEST_INFO);
         UpdatePrice();
@@ -123,18 +122,8 @@ void CarrotFarmWindow::DragTool() {
 }
 
 Action CarrotFarmWindow::HoldHarvest(const Shared<CItemObject>& result) {
-    m_HarvestsInFlight.push_back(result);
-    if (!IsVisible()) StoreAllHarvests();
-    return WhileAlive([this] { StoreOldestHarvest(); });
-}
-
-void CarrotFarmWindow::StoreOldestHarvest() {
-    if (m_HarvestsInFlight.empty()) return;
-    const Shared<CItemObject> result = m_HarvestsInFlight.front();
-    m_HarvestsInFlight.pop_front();
-    SessionData::Instance().UpdateItem(result);
-}
-
-void CarrotFarmWindow::StoreAllHarvests() {
-    while (!m_HarvestsInFlight.empty()) StoreOldestHarvest();
+    SessionData& session = SessionData::Instance();
+    session.HoldItem(result);
+    if (!IsVisible()) session.TakeHeldItems();
+    return [result] { SessionData::Instance().TakeHeldItems(result); };
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <deque>
-
 #include "shell/window/CWindow.h"
 
 class FarmField;
@@ -42,8 +40,6 @@ private:
     void OpenPlots();
     void TakeTool(eHarvestType tool, Ref<Node> icon);
     void DragTool();
-    void StoreOldestHarvest();
-    void StoreAllHarvests();
 
     Ref<Label> m_TitleLabel;
     Ref<Node> m_CarrotSprite;
@@ -58,6 +54,4 @@ private:
 
     eHarvestType m_eFarmSeedType = eHarvestType::None;
     Ref<Node> m_HarvestIcon;
-    /// Results hold totals, so they are applied in the order they came, whichever icon lands first.
-    std::deque<Shared<CItemObject>> m_HarvestsInFlight;
 };
