@@ -117,7 +117,10 @@ void ScrollList::SpringBack() {
 }
 
 void ScrollList::CloseIfPulled() {
-    if (!m_bCloseReserve || Input::IsPointerHeld() || std::abs(m_fOffset) >= kBackAtRest) return;
+    if (!m_bCloseReserve || Input::IsPointerHeld()) return;
+    // Let go inside the content, the page does not spring back: a grab on its way back has taken the pull back.
+    if (m_fOffset >= kBackAtRest) m_bCloseReserve = false;
+    if (std::abs(m_fOffset) >= kBackAtRest) return;
     m_bCloseReserve = false;
     m_MainWindow->OnCloseWindow();
 }

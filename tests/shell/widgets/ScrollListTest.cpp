@@ -173,6 +173,23 @@ TEST_F(ScrollListTest, AGrabDuringTheSpringBackKeepsTheCloseThatThePullReserved)
     EXPECT_FALSE(m_hWindow->IsVisible());
 }
 
+TEST_F(ScrollListTest, AGrabThatScrollsIntoThePageTakesBackThePull) {
+    Open(500, R"(m_bPullToClose="true")");
+    DragAndRest({0, 150}, -300);
+    RunFrames(3);
+    Press({});
+    Slide({0, 300 - m_hList->Offset()}, 0.5f);
+    Lift();
+    RunSeconds(2);
+    ASSERT_FLOAT_EQ(m_hList->Offset(), 300);
+
+    // Back at the top a while later, the page stays open.
+    DragAndRest({0, -100}, -300);
+    RunSeconds(2);
+    EXPECT_EQ(m_hList->Offset(), 0);
+    EXPECT_TRUE(m_hWindow->IsVisible());
+}
+
 TEST_F(ScrollListTest, TheButtonToTheBottomShowsOnlyNearTheTop) {
     for (const auto& [height, shownAt40] : {std::pair{854, false}, {1000, true}}) {
         Screen::SetDeviceSize(480, height);
