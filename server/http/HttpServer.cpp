@@ -224,10 +224,14 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void Read() {
+        // Before the read begins: a request that comes at once may be read whole on another thread before this one
+        // goes on, and what has its request must never be counted among those still waiting, to be cut off.
+        {
+            const std::lock_guard lock(m_Listener.m_WaitingLock);
+            m_Waiting = m_Listener.m_Waiting.insert(m_Listener.m_Waiting.end(), weak_from_this());
+        }
         http::async_read(m_Stream, m_Buffer, m_Reader,
                          [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
-        const std::lock_guard lock(m_Listener.m_WaitingLock);
-        m_Waiting = m_Listener.m_Waiting.insert(m_Listener.m_Waiting.end(), weak_from_this());
     }
 
     /// Cuts off the connection that has waited longest for its request, if there is one, so that a newcomer past the
