@@ -255,6 +255,61 @@ TEST(SlowClientsTest, AFloodedHeadIsRefusedAtOnce) {
     EXPECT_LE(listener.LastRequest().m_strBody.size(), size_t(1) << 20);
 }
 
+// Long bodies on their way share a little memory beyond what each may keep of its own, which is more than any form of
+// the game's: once they have taken it, the next long one is told to come back, but a short form is still served, and
+// so is a long one once the others have gone.
+TEST(SlowClientsTest, LongBodiesOnTheirWayShareALittleMemory) {
+    constexpr size_t kLong = 320 << 10;
+    constexpr size_t kOwn = 64 << 10;
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nSharedBodyBytes = 4 * (kLong - kOwn)});
+    const auto post = [](size_t size) {
+        return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", size,
+                           std::string(size, '7'));
+    };
+    const auto answer = [&](size_t size) {
+        SlowClient client(listener.Port(), post(size), post(size).size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << size;
+        return client.Answer().substr(0, 12);
+    };
+    // All but their last byte, which is all that the server may have of them while they share all there is.
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int client = 0; client < 4; ++client) {
+        slow.push_back(std::make_unique<SlowClient>(listener.Port(), post(kLong), post(kLong).size() - 1));
+    }
+    std::this_thread::sleep_for(300ms);
+    bool refused = false;
+    for (const auto giveUp = Clock::now() + 2s; !refused && Clock::now() < giveUp;) {
+        refused = answer(kOwn + 1024) == "HTTP/1.1 503";
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(answer(kOwn), "HTTP/1.1 200");
+    for (const std::unique_ptr<SlowClient>& client : slow) {
+        client->Trickle();
+        EXPECT_TRUE(client->ReadToEnd(2s));
+        EXPECT_EQ(client->Answer().substr(0, 12), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(answer(kLong), "HTTP/1.1 200");
+    EXPECT_EQ(listener.LastRequest().m_strBody.size(), kLong);
+}
+
+// The game sends only GETs and POSTs, and another method is not taken for one.
+TEST(SlowClientsTest, AnUnknownMethodIsRefused) {
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s});
+    for (const char* method : {"FROB", "DELETE", "PUT", "OPTIONS"}) {
+        const std::string request = fmt::format("{} / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", method);
+        SlowClient client(listener.Port(), request, request.size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << method;
+        EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 405") << method;
+    }
+    for (const char* method : {"GET", "HEAD"}) {
+        const std::string request = fmt::format("{} / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", method);
+        SlowClient client(listener.Port(), request, request.size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << method;
+        EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << method;
+    }
+    EXPECT_EQ(listener.Answered(), 2);
+}
+
 // The deadline is for the request's arrival: an answer that takes longer is still sent.
 TEST(SlowClientsTest, AnAnswerMayTakeLongerThanTheDeadline) {
     const Listener listener(3 * kDeadline);
