@@ -14,7 +14,8 @@ struct HttpOptions {
     /// A request must have arrived whole by then, counted from the moment its connection is accepted. A sender that
     /// is slower, or stuck, is cut off. The answer, once it starts, has as long again to be taken in.
     std::chrono::milliseconds m_RequestDeadline = std::chrono::seconds(5);
-    /// Connections open at once, however far along each is. A newcomer past them is answered 503 at once.
+    /// Connections open at once, however far along each is. Past them, the one that has waited longest for its request
+    /// is cut off to make room; a newcomer that finds every one with its request in is answered 503 at once.
     int m_nMostConnections = 1024;
     /// What the bodies of all requests on their way may hold between them beyond the first 64 KiB of each, which is
     /// more than any of the game's forms, so that a thousand connections that each send a long body, however slowly,
