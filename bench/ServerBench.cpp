@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <thread>
 
@@ -183,9 +184,8 @@ BENCHMARK(ServerBesideSlowClients)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
-/// The same while the argument's count of others download the table bundle over and over (`downloads`). The goal for
-/// `p99_ms` is under 50.
-void ServerBesideBundleDownloads(benchmark::State& state) {
+/// A player's server check while the argument's count of others fetch `address` over and over (`downloads`).
+void TimeCheckBesideDownloads(benchmark::State& state, const char* address) {
     TestServer host;
     TestClient client(host.Url());
     client.SignIn(host.Prepare("veteran"));
@@ -193,12 +193,27 @@ void ServerBesideBundleDownloads(benchmark::State& state) {
     TimeCheckBeside(state, client, 50ms, static_cast<int>(state.range(0)), [&](const std::atomic<bool>& over) {
         const TestClient downloader(host.Url());
         while (!over) {
-            if (downloader.Get(kBundle).m_nStatus == 200) ++downloads;
+            if (downloader.Get(address).m_nStatus == 200) ++downloads;
         }
     });
     state.counters["downloads"] = downloads.load();
 }
+
+/// The same beside downloads of the table bundle. The goal for `p99_ms` is under 50.
+void ServerBesideBundleDownloads(benchmark::State& state) {
+    TimeCheckBesideDownloads(state, kBundle);
+}
 BENCHMARK(ServerBesideBundleDownloads)
+    ->Arg(kDownloaders)
+    ->Iterations(150)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+/// The same beside fetches of an event's banner, a picture read from the game's files.
+void ServerBesideBannerDownloads(benchmark::State& state) {
+    TimeCheckBesideDownloads(state, "banners/SUMMON?v=1");
+}
+BENCHMARK(ServerBesideBannerDownloads)
     ->Arg(kDownloaders)
     ->Iterations(150)
     ->UseRealTime()
@@ -241,11 +256,13 @@ int64_t PeakMebibytes(pid_t process) {
     return -1;
 }
 
-enum Abuse { kSilent = 1, kHeaderFloods = 2, kRanges = 4 };
+enum Abuse { kSilent = 1, kHeaderFloods = 2, kRanges = 4, kLongBodies = 8 };
 
-/// Sends lines of a head that never ends from `count` connections, as fast as the server takes them, until `end`.
-void FloodHeads(int port, int count, std::chrono::steady_clock::time_point end) {
-    constexpr std::string_view kStart = "GET / HTTP/1.1\r\n";
+/// From `count` connections, sends `start` and then `filler` over and over, a little to each in turn and no more than
+/// the server takes, until `most` bytes have followed `start` or until `end`.
+void Flood(int port, int count, std::string_view start, std::string_view filler, size_t most,
+           std::chrono::steady_clock::time_point end) {
+    constexpr size_t kAtATime = 16 << 10;
     std::vector<int> sockets;
     for (int flood = 0; flood < count; ++flood) {
         sockets.push_back(socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0));
@@ -254,16 +271,15 @@ void FloodHeads(int port, int count, std::chrono::steady_clock::time_point end) 
         address.sin_port = htons(static_cast<uint16_t>(port));
         address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
         connect(sockets.back(), reinterpret_cast<const sockaddr*>(&address), sizeof address);
-        send(sockets.back(), kStart.data(), kStart.size(), MSG_NOSIGNAL);
+        send(sockets.back(), start.data(), start.size(), MSG_NOSIGNAL);
     }
-    std::string lines;
-    while (lines.size() < (64 << 10)) lines += "a:b\r\n";
     std::vector<size_t> sent(sockets.size(), 0);
     while (std::chrono::steady_clock::now() < end) {
         for (size_t flood = 0; flood < sockets.size(); ++flood) {
-            const size_t at = sent[flood] % lines.size();
-            const ssize_t more =
-                send(sockets[flood], lines.data() + at, lines.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+            const size_t at = sent[flood] % filler.size();
+            const size_t size = std::min({filler.size() - at, kAtATime, most - sent[flood]});
+            if (size == 0) continue;
+            const ssize_t more = send(sockets[flood], filler.data() + at, size, MSG_NOSIGNAL | MSG_DONTWAIT);
             if (more > 0) sent[flood] += static_cast<size_t>(more);
         }
         std::this_thread::sleep_for(1ms);
@@ -271,10 +287,26 @@ void FloodHeads(int port, int count, std::chrono::steady_clock::time_point end) 
     for (const int socket : sockets) close(socket);
 }
 
+/// Lines of a head that never ends, as fast as the server takes them.
+void FloodHeads(int port, int count, std::chrono::steady_clock::time_point end) {
+    std::string lines;
+    while (lines.size() < (64 << 10)) lines += "a:b\r\n";
+    Flood(port, count, "GET / HTTP/1.1\r\n", lines, std::numeric_limits<size_t>::max(), end);
+}
+
+/// Crash reports of 1 MiB, the longest body the server keeps, all but their last byte, 16 KiB at a time.
+void SendLongBodies(int port, int count, std::chrono::steady_clock::time_point end) {
+    constexpr size_t kLong = 1 << 20;
+    const std::string head =
+        fmt::format("POST /protocol/?type=errorreporting HTTP/1.1\r\nHost: 127.0.0.1:{}\r\nContent-Length: {}\r\n\r\n",
+                    port, kLong);
+    Flood(port, count, head, std::string(64 << 10, '7'), kLong - 1, end);
+}
+
 /// The real server's peak memory (`peak_mib`) under the argument's abuse, for 4 s, and whether it still answers after
 /// (`stays_up`): 1000 connections that say nothing, 64 connections that send header lines without end as fast as the
-/// server takes them, 64 requests of the table bundle in 1200 ranges, read as fast as they come, or all of those at
-/// once. The goal for `peak_mib` is under 256.
+/// server takes them, 64 requests of the table bundle in 1200 ranges, read as fast as they come, all of those at
+/// once, or 1000 connections that each send a body of 1 MiB in pieces. The goal for `peak_mib` is under 256.
 void ServerMemory(benchmark::State& state) {
     const int abuse = static_cast<int>(state.range(0));
     for (auto _ : state) {
@@ -288,6 +320,7 @@ void ServerMemory(benchmark::State& state) {
             silent.push_back(std::make_unique<SlowClient>(port, ""));
         }
         std::thread floods([&] { FloodHeads(port, (abuse & kHeaderFloods) ? kDownloaders : 0, end); });
+        std::thread bodies([&] { SendLongBodies(port, (abuse & kLongBodies) ? kManyConnections : 0, end); });
         std::string ranges = "bytes=0-";
         for (int part = 1; part < 1200; ++part) ranges += ",0-";
         const std::string request =
@@ -301,6 +334,7 @@ void ServerMemory(benchmark::State& state) {
             std::this_thread::sleep_for(1ms);
         }
         floods.join();
+        bodies.join();
         state.counters["peak_mib"] = static_cast<double>(PeakMebibytes(server.ProcessId()));
         state.counters["stays_up"] = TestClient(server.Url()).Get("gateway.dev?page=daily").m_nStatus == 200;
     }
@@ -310,6 +344,7 @@ BENCHMARK(ServerMemory)
     ->Arg(kHeaderFloods)
     ->Arg(kRanges)
     ->Arg(kSilent | kHeaderFloods | kRanges)
+    ->Arg(kLongBodies)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

@@ -45,6 +45,9 @@ using std::chrono::milliseconds;
 
 constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 1 << 20;
+// The game's forms are a few KiB at most, but for a crash report that carries a reply it could not trust: each body is
+// let have this much of its own, and beyond it they share HttpOptions::m_nSharedBodyBytes.
+constexpr size_t kOwnBodyBytes = 64 << 10;
 // The game's own requests have a head of a few hundred bytes in fewer than ten fields. Every field that comes is
 // dropped but those few, yet each costs the parser a little.
 constexpr uint32_t kMaxHeadBytes = 8 << 10;
@@ -58,6 +61,7 @@ constexpr int kSendBuffer = 256 << 10;
 constexpr int kNetworkThreads = 4;
 
 constexpr int kBadRequest = 400;
+constexpr int kMethodNotAllowed = 405;
 constexpr int kHeadTooLarge = 431;
 constexpr int kInternalError = 500;
 constexpr int kServiceUnavailable = 503;
@@ -129,14 +133,28 @@ std::optional<std::string> Gzip(const std::string& bytes) {
 /// still read to its end, so that the sender gets to hear the refusal.
 class RequestReader final : public http::basic_parser<true> {
 public:
-    RequestReader() {
+    /// `shared` counts what all bodies hold beyond their own kOwnBodyBytes.
+    RequestReader(std::atomic<size_t>& shared, size_t most) : m_nShared(shared), m_nMostShared(most) {
         header_limit(kMaxHeadBytes);
         // Not boost::none: this version of the library compares a length against it as more than none.
         body_limit(std::numeric_limits<uint64_t>::max());
     }
+    ~RequestReader() override { GiveBack(); }
+    RequestReader(const RequestReader&) = delete;
+    RequestReader& operator=(const RequestReader&) = delete;
+
+    /// Whether the body was dropped for want of room among the others.
+    bool IsCrowdedOut() const { return m_bCrowdedOut; }
+    void DropBody() {
+        GiveBack();
+        std::string().swap(m_Request.m_strBody);
+    }
 
     WebRequest m_Request;
     bool m_bHead = false;
+    // The game sends only GETs and POSTs; any other method, such as one to change or remove what an address holds, is
+    // refused rather than taken for a GET.
+    bool m_bKnownMethod = false;
     bool m_bTakesGzip = false;
 
 private:
@@ -144,6 +162,7 @@ private:
                          beast::error_code&) override {
         m_Request.m_bPost = method == http::verb::post;
         m_bHead = method == http::verb::head;
+        m_bKnownMethod = m_Request.m_bPost || m_bHead || method == http::verb::get;
         const size_t mark = target.find('?');
         m_Request.m_strPath = ReadPath(std::string_view(target.data(), std::min(mark, target.size())));
         if (mark != beast::string_view::npos) m_Request.m_strQuery = std::string(target.substr(mark + 1));
@@ -162,11 +181,33 @@ private:
     void on_finish_impl(beast::error_code&) override {}
 
     size_t Keep(beast::string_view bytes) {
-        m_Request.m_bOversized |= m_Request.m_strBody.size() + bytes.size() > kMaxBodyBytes;
-        if (!m_Request.m_bOversized) m_Request.m_strBody.append(bytes.data(), bytes.size());
+        const size_t size = m_Request.m_strBody.size() + bytes.size();
+        m_Request.m_bOversized |= size > kMaxBodyBytes;
+        if (!m_Request.m_bOversized && !m_bCrowdedOut && Take(size)) {
+            m_Request.m_strBody.append(bytes.data(), bytes.size());
+        }
         return bytes.size();
     }
 
+    // Room for a body of `size` bytes in all.
+    bool Take(size_t size) {
+        const size_t wanted = size > kOwnBodyBytes ? size - kOwnBodyBytes : 0;
+        if (wanted <= m_nTaken) return true;
+        if (m_nShared.fetch_add(wanted - m_nTaken) + (wanted - m_nTaken) <= m_nMostShared) {
+            m_nTaken = wanted;
+            return true;
+        }
+        m_nShared -= wanted - m_nTaken;
+        m_bCrowdedOut = true;
+        DropBody();
+        return false;
+    }
+    void GiveBack() { m_nShared -= std::exchange(m_nTaken, 0); }
+
+    std::atomic<size_t>& m_nShared;
+    size_t m_nMostShared;
+    size_t m_nTaken = 0;
+    bool m_bCrowdedOut = false;
     int m_nFields = 0;
 };
 
@@ -179,8 +220,9 @@ struct HttpServer::Listener {
     void Accept();
     WebResponse Respond(const WebRequest& request) const;
 
-    // Declared first, so that it outlasts every connection that the members below may still hold.
+    // Declared first, so that they outlast every connection that the members below may still hold.
     std::atomic<int> m_nOpen = 0;
+    std::atomic<size_t> m_nSharedBodyBytes = 0;
     // Those still waiting for their request, the oldest first.
     std::mutex m_WaitingLock;
     std::list<std::weak_ptr<Connection>> m_Waiting;
@@ -224,10 +266,14 @@ public:
     Connection& operator=(const Connection&) = delete;
 
     void Read() {
+        // Before the read begins: a request that comes at once may be read whole on another thread before this one
+        // goes on, and what has its request must never be counted among those still waiting, to be cut off.
+        {
+            const std::lock_guard lock(m_Listener.m_WaitingLock);
+            m_Waiting = m_Listener.m_Waiting.insert(m_Listener.m_Waiting.end(), weak_from_this());
+        }
         http::async_read(m_Stream, m_Buffer, m_Reader,
                          [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
-        const std::lock_guard lock(m_Listener.m_WaitingLock);
-        m_Waiting = m_Listener.m_Waiting.insert(m_Listener.m_Waiting.end(), weak_from_this());
     }
 
     /// Cuts off the connection that has waited longest for its request, if there is one, so that a newcomer past the
@@ -266,6 +312,9 @@ private:
         if (isMalformed) return Refuse(kBadRequest, "Bad request\n");
         // Cut off at the deadline, or gone: nobody waits for an answer.
         if (error) return;
+        if (!m_Reader.m_bKnownMethod) return Refuse(kMethodNotAllowed, "Method not allowed\n");
+        if (m_Reader.IsCrowdedOut())
+            return Refuse(kServiceUnavailable, "Too many long requests at once; try again later\n");
 
         WebRequest& request = m_Reader.m_Request;
         request.m_strSiteUrl = UrlAt(m_Listener.m_nPort);
@@ -274,6 +323,8 @@ private:
         // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
         asio::post(m_Listener.m_Responders, [self = shared_from_this()] {
             self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
+            // Its room is for others, while this answer may take a while to be taken in.
+            self->m_Reader.DropBody();
             self->Pack();
             asio::post(self->m_Stream.get_executor(), [self] { self->Send(); });
         });
@@ -295,6 +346,7 @@ private:
         m_Response.keep_alive(false);
         m_Response.set(http::field::content_type, m_Answer.m_strContentType);
         if (m_bGzipped) m_Response.set(http::field::content_encoding, "gzip");
+        if (m_Answer.m_nStatus == kMethodNotAllowed) m_Response.set(http::field::allow, "GET, HEAD, POST");
         m_Response.content_length(body.size());
         if (!m_Reader.m_bHead) m_Response.body() = {body.data(), body.size()};
         // The answer's time starts with its first byte, however long it took to work out.
@@ -337,7 +389,7 @@ private:
     beast::tcp_stream m_Stream;
     bool m_bCounted;
     beast::flat_buffer m_Buffer{2 * kMaxHeadBytes};
-    RequestReader m_Reader;
+    RequestReader m_Reader{m_Listener.m_nSharedBodyBytes, m_Listener.m_Options.m_nSharedBodyBytes};
     WebResponse m_Answer;
     bool m_bGzipped = false;
     http::response<http::span_body<const char>> m_Response;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,8 +14,14 @@ struct HttpOptions {
     /// A request must have arrived whole by then, counted from the moment its connection is accepted. A sender that
     /// is slower, or stuck, is cut off. The answer, once it starts, has as long again to be taken in.
     std::chrono::milliseconds m_RequestDeadline = std::chrono::seconds(5);
-    /// Connections open at once, however far along each is. A newcomer past them is answered 503 at once.
+    /// Connections open at once, however far along each is. Past them, the one that has waited longest for its request
+    /// is cut off to make room; a newcomer that finds every one with its request in is answered 503 at once.
     int m_nMostConnections = 1024;
+    /// What the bodies of all requests on their way may hold between them beyond the first 64 KiB of each, which is
+    /// more than any of the game's forms, so that a thousand connections that each send a long body, however slowly,
+    /// take no more than that besides. A request whose body finds it spent is answered 503, and its sender tries
+    /// again.
+    size_t m_nSharedBodyBytes = 96 << 20;
 };
 
 /// Listens on the loopback address for as long as it lives. A few threads of its own read and write every connection,

@@ -20,7 +20,7 @@ std::optional<std::string> ReadPicture(const std::string& name) {
     return std::nullopt;
 }
 
-WebResponse SendBanner(World&, const Form& query) {
+WebResponse SendBanner(const Form& query) {
     const auto picture = ReadPicture("Banner_" + query.Get("file").Str());
     if (!picture) return WebResponse::NotFound();
     return {.m_strContentType = "image/png", .m_strBody = *picture};

@@ -5,7 +5,7 @@
 namespace server {
 namespace {
 
-WebResponse DrawTerms(World&, const Form&) {
+WebResponse DrawTerms(const Form&) {
     return HtmlPage("Terms of use", R"(
 <p>Rollcall is free to play. It runs on your own computer, and so does the server that keeps your progress.</p>
 <p>Moonstones, coins, heroes and items exist only in the game and are worth nothing outside it. The store is
@@ -14,7 +14,7 @@ make-believe: it shows prices, but never takes money.</p>
 <p>The game comes as it is, with no warranty.</p>)");
 }
 
-WebResponse DrawPrivacy(World&, const Form&) {
+WebResponse DrawPrivacy(const Form&) {
     return HtmlPage("Privacy", R"(
 <p>The server listens on this computer only and sends nothing to anyone.</p>
 <h2>What it keeps</h2>
@@ -24,7 +24,7 @@ you write to your clan. If the game runs into an error, a report goes to the ser
 <p>All of it is in one database file in the game's data folder. Delete that folder and it is gone.</p>)");
 }
 
-WebResponse DrawSupport(World&, const Form&) {
+WebResponse DrawSupport(const Form&) {
     return HtmlPage("Help", R"(
 <h2>Where is my progress kept?</h2>
 <p>In the game's data folder. To back it up or move it, close the game and copy the whole folder.</p>
@@ -36,13 +36,13 @@ WebResponse DrawSupport(World&, const Form&) {
 <p>An account plays in one window at a time. Sign in again to carry on in this one.</p>)");
 }
 
-WebResponse DrawUpdateHelp(World&, const Form&) {
+WebResponse DrawUpdateHelp(const Form&) {
     return HtmlPage("Updating", R"(
 <p>Close the game, fetch the newer version into the same folder, and run <code>./play</code> again.</p>
 <p>Your progress is kept in the data folder, which an update leaves alone.</p>)");
 }
 
-WebResponse DrawCommunity(World&, const Form&) {
+WebResponse DrawCommunity(const Form&) {
     return HtmlPage("Community", R"(
 <p>Rollcall has no forum: its company is inside the game. From level 25 you can join a clan, chat, swap hero stones
 and go to war together.</p>
@@ -50,13 +50,13 @@ and go to war together.</p>
 <a href="/gateway.dev?page=code">coupon codes</a>.</p>)");
 }
 
-WebResponse DrawPromotion(World&, const Form&) {
+WebResponse DrawPromotion(const Form&) {
     return HtmlPage("Call the roll", R"(
 <p>Gather heroes, open three doors each turn, and win back every name that Lord Hush tore from the Great Roll.</p>
 <p>You have the full game already: start it with <code>./play</code>.</p>)");
 }
 
-WebResponse DrawSurvey(World&, const Form&) {
+WebResponse DrawSurvey(const Form&) {
     return HtmlPage("Survey", "<p>No survey is running on this server. Thank you for wanting to help!</p>");
 }
 

@@ -27,6 +27,10 @@ Page::Page(std::string path, std::string name, Drawer drawer) : m_Drawer(drawer)
     Pages().emplace(std::pair(std::move(path), std::move(name)), this);
 }
 
+Page::Page(std::string path, std::string name, PlainDrawer drawer) : m_PlainDrawer(drawer) {
+    Pages().emplace(std::pair(std::move(path), std::move(name)), this);
+}
+
 const Page* Page::Find(const std::string& path, const std::string& name) {
     return Lookup(Pages(), {path, name});
 }

@@ -57,28 +57,37 @@ TEST_F(SiteTest, TheTableBundleIsSentWholeWhateverRangeIsAskedFor) {
     }
 }
 
-// The bundle needs nothing of the game's state, so a download goes on while a request holds the game's turn.
-TEST_F(SiteTest, TheTableBundleIsSentWhileTheGameIsBusy) {
-    std::atomic<bool> busy = false;
-    std::atomic<bool> sent = false;
-    bool sentWhileBusy = false;
-    std::thread game([&] {
-        m_Server.Run([&](server::World&) {
-            busy = true;
-            for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
-                 !sent && std::chrono::steady_clock::now() < giveUp;) {
-                std::this_thread::sleep_for(10ms);
-            }
-            sentWhileBusy = sent;
+// The bundle, the banners and the plain pages need nothing of the game's state, so each is sent while a request holds
+// the game's turn.
+TEST_F(SiteTest, WhatNeedsNoGameIsSentWhileTheGameIsBusy) {
+    const std::pair<std::string, std::string> addresses[] = {
+        {"assetbundle/Android/textasset?v=127", "Rowan"},
+        {"banners/SUMMON?v=1", "PNG"},
+        {"term_kestrane.dev?page=term_en", "Terms"},
+    };
+    for (const auto& [address, content] : addresses) {
+        std::atomic<bool> busy = false;
+        std::atomic<bool> sent = false;
+        bool sentWhileBusy = false;
+        std::thread game([&] {
+            m_Server.Run([&](server::World&) {
+                busy = true;
+                for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
+                     !sent && std::chrono::steady_clock::now() < giveUp;) {
+                    std::this_thread::sleep_for(10ms);
+                }
+                sentWhileBusy = sent;
+            });
         });
-    });
-    while (!busy) std::this_thread::yield();
-    const TestClient::Answer download = m_Client.Get("assetbundle/Android/textasset?v=127");
-    sent = true;
-    game.join();
-    EXPECT_TRUE(sentWhileBusy);
-    EXPECT_THAT(download.m_strBody, HasSubstr("Rowan"));
-    EXPECT_EQ(m_Client.Get("assetbundle/IOS/textasset?v=127").m_strBody, download.m_strBody);
+        while (!busy) std::this_thread::yield();
+        const TestClient::Answer answer = m_Client.Get(address);
+        sent = true;
+        game.join();
+        EXPECT_TRUE(sentWhileBusy) << address;
+        EXPECT_THAT(answer.m_strBody, HasSubstr(content)) << address;
+    }
+    EXPECT_EQ(m_Client.Get("assetbundle/IOS/textasset?v=127").m_strBody,
+              m_Client.Get("assetbundle/Android/textasset?v=127").m_strBody);
 }
 
 TEST(HttpServerTest, APortInUseIsRefused) {

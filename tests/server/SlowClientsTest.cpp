@@ -3,6 +3,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -26,7 +27,7 @@ constexpr auto kGivingUp = 3s;
 const std::string kHead = "POST /protocol/?type=config HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: 40\r\n\r\n";
 const std::string kPost = kHead + std::string(40, '7');
 
-/// Answers `answer` to anything after `delay`, and counts what it answers.
+/// Answers `answer` to anything after `delay`, and counts what it answers. While held, it answers nothing until let go.
 class Listener {
 public:
     explicit Listener(std::chrono::milliseconds delay = 0ms, std::string answer = "ok",
@@ -36,8 +37,9 @@ public:
               [this, delay, answer](const WebRequest& request) {
                   ++m_nAnswered;
                   {
-                      const std::lock_guard lock(m_Lock);
+                      std::unique_lock lock(m_Lock);
                       m_LastRequest = request;
+                      m_LetGo.wait(lock, [this] { return !m_bHeld; });
                   }
                   std::this_thread::sleep_for(delay);
                   return WebResponse{.m_nStatus = 200, .m_strBody = answer};
@@ -46,6 +48,25 @@ public:
 
     int Port() const { return m_Server.Port(); }
     int Answered() const { return m_nAnswered; }
+    void Hold() {
+        const std::lock_guard lock(m_Lock);
+        m_bHeld = true;
+    }
+    void LetGo() {
+        {
+            const std::lock_guard lock(m_Lock);
+            m_bHeld = false;
+        }
+        m_LetGo.notify_all();
+    }
+    /// Waits until `count` requests have come in whole, for at most `patience`.
+    bool AwaitRequests(int count, std::chrono::milliseconds patience = 5s) const {
+        for (const auto giveUp = Clock::now() + patience; m_nAnswered < count;) {
+            if (Clock::now() > giveUp) return false;
+            std::this_thread::sleep_for(5ms);
+        }
+        return true;
+    }
     WebRequest LastRequest() const {
         const std::lock_guard lock(m_Lock);
         return m_LastRequest;
@@ -65,6 +86,8 @@ public:
 private:
     std::atomic<int> m_nAnswered = 0;
     mutable std::mutex m_Lock;
+    std::condition_variable m_LetGo;
+    bool m_bHeld = false;
     WebRequest m_LastRequest;
     HttpServer m_Server;
 };
@@ -160,20 +183,32 @@ TEST(SlowClientsTest, PastTheMostConnectionsTheOldestSilentOneMakesRoom) {
     EXPECT_EQ(listener.Answered(), 1);
 }
 
+// Its requests are held until the newcomer has heard, however slowly they come in. There are never fewer than four
+// threads to answer with.
 TEST(SlowClientsTest, PastTheMostConnectionsAwaitingAnswersANewcomerIsToldToComeBack) {
-    const Listener listener(1s, "ok", {.m_RequestDeadline = 5s, .m_nMostConnections = 8});
+    constexpr int kMost = 4;
+    Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nMostConnections = kMost});
+    listener.Hold();
     std::vector<std::unique_ptr<SlowClient>> waiting;
-    for (int client = 0; client < 8; ++client) {
+    for (int client = 0; client < kMost; ++client) {
         waiting.push_back(std::make_unique<SlowClient>(listener.Port(), kPost, kPost.size()));
     }
-    std::this_thread::sleep_for(200ms);
+    ASSERT_TRUE(listener.AwaitRequests(kMost));
     SlowClient newcomer(listener.Port(), kPost, kPost.size());
-    EXPECT_TRUE(newcomer.ReadToEnd(500ms));
+    EXPECT_TRUE(newcomer.ReadToEnd(2s));
     EXPECT_EQ(newcomer.Answer().substr(0, 12), "HTTP/1.1 503");
+    listener.LetGo();
     for (const std::unique_ptr<SlowClient>& client : waiting) EXPECT_TRUE(client->ReadToEnd(2s));
-    std::this_thread::sleep_for(200ms);
-    EXPECT_LT(listener.TimeAnswer(2s), 2s);
-    EXPECT_EQ(listener.Answered(), 9);
+    // The last of them may still be on its way out when its client has heard the end.
+    bool served = false;
+    for (const auto giveUp = Clock::now() + 2s; !served && Clock::now() < giveUp;) {
+        httplib::Client client("127.0.0.1", listener.Port());
+        const httplib::Result result = client.Get("/");
+        served = result && result->status == 200;
+        if (!served) std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(served);
+    EXPECT_EQ(listener.Answered(), kMost + 1);
 }
 
 // A client that sends its request and goes without reading its answer resets the connection, and its place is free
@@ -218,6 +253,61 @@ TEST(SlowClientsTest, AFloodedHeadIsRefusedAtOnce) {
     EXPECT_EQ(listener.Answered(), 2);
     EXPECT_TRUE(listener.LastRequest().m_bOversized);
     EXPECT_LE(listener.LastRequest().m_strBody.size(), size_t(1) << 20);
+}
+
+// Long bodies on their way share a little memory beyond what each may keep of its own, which is more than any form of
+// the game's: once they have taken it, the next long one is told to come back, but a short form is still served, and
+// so is a long one once the others have gone.
+TEST(SlowClientsTest, LongBodiesOnTheirWayShareALittleMemory) {
+    constexpr size_t kLong = 320 << 10;
+    constexpr size_t kOwn = 64 << 10;
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nSharedBodyBytes = 4 * (kLong - kOwn)});
+    const auto post = [](size_t size) {
+        return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", size,
+                           std::string(size, '7'));
+    };
+    const auto answer = [&](size_t size) {
+        SlowClient client(listener.Port(), post(size), post(size).size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << size;
+        return client.Answer().substr(0, 12);
+    };
+    // All but their last byte, which is all that the server may have of them while they share all there is.
+    std::vector<std::unique_ptr<SlowClient>> slow;
+    for (int client = 0; client < 4; ++client) {
+        slow.push_back(std::make_unique<SlowClient>(listener.Port(), post(kLong), post(kLong).size() - 1));
+    }
+    std::this_thread::sleep_for(300ms);
+    bool refused = false;
+    for (const auto giveUp = Clock::now() + 2s; !refused && Clock::now() < giveUp;) {
+        refused = answer(kOwn + 1024) == "HTTP/1.1 503";
+    }
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(answer(kOwn), "HTTP/1.1 200");
+    for (const std::unique_ptr<SlowClient>& client : slow) {
+        client->Trickle();
+        EXPECT_TRUE(client->ReadToEnd(2s));
+        EXPECT_EQ(client->Answer().substr(0, 12), "HTTP/1.1 200");
+    }
+    EXPECT_EQ(answer(kLong), "HTTP/1.1 200");
+    EXPECT_EQ(listener.LastRequest().m_strBody.size(), kLong);
+}
+
+// The game sends only GETs and POSTs, and another method is not taken for one.
+TEST(SlowClientsTest, AnUnknownMethodIsRefused) {
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s});
+    for (const char* method : {"FROB", "DELETE", "PUT", "OPTIONS"}) {
+        const std::string request = fmt::format("{} / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", method);
+        SlowClient client(listener.Port(), request, request.size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << method;
+        EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 405") << method;
+    }
+    for (const char* method : {"GET", "HEAD"}) {
+        const std::string request = fmt::format("{} / HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", method);
+        SlowClient client(listener.Port(), request, request.size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << method;
+        EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << method;
+    }
+    EXPECT_EQ(listener.Answered(), 2);
 }
 
 // The deadline is for the request's arrival: an answer that takes longer is still sent.
