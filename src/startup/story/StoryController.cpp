@@ -94,6 +94,13 @@ void StoryController::GoOn() {
     OnAct();
 }
 
+void StoryController::SkipSpotlight() {
+    if (!HasIndex(m_hStorySet, m_nCurrentStoryIdx)) return;
+    if (Util::ToInt(m_hStorySet[m_nCurrentStoryIdx]->so_act_type, -1) == static_cast<int>(Act::Spotlight)) {
+        ++m_nCurrentStoryIdx;
+    }
+}
+
 void StoryController::EndStory() {
     m_nCurrentStoryIdx = 0;
     m_bStoryIng = false;

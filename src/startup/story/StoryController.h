@@ -52,6 +52,8 @@ private:
     void StartAct(const Shared<StoryCode>& hStory);
     void CompleteAction();
     void GoOn();
+    /// Passes over the next row when it points at a button, for a player who has pressed it already.
+    void SkipSpotlight();
     void EndStory();
     void ReturnToLobby();
     void ReceiveTutorialRewardInfo(int nRewardCode, const std::string& strTitle);

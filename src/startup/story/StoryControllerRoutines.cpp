@@ -53,9 +53,17 @@ bool IsTurnReady() {
     return IsCreatureIdle() && CanOpen();
 }
 
+bool IsChestOpened() {
+    return Battle().m_TobbleBox->HasSentResult();
+}
+
 bool IsAtChest() {
     const Ref<EndPoint> chest = Battle().GetEndPoint();
-    return IsTurnReady() && chest && chest->IsActiveSelf();
+    return IsTurnReady() && !IsChestOpened() && chest && chest->IsActiveSelf();
+}
+
+bool IsAtOrPastChest() {
+    return IsAtChest() || IsChestOpened();
 }
 
 bool IsAtDragonWave() {
@@ -140,8 +148,11 @@ Routine StoryController::Routine_3() {
 // The player fights on to the chest.
 Routine StoryController::Routine_4() {
     co_await Seconds(0.5f + kOften);
-    co_await WaitInBattle(kOften, IsAtChest);
+    co_await WaitInBattle(kOften, IsAtOrPastChest);
     StopAutoPlay();
+    // A player who opened the chest unasked would be shown Open after its rewards had put the respin button there,
+    // with Go, the only way on, shut out.
+    if (IsInBattle() && IsChestOpened()) SkipSpotlight();
     FinishRoutine("routine4 complete!");
 }
 

@@ -69,6 +69,8 @@ public:
     void ShowGuideButton(bool show);
 
     void ClearSendState() { m_bSendResult = false; }
+    /// The victory has been reported: its rewards are on their way or showing. Open stays enabled until they arrive.
+    bool HasSentResult() const { return m_bSendResult; }
     void SetClanwarData(const Shared<Reply<CClanWarResultInfoResultData>>& reply) { m_hClanWarResultData = reply; }
 
     void Bind(Binder& layout) override;
