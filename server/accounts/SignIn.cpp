@@ -82,18 +82,25 @@ std::optional<int64_t> Verify(World& world, const Claim& claim) {
     const SignInLimits& limits = world.Config().m_SignIn;
     Throttle& throttle = world.SignInThrottle();
     const auto guessers = Guessers(world, claim);
-    int64_t wait = 0;
-    for (const auto& [guesser, freeTries] : guessers) {
-        wait = std::max(wait, throttle.WaitForPassword(guesser, freeTries, world.Now(), limits));
-    }
+    const auto& [account, freeTries] = guessers[0];
+    const auto& [address, freeTriesHere] = guessers[1];
+    const int64_t accountWait = throttle.WaitForPassword(account, freeTries, world.Now(), limits);
+    // Were the account's wait to hold for all, a guesser who tried again whenever it ran out would keep the owner out
+    // for good.
+    const bool familiar = throttle.IsFamiliar(account, world.ClientAddress());
+    const int64_t wait =
+        std::max(familiar ? 0 : accountWait, throttle.WaitForPassword(address, freeTriesHere, world.Now(), limits));
     if (wait > 0) throw Refusal(kTooManyTries, {wait});
 
     if (!world.Keys().Matches(claim.m_strSecret, credential->m_strPasswordHash)) {
-        for (const auto& [guesser, freeTries] : guessers) throttle.CountWrongPassword(guesser, world.Now(), limits);
+        for (const auto& [guesser, unused] : guessers) throttle.CountWrongPassword(guesser, world.Now(), limits);
+        throttle.CountWrongPasswordFrom(account, world.ClientAddress());
         throw Refusal(kLoginRefused);
     }
-    // The address keeps its count: one's own account must not buy its guesses back.
-    throttle.ForgetWrongPasswords(guessers[0].first);
+    // The address keeps its count: one's own account must not buy its guesses back. Nor does the owner's sign-in
+    // give back a guesser's free tries.
+    if (accountWait == 0) throttle.ForgetWrongPasswords(account);
+    throttle.CountSignIn(account, world.ClientAddress());
     return credential->m_nMember;
 }
 

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "server/frame/Configuration.h"
 
@@ -16,6 +17,12 @@ public:
     int64_t WaitForPassword(const std::string& key, int freeTries, int64_t now, const SignInLimits& limits) const;
     void CountWrongPassword(const std::string& key, int64_t now, const SignInLimits& limits);
     void ForgetWrongPasswords(const std::string& key);
+
+    /// Whether the address has signed in to the account since its last wrong password there. Others' guesses do not
+    /// keep such an address out of the account.
+    bool IsFamiliar(const std::string& account, const std::string& address) const;
+    void CountSignIn(const std::string& account, const std::string& address);
+    void CountWrongPasswordFrom(const std::string& account, const std::string& address);
 
     /// Seconds until the address may make another account; 0 when it may now.
     int64_t WaitForAccount(const std::string& address, int64_t now, const SignInLimits& limits) const;
@@ -33,6 +40,8 @@ private:
 
     std::unordered_map<std::string, WrongPasswords> m_WrongPasswords;
     std::unordered_map<std::string, Accounts> m_Accounts;
+    /// The latest few addresses of each account, newest last.
+    std::unordered_map<std::string, std::vector<std::string>> m_Familiar;
     size_t m_nSweepPasswordsAt = 0;
     size_t m_nSweepAccountsAt = 0;
 };

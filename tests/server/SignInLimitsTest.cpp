@@ -66,6 +66,21 @@ TEST_F(SignInLimitsTest, EachWrongPasswordPastTheFreeOnesWaitsLonger) {
     EXPECT_EQ(SignIn("127.0.0.3", m_Account, m_Account.m_strPassword), kTooManyTries);
 }
 
+// A guesser who tries again whenever the wait runs out would keep the owner out for good; where the owner has signed in
+// before, the account's wait does not hold, until a wrong password comes from there too.
+TEST_F(SignInLimitsTest, GuessesElsewhereKeepNoOwnerOutWhereTheyHaveSignedIn) {
+    const std::string owner = "127.0.0.3";
+    EXPECT_EQ(SignIn(owner, m_Account, m_Account.m_strPassword), "");
+    for (int wrong = 0; wrong <= m_Limits.m_nFreeTriesPerAccount; ++wrong) SignIn("127.0.0.2", m_Account, "guess");
+    EXPECT_EQ(SignIn("127.0.0.2", m_Account, "guess"), kTooManyTries);
+    EXPECT_EQ(SignIn("127.0.0.8", m_Account, m_Account.m_strPassword), kTooManyTries);
+    EXPECT_EQ(SignIn(owner, m_Account, m_Account.m_strPassword), "");
+    // Nor does the owner's sign-in give the guesser its free tries back.
+    EXPECT_EQ(SignIn("127.0.0.2", m_Account, "guess"), kTooManyTries);
+    EXPECT_EQ(SignIn(owner, m_Account, "typo"), kLoginRefused);
+    EXPECT_EQ(SignIn(owner, m_Account, m_Account.m_strPassword), kTooManyTries);
+}
+
 // An address that tries a few passwords at each of many accounts waits too, while others sign in from elsewhere.
 TEST_F(SignInLimitsTest, AnAddressThatGuessesAtManyAccountsWaits) {
     const std::string guesser = "127.0.0.4";
