@@ -66,12 +66,20 @@ void AddCredential(World& world, int64_t member, const std::string& provider, co
                                    {member, world.Keys().Hash(secret, world.Config().m_nPasswordRounds)});
 }
 
+std::string ThrottledAccount(const std::string& provider, const std::string& account) {
+    return fmt::format("account {}:{}", provider, account);
+}
+
 /// Whom a wrong secret is counted against, each with the wrong ones it has free: the account, and the address.
 std::array<std::pair<std::string, int>, 2> Guessers(World& world, const Claim& claim) {
     const SignInLimits& limits = world.Config().m_SignIn;
-    return {
-        {{fmt::format("account {}:{}", claim.m_Provider.m_strName, claim.m_strAccount), limits.m_nFreeTriesPerAccount},
-         {"address " + world.ClientAddress(), limits.m_nFreeTriesPerAddress}}};
+    return {{{ThrottledAccount(claim.m_Provider.m_strName, claim.m_strAccount), limits.m_nFreeTriesPerAccount},
+             {"address " + world.ClientAddress(), limits.m_nFreeTriesPerAddress}}};
+}
+
+/// An account made from the client's address may sign in from there as if it had before.
+void MadeHere(World& world, const std::string& provider, const std::string& account) {
+    world.SignInThrottle().CountSignIn(ThrottledAccount(provider, account), world.ClientAddress());
 }
 
 /// The member whom the claim proves; nothing when its account is new here. Refuses a wrong secret, and while the
@@ -86,10 +94,11 @@ std::optional<int64_t> Verify(World& world, const Claim& claim) {
     const auto& [address, freeTriesHere] = guessers[1];
     const int64_t accountWait = throttle.WaitForPassword(account, freeTries, world.Now(), limits);
     // Were the account's wait to hold for all, a guesser who tried again whenever it ran out would keep the owner out
-    // for good.
+    // for good. Nor does the address's wait, which is for guessing at others' accounts, keep out an owner who has
+    // signed in from here before, as every player on one machine shares its address.
     const bool familiar = throttle.IsFamiliar(account, world.ClientAddress());
     const int64_t wait =
-        std::max(familiar ? 0 : accountWait, throttle.WaitForPassword(address, freeTriesHere, world.Now(), limits));
+        familiar ? 0 : std::max(accountWait, throttle.WaitForPassword(address, freeTriesHere, world.Now(), limits));
     if (wait > 0) throw Refusal(kTooManyTries, {wait});
 
     if (!world.Keys().Matches(claim.m_strSecret, credential->m_strPasswordHash)) {
@@ -123,6 +132,7 @@ int64_t FindOrCreateMember(World& world, const Claim& claim, const std::string& 
     const int64_t member = CreatePlayer(world, name).Serial();
     AddCredential(world, member, claim.m_Provider.m_strName, claim.m_strAccount, claim.m_strSecret);
     CountAccount(world);
+    MadeHere(world, claim.m_Provider.m_strName, claim.m_strAccount);
     return member;
 }
 
@@ -181,6 +191,7 @@ CRegisterInfoResultData Register(World& world, const CRegisterInfo& request) {
         AddCredential(world, player.Serial(), kOwnProvider, id, request.m_strPassword);
     }
     CountAccount(world);
+    MadeHere(world, kOwnProvider, signInId);
     return {.RESULT = "OK", .mb_id = signInId};
 }
 

@@ -97,6 +97,22 @@ TEST_F(SignInLimitsTest, AnAddressThatGuessesAtManyAccountsWaits) {
     EXPECT_EQ(SignIn(guesser, m_Account, m_Account.m_strPassword), "");
 }
 
+// Every player on one machine shares its address, so its wait must not keep out those who have signed in from there
+// before, nor a guest made there a moment ago.
+TEST_F(SignInLimitsTest, AnAddressThatWaitsStillLetsInTheAccountsAtHomeThere) {
+    const std::string home = "127.0.0.9";
+    EXPECT_EQ(SignIn(home, m_Account, m_Account.m_strPassword), "");
+    for (int wrong = 0; wrong < m_Limits.m_nFreeTriesPerAddress; ++wrong) {
+        SignIn(home, m_Server.Prepare("beginner"), "guess");
+    }
+    EXPECT_EQ(SignIn(home, m_Server.Prepare("beginner"), "guess"), kTooManyTries);
+
+    EXPECT_EQ(SignIn(home, m_Account, m_Account.m_strPassword), "");
+    const auto made =
+        TestClient(m_Server.Url(), home).Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}});
+    EXPECT_EQ(SignIn(home, {.m_strId = made.mb_id.Str(), .m_strPassword = "pw"}, "pw"), "");
+}
+
 // Registering and a platform's first sign-in both make an account, and both count.
 TEST_F(SignInLimitsTest, AnAddressMakesSoManyAccountsAnHour) {
     TestClient farm(m_Server.Url(), "127.0.0.6");
