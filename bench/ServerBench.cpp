@@ -199,25 +199,22 @@ void TimeCheckBesideDownloads(benchmark::State& state, const char* address) {
     state.counters["downloads"] = downloads.load();
 }
 
+/// How both kinds of download are timed: beside 64 downloaders, over 150 checks.
+void AsDownloads(benchmark::internal::Benchmark* timing) {
+    timing->Arg(kDownloaders)->Iterations(150)->UseRealTime()->Unit(benchmark::kMillisecond);
+}
+
 /// The same beside downloads of the table bundle. The goal for `p99_ms` is under 50.
 void ServerBesideBundleDownloads(benchmark::State& state) {
     TimeCheckBesideDownloads(state, kBundle);
 }
-BENCHMARK(ServerBesideBundleDownloads)
-    ->Arg(kDownloaders)
-    ->Iterations(150)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerBesideBundleDownloads)->Apply(AsDownloads);
 
 /// The same beside fetches of an event's banner, a picture read from the game's files.
 void ServerBesideBannerDownloads(benchmark::State& state) {
     TimeCheckBesideDownloads(state, "banners/SUMMON?v=1");
 }
-BENCHMARK(ServerBesideBannerDownloads)
-    ->Arg(kDownloaders)
-    ->Iterations(150)
-    ->UseRealTime()
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(ServerBesideBannerDownloads)->Apply(AsDownloads);
 
 /// A player's server check while the argument's count of others guess at another account's password as fast as the
 /// server answers (`guesses`), with the game's own count of rounds.

@@ -58,20 +58,34 @@ Routine GameDataLabel::UpdateProcess() {
     }
 }
 
+const Text* GameDataLabel::NumberOf(eGameDataType type, const CPlayerInfoResultData_PlayerInfo& player) {
+    switch (type) {
+        case eGameDataType::CASH: return &player.pl_cash;
+        case eGameDataType::COIN: return &player.pl_coin;
+        case eGameDataType::STRENGTH: return &player.pl_strength;
+        case eGameDataType::STONE: return &player.pl_stone;
+        case eGameDataType::LEVELUP_STONE: return &player.pl_levelup_stone;
+        case eGameDataType::LEVEL:
+        case eGameDataType::STRENGTH_TIME:
+        case eGameDataType::NONE: return nullptr;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> GameDataLabel::Reading(eGameDataType type, const CPlayerInfoResultData_PlayerInfo& player) {
+    if (type == eGameDataType::LEVEL) return "Lv." + player.pl_level.Str();
+    const Text* number = NumberOf(type, player);
+    if (!number || number->IsNull()) return std::nullopt;
+    return Util::ToUnit(Util::ToLong(*number, -1));
+}
+
 void GameDataLabel::UpdateLabel() {
     SessionData& session = SessionData::Instance();
     const auto& player = session.PLAYER_INFO;
     if (!player) return;
-    switch (m_GameDataType) {
-        case eGameDataType::CASH: return SetNumber(player->pl_cash);
-        case eGameDataType::COIN: return SetNumber(player->pl_coin);
-        case eGameDataType::STRENGTH: return SetNumber(player->pl_strength);
-        case eGameDataType::STONE: return SetNumber(player->pl_stone);
-        case eGameDataType::LEVELUP_STONE: return SetNumber(player->pl_levelup_stone);
-        case eGameDataType::STRENGTH_TIME: return m_hLabel->SetText(session.GetStrengthDateTime());
-        case eGameDataType::LEVEL: return m_hLabel->SetText("Lv." + player->pl_level.Str());
-        case eGameDataType::NONE: return;
-    }
+    if (const Text* number = NumberOf(m_GameDataType, *player)) return SetNumber(*number);
+    if (m_GameDataType == eGameDataType::STRENGTH_TIME) return m_hLabel->SetText(session.GetStrengthDateTime());
+    if (const std::optional<std::string> reading = Reading(m_GameDataType, *player)) m_hLabel->SetText(*reading);
 }
 
 void GameDataLabel::SetNumber(const Text& text) {

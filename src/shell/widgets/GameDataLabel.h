@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
+#include <string>
 
 #include "engine/core/Color.h"
 #include "engine/core/Text.h"
 #include "engine/scene/Component.h"
 
 class Label;
+struct CPlayerInfoResultData_PlayerInfo;
 
 enum class eGameDataType { NONE, CASH, COIN, STRENGTH, STRENGTH_TIME, LEVEL, STONE, LEVELUP_STONE };
 
@@ -16,6 +19,8 @@ public:
     void Bind(Binder& layout) override;
     /// A change is being counted out.
     bool IsUpdating() const { return m_bUpdating; }
+    /// What a label of that type reads once it has caught up with the record; nothing for one that follows the clock.
+    static std::optional<std::string> Reading(eGameDataType type, const CPlayerInfoResultData_PlayerInfo& player);
 
     eGameDataType m_GameDataType = eGameDataType::NONE;
 
@@ -23,6 +28,8 @@ private:
     void Awake() override;
     void OnEnable() override;
 
+    /// The field of the record that a counted type follows; none for the level and the clock.
+    static const Text* NumberOf(eGameDataType type, const CPlayerInfoResultData_PlayerInfo& player);
     void UpdateLabel();
     void SetNumber(const Text& text);
     void SetNumber_Direct(int64_t value);

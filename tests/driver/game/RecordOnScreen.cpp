@@ -6,7 +6,6 @@
 
 #include "battle/flow/creature/TobbleSkillButton.h"
 #include "data/SessionData.h"
-#include "data/Util.h"
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -88,32 +87,12 @@ std::optional<std::string> BarDisagreement(const Bar& bar, const std::optional<F
 
 constexpr const char* kCounterNames[] = {"", "moonstone", "coin", "stamina", "", "level", "stone", "level-up stone"};
 
-/// What the counter reads when it has caught up with the record; nothing for one that follows the clock.
-std::optional<std::string> RecordOf(eGameDataType type) {
-    const SessionData& session = SessionData::Instance();
-    const auto& player = session.PLAYER_INFO;
-    if (!session.m_bIsLogin || !player) return std::nullopt;
-    const auto number = [](const Text& text) -> std::optional<std::string> {
-        if (text.IsNull()) return std::nullopt;
-        return Util::ToUnit(Util::ToLong(text, -1));
-    };
-    switch (type) {
-        case eGameDataType::CASH: return number(player->pl_cash);
-        case eGameDataType::COIN: return number(player->pl_coin);
-        case eGameDataType::STRENGTH: return number(player->pl_strength);
-        case eGameDataType::STONE: return number(player->pl_stone);
-        case eGameDataType::LEVELUP_STONE: return number(player->pl_levelup_stone);
-        case eGameDataType::LEVEL: return "Lv." + player->pl_level.Str();
-        case eGameDataType::STRENGTH_TIME:
-        case eGameDataType::NONE: return std::nullopt;
-    }
-    return std::nullopt;
-}
-
 std::optional<std::string> CounterDisagreement(const GameDataLabel& counter) {
     const Ref<Label> label = counter.GetNode().GetComponentInChildren<Label>();
     if (!label || counter.IsUpdating()) return std::nullopt;
-    const std::optional<std::string> record = RecordOf(counter.m_GameDataType);
+    const SessionData& session = SessionData::Instance();
+    if (!session.m_bIsLogin || !session.PLAYER_INFO) return std::nullopt;
+    const std::optional<std::string> record = GameDataLabel::Reading(counter.m_GameDataType, *session.PLAYER_INFO);
     if (!record || label->GetText() == *record) return std::nullopt;
     return fmt::format("{}: the {} counter reads \"{}\" where the record has \"{}\"",
                        ScreenReport::Path(counter.GetNode()), kCounterNames[static_cast<int>(counter.m_GameDataType)],
