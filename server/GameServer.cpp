@@ -93,7 +93,7 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
         page = Page::Find(request.m_strPath.substr(0, file) + "*", "");
         query = Form("file=" + request.m_strPath.substr(file));
     }
-    if (page && !page->NeedsGame()) return page->Draw(query);
+    if (page && !page->NeedsGame()) return page->Draw(m_Content.Tables(), query);
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);
     if (page) {
