@@ -4,9 +4,9 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <semaphore>
 #include <string>
 
+#include "server/frame/KeyQueue.h"
 #include "server/frame/World.h"
 #include "server/http/WebMessages.h"
 #include "server/site/TableDownload.h"
@@ -42,9 +42,7 @@ private:
     void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
 
     std::mutex m_Turn;
-    /// Each key takes a thread that answers requests, and a core, for a long while: were there no bound, a crowd of
-    /// sign-ins would take them all, and every other request would wait behind it.
-    std::counting_semaphore<> m_KeyRoom;
+    KeyQueue m_KeyRoom;
     Options m_Options;
     std::unique_ptr<Database> m_hDatabase;
     Content m_Content;

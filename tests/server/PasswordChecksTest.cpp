@@ -112,6 +112,26 @@ TEST_F(PasswordChecksTest, ACrowdOfSignInsHoldsUpNobodyElse) {
     m_Stranger.SignIn(target);
 }
 
+// A crowd that signs in with the right passwords all at once, a few times as many as the keys derived at a time, waits
+// its turn and gets in, where it used to be told to come back.
+TEST_F(PasswordChecksTest, AnHonestCrowdWaitsItsTurnAtTheKeys) {
+    const int crowd = 3 * static_cast<int>(std::max(2u, std::thread::hardware_concurrency() / 4));
+    std::vector<std::string> forms;
+    for (int player = 0; player < crowd; ++player) {
+        TestClient client(m_Server.Url());
+        forms.push_back(client.Encode<CLoginInfo>(Login(client.RegisterGuest(), "0123456789ab")));
+    }
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> signingIn;
+    for (const std::string& form : forms) {
+        signingIn.emplace_back([&] {
+            if (m_Stranger.Post(CLoginInfo::kType.m_strTag, form).m_nStatus != 200) ++refused;
+        });
+    }
+    for (std::thread& player : signingIn) player.join();
+    EXPECT_EQ(refused, 0);
+}
+
 // A device that brings its token needs no key: however many sign in with passwords, and however many come back at
 // once after a restart, it gets in at once.
 TEST_F(PasswordChecksTest, ADeviceWithItsTokenNeedsNoKey) {
