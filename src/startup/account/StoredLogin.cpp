@@ -22,7 +22,7 @@ void SaveSignedOut() {
 
 Text DeviceTokenFor(const std::string& account) {
     const LocalSettings_LoginInfo& stored = Get();
-    return !account.empty() && stored.m_strDeviceTokenID.Str() == account ? stored.m_strDeviceToken : Text();
+    return !account.empty() && stored.m_strDeviceTokenID.Str() == account ? stored.m_strDeviceToken : Text("");
 }
 
 void KeepDeviceToken(const Text& account, const Text& token) {
