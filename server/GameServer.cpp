@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "server/accounts/SignIn.h"
 #include "server/frame/Exchange.h"
 #include "server/site/Page.h"
 #include "server/storage/Database.h"
@@ -90,7 +91,9 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
         } catch (const PasswordKeys::Wanted& wanted) {
             // Out of turn, while other requests are served. Past the few keys at work and the few in line, the client
             // is told to come back, as it is when the server is busy.
-            if (!m_KeyRoom.Enter()) return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
+            if (!m_KeyRoom.Enter(KeyHolder(occasion, form))) {
+                return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
+            }
             const std::unique_ptr<KeyQueue, void (*)(KeyQueue*)> taken(&m_KeyRoom,
                                                                        [](KeyQueue* room) { room->Leave(); });
             keys.Derive(wanted);

@@ -210,4 +210,17 @@ std::string AddGuestCredential(Player& player, const std::string& password) {
     return id;
 }
 
+std::string KeyHolder(const World::Occasion& occasion, const Form& form) {
+    if (occasion.m_strRequestType == CLoginInfo::kType.m_strTag) {
+        try {
+            const Claim claim =
+                ReadClaim(CLoginInfo::FromForm([&form](std::string_view name) { return form.Get(name); }));
+            return ThrottledAccount(claim.m_Provider.m_strName, claim.m_strAccount);
+        } catch (const Refusal&) {
+            // A form that its turn refused would have asked for no key.
+        }
+    }
+    return "address " + occasion.m_strClientAddress;
+}
+
 }  // namespace server

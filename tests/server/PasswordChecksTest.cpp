@@ -35,6 +35,10 @@ Clock::duration TimeOf(const Work& work) {
     return Clock::now() - start;
 }
 
+TestClient::Fields Login(const TestAccount& account, const std::string& password) {
+    return {{"m_strMemberID", account.m_strId}, {"m_strPassword", password}, {"m_nLoginType", kGuestLogin}};
+}
+
 Clock::duration Median(std::vector<Clock::duration> times) {
     std::ranges::nth_element(times, times.begin() + times.size() / 2);
     return times[times.size() / 2];
@@ -47,12 +51,54 @@ protected:
         m_Server.Configure([this](Configuration& config) { config.m_nPasswordRounds = m_nRounds; });
     }
 
-    static TestClient::Fields Login(const TestAccount& account, const std::string& password) {
-        return {{"m_strMemberID", account.m_strId}, {"m_strPassword", password}, {"m_nLoginType", kGuestLogin}};
+    /// Accounts with the password "pw", made with no request, so that none of them has had a key yet.
+    std::vector<TestAccount> StoredAccounts(const std::string& prefix, int count) {
+        std::vector<TestAccount> accounts;
+        m_Server.Run([&](World& world) {
+            const std::string stored = HashPassword("pw", m_nRounds);
+            for (int account = 0; account < count; ++account) {
+                accounts.push_back({.m_strId = prefix + " " + ToText(account), .m_strPassword = "pw"});
+                world.Accounts().AddCredential("rollcall", accounts.back().m_strId,
+                                               {CreatePlayer(world).Serial(), stored});
+            }
+        });
+        return accounts;
     }
 
     int m_nRounds;
     TestClient m_Stranger{m_Server.Url()};
+};
+
+/// Players who sign in to their own accounts with their passwords, over and over with no pause, from 127.0.0.1, and
+/// keep the keys and the line full.
+class SigningInOverAndOver {
+public:
+    static constexpr int kPlayers = 24;
+
+    SigningInOverAndOver(const std::string& url, const std::vector<TestAccount>& accounts) {
+        for (const TestAccount& account : accounts) {
+            m_Players.emplace_back([this, url, account] {
+                TestClient own(url);
+                const auto form = [&] { return own.Encode<CLoginInfo>(Login(account, account.m_strPassword)); };
+                while (!m_bDone) m_nSignedIn += own.Post(CLoginInfo::kType.m_strTag, form()).m_nStatus == 200;
+            });
+        }
+    }
+    ~SigningInOverAndOver() {
+        m_bDone = true;
+        for (std::thread& player : m_Players) player.join();
+    }
+
+    /// Until each of them has had a key, some rank with whoever had none.
+    void WaitUntilEachSignedInTwice() const {
+        const auto giveUp = Clock::now() + 60s;
+        while (m_nSignedIn < 2 * std::ssize(m_Players) && Clock::now() < giveUp) std::this_thread::sleep_for(10ms);
+    }
+
+private:
+    std::atomic<bool> m_bDone = false;
+    std::atomic<int> m_nSignedIn = 0;
+    std::vector<std::thread> m_Players;
 };
 
 // One stranger guesses at another's password and one registers, while a player plays on about as quickly as alone.
@@ -165,31 +211,41 @@ TEST_F(PasswordChecksTest, ADeviceWithItsTokenNeedsNoKey) {
     const TestAccount account = owner.RegisterGuest();
     TestClient::Fields login = Login(account, account.m_strPassword);
     login.emplace_back("m_strDeviceToken", owner.Ok<CLoginInfo>(login).DEVICE_TOKEN);
-    std::vector<TestAccount> hammering;
-    m_Server.Run([&](World& world) {
-        const std::string stored = HashPassword("pw", m_nRounds);
-        for (int player = 0; player < 24; ++player) {
-            hammering.push_back({.m_strId = "hammer " + ToText(player), .m_strPassword = "pw"});
-            world.Accounts().AddCredential("rollcall", hammering.back().m_strId,
-                                           {CreatePlayer(world).Serial(), stored});
-        }
-    });
-    std::atomic<bool> done = false;
-    std::vector<std::thread> busy;
-    for (const TestAccount& mine : hammering) {
-        busy.emplace_back([&] {
-            TestClient own(m_Server.Url());
-            while (!done) own.Post(CLoginInfo::kType.m_strTag, own.Encode<CLoginInfo>(Login(mine, mine.m_strPassword)));
-        });
-    }
-    std::this_thread::sleep_for(2 * kKeyTime);
     int kept = 0;
-    for (int attempt = 0; attempt < 18; ++attempt) {
-        kept += owner.Post(CLoginInfo::kType.m_strTag, owner.Encode<CLoginInfo>(login)).m_nStatus != 200;
+    {
+        const SigningInOverAndOver crowd(m_Server.Url(), StoredAccounts("hammer", SigningInOverAndOver::kPlayers));
+        std::this_thread::sleep_for(2 * kKeyTime);
+        for (int attempt = 0; attempt < 18; ++attempt) {
+            kept += owner.Post(CLoginInfo::kType.m_strTag, owner.Encode<CLoginInfo>(login)).m_nStatus != 200;
+        }
     }
-    done = true;
-    for (std::thread& player : busy) player.join();
     EXPECT_EQ(kept, 0);
+}
+
+// While players sign in to their own accounts with their passwords over and over, a sign-in to another account with
+// its password alone, as on a new device, and a registration from another address each go ahead of them in line and
+// get in, where they used to be told to come back as long as the crowd went on.
+TEST_F(PasswordChecksTest, ACrowdThatKeepsSigningInLetsAnotherAccountIn) {
+    const std::vector<TestAccount> others = StoredAccounts("other", 3);
+    std::vector<int> statuses;
+    {
+        const SigningInOverAndOver crowd(m_Server.Url(), StoredAccounts("hammer", SigningInOverAndOver::kPlayers));
+        crowd.WaitUntilEachSignedInTwice();
+        for (const TestAccount& other : others) {
+            TestClient newcomer(m_Server.Url(), "127.0.0.2");
+            statuses.push_back(
+                newcomer
+                    .Post(CLoginInfo::kType.m_strTag, newcomer.Encode<CLoginInfo>(Login(other, other.m_strPassword)))
+                    .m_nStatus);
+        }
+        for (const char* from : {"127.0.0.3", "127.0.0.4", "127.0.0.5"}) {
+            TestClient newcomer(m_Server.Url(), from);
+            const TestClient::Fields registration = {{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "new pw"}};
+            statuses.push_back(
+                newcomer.Post(CRegisterInfo::kType.m_strTag, newcomer.Encode<CRegisterInfo>(registration)).m_nStatus);
+        }
+    }
+    EXPECT_THAT(statuses, testing::Each(200));
 }
 
 // A registration's one key makes its credential, which reads as a stored password always has.
