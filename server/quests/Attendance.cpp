@@ -23,7 +23,8 @@ void PayNextDay(Player& player) {
     const int taken = std::max(AsInt(player.Setting().ps_attend_cnt), 0);
     const AttendRules::Gift& gift = AttendRules::kDayGifts[AttendRules::DayOf(taken)];
     player.Goods().Give(gift.m_nItemCode, gift.Count(player.GetWorld().EventRatio(AttendRules::kEvent)));
-    if (AttendRules::DayOf(taken + 1) == 0) player.Goods().Give(AttendRules::kSetPrizes[AttendRules::SetOf(taken)], 1);
+    if (AttendRules::DayOf(taken + 1) == 0)
+        player.Goods().Give(AttendRules::kSetPrizes[AttendRules::SetOf(taken)], AttendRules::kSetPrizeCount);
     player.Setting().ps_attend_cnt = ToText(taken + 1);
 }
 

@@ -70,7 +70,7 @@ CCompleteAchieveInfoResultData CompleteAchieve(Player& player, const CCompleteAc
 CRecvQuestCubeInfoResultData OpenCube(Player& player, const CRecvQuestCubeInfo&) {
     Profile& profile = player.Info();
     Require(QuestRules::IsCubeFull(profile), "IDS_ERROR_QUEST_CUBE");
-    player.Goods().Give(QuestRules::CubeReward(profile), 1);
+    player.Goods().Give(QuestRules::CubeReward(profile), QuestRules::kCubeRewardCount);
     Increase(profile.pl_quest_scroll, -QuestRules::CubeCapacity(profile));
     if (AsInt(profile.pl_quest_cube) < QuestRules::kTopCubeGrade) Increase(profile.pl_quest_cube);
     return {.ITEM_RESULT = player.Goods().Result(),

@@ -34,6 +34,8 @@ constexpr std::array<Gift, kDaysPerSet> kDayGifts = {{
 
 /// A silver chest, a golden chest and a summon ticket.
 constexpr std::array<int, 3> kSetPrizes = {10953, 10954, 10913};
+/// How many of its prize a finished set gives.
+constexpr int kSetPrizeCount = 1;
 
 /// Where the claim after `taken` earlier ones falls. The last set repeats for good.
 constexpr int DayOf(int taken) {

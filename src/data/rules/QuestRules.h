@@ -29,5 +29,7 @@ int CubeCapacity(const CPlayerInfoResultData_PlayerInfo& player);
 bool IsCubeFull(const CPlayerInfoResultData_PlayerInfo& player);
 /// The code of the chest in the cube.
 int CubeReward(const CPlayerInfoResultData_PlayerInfo& player);
+/// A cube holds one chest.
+constexpr int kCubeRewardCount = 1;
 
 }  // namespace QuestRules

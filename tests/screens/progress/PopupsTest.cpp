@@ -1,13 +1,16 @@
 #include "data/Settings.h"
+#include "data/rules/QuestRules.h"
 #include "engine/draw/Screen.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/wire/ReplyDigest.h"
 #include "screens/economy/shop/widgets/ConsumableItemForShop.h"
+#include "screens/progress/attendance/AttendProgress.h"
 #include "screens/progress/attendance/AttendWindow.h"
 #include "screens/progress/events/EventWindow.h"
 #include "screens/progress/mail/MailAttachment.h"
 #include "screens/progress/mail/MailView.h"
+#include "screens/progress/quests/QuestWindow.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/widgets/ItemRewardBox.h"
 #include "shell/widgets/TooltipLauncher.h"
@@ -33,6 +36,15 @@ protected:
         }
         Root().m_Tooltip->HideToolTip();
         return text;
+    }
+
+    /// The chest that the quest window says its cube holds.
+    static const Node& CubeChest() {
+        const std::string chest = "Items_" + ToText(QuestRules::CubeReward(*Session().PLAYER_INFO));
+        for (const auto& sprite : Root().m_QuestWindow.Root().GetComponentsInChildren<Sprite>()) {
+            if (sprite->SpriteName() == chest) return sprite->GetNode();
+        }
+        throw std::runtime_error("the quest window shows no chest");
     }
 };
 
@@ -115,10 +127,13 @@ TEST_F(PopupsTest, TheReaderShowsEveryAttachmentAndMarksTheMailRead) {
 
 TEST_F(PopupsTest, ARewardsTooltipNamesWhatItGivesAndNotWhatThePlayerHolds) {
     Session().PLAYER_INFO->SetCASH(50000);
-    const auto stones = MakeShared<CConsumableItemData>();
-    stones->set_im_code_i(10911);
-    stones->set_im_cnt_i(57);
-    Session().ITEM_CONSUMABLE_INFO[10911] = stones;
+    // Stones, the first prize of the attendance board and the chest of a second-grade quest cube.
+    for (const int code : {10911, 10953, 10952}) {
+        const auto held = MakeShared<CConsumableItemData>();
+        held->set_im_code_i(code);
+        held->set_im_cnt_i(57);
+        Session().ITEM_CONSUMABLE_INFO[code] = held;
+    }
     Session().SetMailInfo(Read<MailInfo>(R"({"MAIL_LIST":[{"mi_sid":"9","im_group":"9","mi_end_date":"9999999999"}],
         "NOTICE_ITEM_LIST":[{"im_group":"9","im_code":"1","im_cnt":"1"},{"im_group":"9","im_code":"10911","im_cnt":"3"}]})"));
     Root().m_MailView->ShowMailView({}, 9, 0);
@@ -129,6 +144,13 @@ TEST_F(PopupsTest, ARewardsTooltipNamesWhatItGivesAndNotWhatThePlayerHolds) {
     limitStones.SetItem(10911, 3);
     ConsumableItemForShop& bundled = Build<ConsumableItemForShop>("<bundle-item/>");
     bundled.SetItem(10911, 3);
+    Session().PLAYER_SETTING_INFO = Read<CPlayerSetting>(R"({"ps_attend_cnt":"0"})");
+    Root().m_hAttendWindow->ShowAttendWindow({}, false);
+    const Node& firstPrize = Root().m_hAttendWindow.Root().GetComponentsInChildren<AttendProgress>()[0]->GetNode();
+    Session().PLAYER_INFO->pl_quest_cube = "2";
+    Session().PLAYER_INFO->pl_quest_scroll = "0";
+    Root().OnShowQuestWindow();
+    const Node& cubeChest = CubeChest();
 
     struct Case {
         const char* slot;
@@ -142,6 +164,8 @@ TEST_F(PopupsTest, ARewardsTooltipNamesWhatItGivesAndNotWhatThePlayerHolds) {
         {"a result's moonstones", cash.GetNode(), "Moonstones+1", "50000"},
         {"a result's stones", limitStones.GetNode(), "|3|", "57"},
         {"a pack's stones", bundled.GetNode(), " x3", "57"},
+        {"a finished week's prize", firstPrize, " x1", "57"},
+        {"the quest cube's chest", cubeChest, " x1", "57"},
     };
     for (const Case& test : cases) {
         const std::string text = TooltipOf(test.node);

@@ -1,9 +1,11 @@
 #include "screens/progress/attendance/AttendProgress.h"
 
 #include "data/SessionData.h"
+#include "data/rules/AttendRules.h"
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Sprite.h"
 #include "screens/progress/attendance/AttendCell.h"
+#include "shell/widgets/TooltipLauncher.h"
 
 REGISTER_COMPONENT(AttendProgress);
 
@@ -13,6 +15,7 @@ void AttendProgress::Bind(Binder& layout) {
 
 void AttendProgress::SetPrize(int itemCode) {
     m_RewardIcon->SetSprite(SessionData::Instance().GetItemIcon(itemCode));
+    TooltipLauncher::ShowCount(m_RewardIcon->GetNode(), AttendRules::kSetPrizeCount);
 }
 
 void AttendProgress::SetProgress(int nProgress) {

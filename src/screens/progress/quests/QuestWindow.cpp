@@ -14,6 +14,7 @@
 #include "shell/widgets/MovingSprite.h"
 #include "shell/widgets/SimpleProgressBar.h"
 #include "shell/widgets/SimpleTabButton.h"
+#include "shell/widgets/TooltipLauncher.h"
 
 REGISTER_COMPONENT(QuestWindow);
 
@@ -66,6 +67,7 @@ void QuestWindow::UpdateCubeProgress() {
     const int reward = QuestRules::CubeReward(player);
     m_RewardItemLabel->SetText(session.GetItemName(reward));
     m_CubeSprite->SetSprite("Items_" + ToText(reward));
+    TooltipLauncher::ShowCount(m_CubeSprite->GetNode(), QuestRules::kCubeRewardCount);
 }
 
 void QuestWindow::OnRecvQuestCube() {
