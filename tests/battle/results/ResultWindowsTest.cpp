@@ -97,7 +97,7 @@ TEST_F(ResultWindows, AnArenaVictoryShowsItsChestAndStoresItsPoints) {
         R"({"ap_gametype": "2", "ap_point": "130", "ap_point_add": "30", "ap_league": "1",
             "ARENA_REWARD_INFO": {"ar_grade": "2", "ar_league": "1"}})"));
     EXPECT_THAT(Texts(), IsSupersetOf({"30", "66% (200)"}));
-    EXPECT_THAT(Texts(), Contains(testing::EndsWith("Silver Chest")));
+    EXPECT_THAT(Texts(), Contains(testing::EndsWith("Iron Chest")));
     EXPECT_EQ(Session().GetArenaPoint(2)->ap_point, "130");
 }
 

@@ -1,6 +1,10 @@
 #include "battle/flow/start/ArenaStartWindow.h"
 #include "data/records/player/CArenaRewardInfo.h"
+#include "data/SessionData.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
 #include "screens/social/arena/ArenaRewardBox.h"
+#include "screens/social/arena/ArenaRewardPopup.h"
 #include "shell/MainScene.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
@@ -62,6 +66,29 @@ TEST_F(ArenaChestsTest, AChestOutsideTheSlotsHidesNoneOfTheOthers) {
     EXPECT_EQ(slots.at(1)->GetRewardInfo(), second);
     EXPECT_TRUE(Named(slots.at(1)->GetNode(), "m_OpenableTag")->IsActiveInScene());
     EXPECT_TRUE(errors.Contain("Arena RewardBox Limit!"));
+}
+
+// A chest is drawn as the chest of the bag that shares its picture, and must be called by that chest's name.
+TEST_F(ArenaChestsTest, AChestIsCalledAsTheBagCallsTheChestItLooksLike) {
+    ArenaRewardBox& slot = *Root().m_ArenaStartWindow->GetNode().GetComponentsInChildren<ArenaRewardBox>().at(0);
+    ArenaRewardPopup& popup = *Root().m_ArenaRewardPopup;
+    const Label& title = *Named(popup.GetNode(), "m_TitleLabel")->GetComponent<Label>();
+    const Sprite& picture = *Named(popup.GetNode(), "m_CubeSprite")->GetComponent<Sprite>();
+    for (int grade = 1; grade <= 5; ++grade) {
+        slot.SetRewardInfo(MakeShared<CArenaRewardInfo>(CArenaRewardInfo{.ar_gametype = "2",
+                                                                         .ar_league = "3",
+                                                                         .ar_grade = ToText(grade),
+                                                                         .ar_slot = "1",
+                                                                         .ar_interval = "3600",
+                                                                         .ar_getdate = ToText(kNow - 10),
+                                                                         .ar_opendate = "0"}));
+        popup.ShowArenaRewardPopup(slot);
+        const int lookalike = Util::ToInt(picture.SpriteName().substr(std::string_view("Items_").size()), -1);
+        const auto row = SessionData::Instance().GetConsumableItemCode(lookalike);
+        ASSERT_TRUE(row) << picture.SpriteName();
+        EXPECT_EQ(title.PlainText(), "[League 3] " + row->im_name().Str()) << "grade " << grade;
+        popup.OnCancel();
+    }
 }
 
 }  // namespace
