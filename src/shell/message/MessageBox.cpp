@@ -5,6 +5,7 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
+#include "shell/widgets/UIButtonHelper.h"
 
 REGISTER_COMPONENT(MessageBox);
 
@@ -25,10 +26,11 @@ std::string WithLineBreaks(std::string text) {
 
 void MessageBox::Bind(Binder& layout) {
     CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_CloseSet, m_OKSet, m_OKCancelSet, m_OKActionSet, m_OKItemSet, m_Message, m_Title, m_CheckBox,
-                m_CheckLabel, m_ActionButtonLabel, m_ItemOptionTitleLabel, m_ItemOptionCountLabel, m_ItemOptionIcon,
-                m_TimerLabel);
+    BIND_FIELDS(layout, m_CloseSet, m_OKSet, m_OKCancelSet, m_OKCancelButton, m_OKActionSet, m_OKItemSet, m_Message,
+                m_Title, m_CheckBox, m_CheckLabel, m_ActionButtonLabel, m_ItemOptionTitleLabel, m_ItemOptionCountLabel,
+                m_ItemOptionIcon, m_TimerLabel);
     BIND_ACTIONS(layout, OnOK, OnCancel, OnClose, OnAction);
+    m_CheckBox->SetOnChange([this] { ShowOKState(); });
 }
 
 MessageBox& MessageBox::ShowMessageBox(const std::string& text, eMessageBoxType type, const std::string& title,
@@ -122,6 +124,14 @@ void MessageBox::ShowCheckBox() {
     if (m_MsgType == Type::OKCANCEL_CHK_CONFIRM || m_MsgType == Type::OKCANCEL_CHK_CONFIRM_TIMEOUT) {
         AddCustomCheckBox(GetString("LABEL_ARG_CHECKBOX"));
     }
+    ShowOKState();
+}
+
+// A box that asks for its check box to be ticked keeps its OK grey until it is, since OK does nothing before.
+void MessageBox::ShowOKState() {
+    const bool waitsForTick =
+        m_MsgType == Type::OKCANCEL_CHK_CONFIRM || m_MsgType == Type::OKCANCEL_CHK_CONFIRM_TIMEOUT;
+    m_OKCancelButton->SetEnable(!waitsForTick || IsChecked());
 }
 
 void MessageBox::ShowItemOption(const MessageBox_ItemOption& item) {

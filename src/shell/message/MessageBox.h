@@ -9,6 +9,7 @@
 class Label;
 class Sprite;
 class Toggle;
+class UIButtonHelper;
 
 /// The one box for every question, warning and error; a new message replaces the one on screen.
 class MessageBox : public CWindow {
@@ -40,6 +41,7 @@ private:
     void Update() override;
     void ShowButtons();
     void ShowCheckBox();
+    void ShowOKState();
     void ShowItemOption(const MessageBox_ItemOption& item);
     void Answer(eMessageBoxResultType result);
     Routine CountDown();
@@ -47,6 +49,7 @@ private:
     Ref<Node> m_CloseSet;
     Ref<Node> m_OKSet;
     Ref<Node> m_OKCancelSet;
+    Ref<UIButtonHelper> m_OKCancelButton;
     Ref<Node> m_OKActionSet;
     Ref<Node> m_OKItemSet;
     Ref<Label> m_Message;

@@ -83,7 +83,8 @@ void SummonHeroWindow::CheckTicket() {
     const int tickets = SessionData::Instance().GetConsumableItemCount(kTicket);
     m_MoonStoneArea->SetActive(tickets < 1);
     m_TicketCardArea->SetActive(tickets >= 1);
-    m_TicketCountLabel->SetText(Util::ToNumber(tickets));
+    // The button spends one ticket; the count beside it is what the player has.
+    m_TicketCountLabel->SetText(GetString("LABEL_SUMMON_TICKETS_OWNED", Util::ToNumber(tickets)));
 }
 
 void SummonHeroWindow::CheckFreeButton() {
