@@ -12,7 +12,7 @@ namespace ScreenReport {
 std::string Listing();
 /// The classes of the windows that are showing.
 std::string Windows();
-/// Missing strings, pictures and glyphs, text that leaves its box, and buttons off the screen.
+/// Missing strings, pictures and glyphs, text that leaves its box or lies over another, and buttons off the screen.
 std::vector<std::string> Faults();
 /// The texts that had to shrink until they are hard to read.
 std::vector<std::string> SmallPrint();
