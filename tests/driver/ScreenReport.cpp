@@ -102,22 +102,25 @@ bool IsHiddenBetween(const std::vector<DrawOrder::Entry>& entries, size_t from, 
 
 /// Texts that show through each other. A text's outline and shadow belong to it, and a text on a badge or a button
 /// is no fault: only two texts that both show and meet are.
-std::vector<std::string> TextsOverTexts(const DrawOrder& order) {
+std::vector<ScreenReport::Overlap> TextsOverTexts(const DrawOrder& order) {
     const auto& entries = order.Entries();
     std::vector<Ink> inks;
     for (size_t i = 0; i < entries.size(); ++i) {
         const std::optional<Ink> ink = InkOf(entries[i], i);
         if (ink && !IsHiddenBetween(entries, i, entries.size(), ink->rect)) inks.push_back(*ink);
     }
-    std::vector<std::string> faults;
+    std::vector<ScreenReport::Overlap> faults;
     for (size_t i = 0; i < inks.size(); ++i) {
         for (size_t j = i + 1; j < inks.size(); ++j) {
             const Rect overlap = inks[i].rect.Intersection(inks[j].rect);
             if (overlap.IsEmpty() || overlap.Size().x <= kLeastOverlap || overlap.Size().y <= kLeastOverlap) continue;
             if (IsHiddenBetween(entries, inks[i].order, inks[j].order, overlap)) continue;
-            faults.push_back(fmt::format("{} \"{}\" and {} \"{}\": text over text",
-                                         ScreenReport::Path(inks[i].label->GetNode()), inks[i].label->PlainText(),
-                                         ScreenReport::Path(inks[j].label->GetNode()), inks[j].label->PlainText()));
+            const Rect& one = inks[i].rect;
+            const Rect& other = inks[j].rect;
+            faults.push_back({fmt::format("{} \"{}\" and {} \"{}\": text over text",
+                                          ScreenReport::Path(inks[i].label->GetNode()), inks[i].label->PlainText(),
+                                          ScreenReport::Path(inks[j].label->GetNode()), inks[j].label->PlainText()),
+                              {ToInt32(one.min.x), ToInt32(one.min.y), ToInt32(other.min.x), ToInt32(other.min.y)}});
         }
     }
     return faults;
@@ -172,8 +175,12 @@ std::vector<std::string> ScreenReport::Faults() {
         const std::string fault = Fault(*entry.item);
         if (!fault.empty()) faults.push_back(Path(entry.item->GetNode()) + ": " + fault);
     }
-    std::ranges::copy(TextsOverTexts(order), back_inserter(faults));
     return faults;
+}
+
+std::vector<ScreenReport::Overlap> ScreenReport::TextsOverTexts() {
+    const DrawOrder order;
+    return ::TextsOverTexts(order);
 }
 
 std::vector<std::string> ScreenReport::SmallPrint() {

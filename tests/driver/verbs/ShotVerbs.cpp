@@ -17,6 +17,8 @@ constexpr float kLongestSettling = 1.5f;
 // A counter looks at the record five times a second; a change found just then is counted out within a second.
 constexpr float kLongestCatchingUp = 1.2f;
 constexpr float kCatchingUpStep = 0.1f;
+// Two texts over each other are looked at again after this long, to tell what is passing from what is placed.
+constexpr float kPassingSeconds = 0.1f;
 
 /// Where the texts and touch areas are, and how far they have faded in; pictures may go on moving.
 std::vector<int> Arrangement() {
@@ -60,6 +62,18 @@ std::vector<std::string> Disagreements(Journey& journey, bool settled) {
     return disagreements;
 }
 
+/// Texts that lie over others and stay put; one that rises past another, as a floating number does, is passing.
+std::vector<std::string> TextsOverTexts(Journey& journey) {
+    const std::vector<ScreenReport::Overlap> first = ScreenReport::TextsOverTexts();
+    if (first.empty()) return {};
+    journey.Sleep(kPassingSeconds);
+    std::vector<std::string> faults;
+    for (const ScreenReport::Overlap& overlap : ScreenReport::TextsOverTexts()) {
+        if (std::ranges::find(first, overlap) != first.end()) faults.push_back(overlap.fault);
+    }
+    return faults;
+}
+
 void Shot(Journey& journey, Step& step) {
     const std::string name = step.Name();
     const bool settled = !step.Accept("now");
@@ -72,6 +86,7 @@ void Shot(Journey& journey, Step& step) {
     journey.GetStage<Stage>().OnShot();
     for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
     std::vector<std::string> faults = ScreenReport::Faults();
+    std::ranges::copy(TextsOverTexts(journey), back_inserter(faults));
     std::ranges::copy(Disagreements(journey, settled), back_inserter(faults));
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }
