@@ -9,6 +9,7 @@
 class Label;
 class Sprite;
 class Toggle;
+class UIButtonHelper;
 
 /// The one box for every question, warning and error; a new message replaces the one on screen.
 class MessageBox : public CWindow {
@@ -38,6 +39,9 @@ public:
 
 private:
     void Update() override;
+    /// Whether OK answers now: a box that wants a tick answers nothing without it.
+    bool CanAnswerOK() const;
+    void ShowOKState();
     void ShowButtons();
     void ShowCheckBox();
     void ShowItemOption(const MessageBox_ItemOption& item);
@@ -49,6 +53,7 @@ private:
     Ref<Node> m_OKCancelSet;
     Ref<Node> m_OKActionSet;
     Ref<Node> m_OKItemSet;
+    Ref<UIButtonHelper> m_OKCancelButton;
     Ref<Label> m_Message;
     Ref<Label> m_Title;
     Ref<Toggle> m_CheckBox;
