@@ -67,11 +67,14 @@ struct Ink {
     const Label* label;
     size_t order;
     Rect rect;
+    float opacity;
 };
 
 std::optional<Ink> InkOf(const DrawOrder::Entry& entry, size_t order) {
     const auto* label = dynamic_cast<const Label*>(entry.item);
-    if (!label || label->Alpha() * entry.placement.tint.a < kFaintestText) return std::nullopt;
+    if (!label) return std::nullopt;
+    const float opacity = label->Alpha() * entry.placement.tint.a;
+    if (opacity < kFaintestText) return std::nullopt;
     const std::string text = label->PlainText();
     if (text.find_first_not_of(" \n") == text.npos) return std::nullopt;
     Rect box = label->TextBounds();
@@ -81,7 +84,7 @@ std::optional<Ink> InkOf(const DrawOrder::Entry& entry, size_t order) {
     box.max.y -= leading;
     const Rect rect = entry.placement.toScreen.Apply(box).Intersection(entry.placement.clip);
     if (rect.IsEmpty()) return std::nullopt;
-    return Ink{label, order, rect};
+    return Ink{label, order, rect, opacity};
 }
 
 /// A picture that hides all of `rect`.
@@ -120,7 +123,8 @@ std::vector<ScreenReport::Overlap> TextsOverTexts(const DrawOrder& order) {
             faults.push_back({fmt::format("{} \"{}\" and {} \"{}\": text over text",
                                           ScreenReport::Path(inks[i].label->GetNode()), inks[i].label->PlainText(),
                                           ScreenReport::Path(inks[j].label->GetNode()), inks[j].label->PlainText()),
-                              {ToInt32(one.min.x), ToInt32(one.min.y), ToInt32(other.min.x), ToInt32(other.min.y)}});
+                              {ToInt32(one.min.x), ToInt32(one.min.y), ToInt32(other.min.x), ToInt32(other.min.y)},
+                              {inks[i].opacity, inks[j].opacity}});
         }
     }
     return faults;

@@ -19,6 +19,8 @@ constexpr float kLongestCatchingUp = 1.2f;
 constexpr float kCatchingUpStep = 0.1f;
 // Two texts over each other are looked at again after this long, to tell what is passing from what is placed.
 constexpr float kPassingSeconds = 0.1f;
+// A text fainter than this, over another, is on its way out rather than meant to be read.
+constexpr float kFadedText = 0.5f;
 
 /// Where the texts and touch areas are, and how far they have faded in; pictures may go on moving.
 std::vector<int> Arrangement() {
@@ -62,14 +64,24 @@ std::vector<std::string> Disagreements(Journey& journey, bool settled) {
     return disagreements;
 }
 
-/// Texts that lie over others and stay put; one that rises past another, as a floating number does, is passing.
+/// Whether either text of an overlap, looked at again, has faded since or is mostly gone.
+bool IsFading(const ScreenReport::Overlap& earlier, const ScreenReport::Overlap& later) {
+    for (size_t i = 0; i < later.opacities.size(); ++i) {
+        if (later.opacities[i] < earlier.opacities[i] || later.opacities[i] < kFadedText) return true;
+    }
+    return false;
+}
+
+/// Texts that lie over others and stay: one that rises past another, as a floating number does, is passing, and one
+/// that fades where it stopped, as the same number does next, is leaving; neither is meant to be read over the other.
 std::vector<std::string> TextsOverTexts(Journey& journey) {
     const std::vector<ScreenReport::Overlap> first = ScreenReport::TextsOverTexts();
     if (first.empty()) return {};
     journey.Sleep(kPassingSeconds);
     std::vector<std::string> faults;
     for (const ScreenReport::Overlap& overlap : ScreenReport::TextsOverTexts()) {
-        if (std::ranges::find(first, overlap) != first.end()) faults.push_back(overlap.fault);
+        const auto earlier = std::ranges::find(first, overlap);
+        if (earlier != first.end() && !IsFading(*earlier, overlap)) faults.push_back(overlap.fault);
     }
     return faults;
 }
