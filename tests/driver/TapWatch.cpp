@@ -48,11 +48,13 @@ bool LooksGreyed(const Button& button) {
     return tint.r == tint.g && tint.g == tint.b && tint.r < kGreyest;
 }
 
-/// A button that is showing, takes the touch and does not look greyed out.
+/// A button that is showing, takes the touch and does not look greyed out. One without a face of its own, such as a
+/// bare area that catches stray touches or a text that counts taps, does not look like a button at all.
 Ref<Button> LiveButtonAt(const Ref<TouchArea>& area) {
     if (!area || !area->IsActiveAndEnabled()) return nullptr;
     const Ref<Button> button = area->GetComponent<Button>();
     if (!button || !button->IsActiveAndEnabled() || button->GetState() == Button::State::Disabled) return nullptr;
+    if (!button->Face()) return nullptr;
     return LooksGreyed(*button) ? nullptr : button;
 }
 
