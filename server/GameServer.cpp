@@ -56,6 +56,7 @@ void GameServer::Run(const std::function<void(World&)>& work) {
 
 void GameServer::Configure(const std::function<void(Configuration&)>& change) {
     const std::lock_guard turn(m_Turn);
+    const std::unique_lock config(m_ConfigLock);
     change(m_Options.m_Config);
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
 }
@@ -68,6 +69,9 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
         .m_strSiteUrl = request.m_strSiteUrl,
         .m_strClientAddress = request.m_strClientAddress,
     };
+    if (std::optional<std::string> refusal = Screen(occasion, request, form)) {
+        return WebResponse::OfJson(std::move(*refusal));
+    }
     PasswordKeys keys(true);
     for (;;) {
         try {
@@ -85,6 +89,28 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
     }
 }
 
+std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, const WebRequest& request,
+                                              const Form& form) {
+    std::unique_ptr<SQLite::Database> reader;
+    {
+        const std::lock_guard lock(m_ReadersLock);
+        if (!m_Readers.empty()) {
+            reader = std::move(m_Readers.back());
+            m_Readers.pop_back();
+        }
+    }
+    // In write-ahead logging a reader waits for no writer, the game's turn included, and sees what was last committed.
+    if (!reader) reader = std::make_unique<SQLite::Database>(m_Options.m_strDatabasePath, SQLite::OPEN_READONLY);
+    std::optional<std::string> refusal;
+    {
+        const std::shared_lock config(m_ConfigLock);
+        refusal = Exchange::Screen({m_Content, m_Options.m_Config, *reader}, occasion, request, form);
+    }
+    const std::lock_guard lock(m_ReadersLock);
+    m_Readers.push_back(std::move(reader));
+    return refusal;
+}
+
 WebResponse GameServer::ServePage(const WebRequest& request) {
     Form query(request.m_strQuery);
     const Page* page = Page::Find(request.m_strPath, query.Get("page"));
@@ -93,7 +119,7 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
         page = Page::Find(request.m_strPath.substr(0, file) + "*", "");
         query = Form("file=" + request.m_strPath.substr(file));
     }
-    if (page && !page->NeedsGame()) return page->Draw(query);
+    if (page && !page->NeedsGame()) return page->Draw(m_Content.Tables(), query);
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);
     if (page) {

@@ -50,7 +50,12 @@ std::string Members::OpenSession(int64_t member) {
 }
 
 Members::Session Members::CheckSession(int64_t member, const std::string& authKey) {
-    auto row = m_Database.Query("SELECT session, ousted_session FROM members WHERE serial = ?", member);
+    return CheckSession(m_Database.Connection(), member, authKey);
+}
+
+Members::Session Members::CheckSession(SQLite::Database& connection, int64_t member, const std::string& authKey) {
+    SQLite::Statement row(connection, "SELECT session, ousted_session FROM members WHERE serial = ?");
+    row.bind(1, member);
     if (!row.executeStep()) return Session::Unknown;
     const std::string offered = Fingerprint(authKey);
     if (offered == row.getColumn(0).getString()) return Session::Current;

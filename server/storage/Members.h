@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace SQLite {
+class Database;
+}
+
 namespace server {
 
 class Database;
@@ -33,6 +37,8 @@ public:
     /// Returns the new auth key, and ends the session before it.
     std::string OpenSession(int64_t member);
     Session CheckSession(int64_t member, const std::string& authKey);
+    /// The same on a connection of the caller's, which sees what was last committed.
+    static Session CheckSession(SQLite::Database& connection, int64_t member, const std::string& authKey);
     void EndAllSessions();
 
     /// False when another player has that name. The member's old name becomes free.

@@ -120,6 +120,13 @@ Choice EvolutionPrice(const CItemData& item, const ItemCode& row) {
     return {{material, EvolutionMaterials(item)}, EvolutionCash(item)};
 }
 
+int EvolutionBonusPercent(int evolution) {
+    constexpr int kPercentPerStep = 5;
+    // The sixth and the eleventh step are each worth four.
+    const int bonusSteps = (evolution > 5 ? 3 : 0) + (evolution > 10 ? 3 : 0);
+    return (evolution + bonusSteps) * kPercentPerStep;
+}
+
 int OpenSlots(const CItemData& item) {
     return std::min(item.im_rare_i() + 1, CEnchantData::kSlotCount);
 }

@@ -65,6 +65,8 @@ bool CanTransform(const CItemData& item, const ItemCode& row);
 EvolutionStage StageOf(const CItemData& item, const ItemCode& row);
 /// A shield's extra steps have no price in moonstones.
 Choice EvolutionPrice(const CItemData& item, const ItemCode& row);
+/// How much every stat of the item grows at this many steps, in percent; the item's page says the same number.
+int EvolutionBonusPercent(int evolution);
 
 // ---- Enchanting
 

@@ -168,6 +168,33 @@ TEST_F(EquipmentScreensTest, APieceThatTheTablesDoNotKnowStillOpensItsPage) {
     EXPECT_TRUE(errors.Contain("30006"));
 }
 
+TEST_F(EquipmentScreensTest, TheEvolutionAreaPromisesWhatTheStatsOnThePageGain) {
+    const auto sword = Own(Sword, &CItemData::im_level, 100);
+    sword->im_rare = "6";
+    const Node& page = Root().m_ItemInfoWindow.Root();
+    const auto read = [&](std::string_view name) { return FindNamed(page, name)->GetComponent<Label>()->PlainText(); };
+    const auto attackAt = [&](int evolution) {
+        sword->im_evolution = ToText(evolution);
+        Root().m_ItemInfoWindow->ShowItemInfoWindow(sword->im_sid_i(), {});
+        const std::string line = read("m_DetailLabel");
+        EXPECT_TRUE(line.starts_with(GetString("ABILITY_ATTACK") + " : ")) << line;
+        std::string number = line.substr(line.find(':') + 2);
+        std::erase(number, ',');
+        return std::stod(number);
+    };
+    // The first and last step of each stretch, on an ordinary sword and on a hero's own.
+    for (const char* costume : {"1", "1004"}) {
+        SCOPED_TRACE(costume);
+        sword->im_costume = costume;
+        const double plain = attackAt(0);
+        for (const int evolution : {1, 5, 6, 10, 11, 14, 15}) {
+            SCOPED_TRACE(evolution);
+            const long gained = std::lround(100 * attackAt(evolution) / plain - 100);
+            EXPECT_EQ(read("m_ItemEvolution2"), fmt::format("All its stats +{}%", gained));
+        }
+    }
+}
+
 TEST_F(EquipmentScreensTest, TheRevealCanBeClosedOnceItEndsWithOrWithoutStones) {
     DiassembleItemProgressWindow& window = *Root().m_DiassmbleItemProgressWindow;
     window.ShowDiassmbleProgressWindow(CItemObject().ConsumableRet, {});

@@ -82,7 +82,7 @@ void ItemInfoWindow::ShowEvolutionEffects(const ItemCode& row) {
     const int lastStep = ItemRules::CanTransform(item, row) ? CItemData::kMaxEvolution : kPlainEvolutions;
     const std::string name = SessionData::Instance().GetItemName(m_ItemData, false);
     m_ItemEvolution1->SetText(fmt::format("{}{} ({}/{})", name, LookProgress(item), step, lastStep));
-    m_ItemEvolution2->SetText(GetString("LABEL_EVOLUTION_RATIO", (step + StepBonus(item)) * 8));
+    m_ItemEvolution2->SetText(GetString("LABEL_EVOLUTION_RATIO", ItemRules::EvolutionBonusPercent(step)));
     m_ItemEvolution3->SetText(Util::Format(row.im_evolution_text(), EffectValue(item, row)));
 
     const std::string special = SpecialEffect(item, row);
