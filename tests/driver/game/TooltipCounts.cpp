@@ -113,6 +113,8 @@ std::vector<std::string> TooltipCounts::Disagreements() {
     CollectHeld(Scene::Instance().World(), held);
     std::vector<std::string> disagreements;
     for (const TooltipLauncher* launcher : held) {
+        // A fixed text, such as what a stat means, explains the figure beside it rather than naming a thing that many.
+        if (launcher->m_ItemCategory == eItemCategory::None && !launcher->m_ItemSprite) continue;
         for (const std::string& slotText : TextsBeneath(launcher->GetNode())) {
             const std::optional<Amount> count = ReadCount(slotText);
             if (!count) continue;
