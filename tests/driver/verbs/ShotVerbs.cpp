@@ -53,9 +53,10 @@ void Settle(Journey& journey) {
     }
 }
 
-/// What disagrees with the record, once a settled screen has had the time to catch up with a change.
-std::vector<std::string> Disagreements(Journey& journey, bool settled) {
-    const double end = journey.Now() + (settled ? kLongestCatchingUp : 0);
+/// What disagrees with the record once the screen has had the time to catch up with a change. A picture taken at
+/// once gives its counters that time too: one counting up to a reward that has just come is not wrong, only late.
+std::vector<std::string> Disagreements(Journey& journey) {
+    const double end = journey.Now() + kLongestCatchingUp;
     std::vector<std::string> disagreements = journey.GetStage().Disagreements();
     while (!disagreements.empty() && journey.Now() < end) {
         journey.Sleep(kCatchingUpStep);
@@ -99,7 +100,7 @@ void Shot(Journey& journey, Step& step) {
     for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
     std::vector<std::string> faults = ScreenReport::Faults();
     std::ranges::copy(TextsOverTexts(journey), back_inserter(faults));
-    std::ranges::copy(Disagreements(journey, settled), back_inserter(faults));
+    std::ranges::copy(Disagreements(journey), back_inserter(faults));
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }
 
