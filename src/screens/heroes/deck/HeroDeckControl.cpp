@@ -156,9 +156,10 @@ bool HeroDeckControl::SetAutoDeckData(bool simulation) {
 }
 
 // The automatic deck may be this deck already, and the button would then change nothing: it is greyed until it would.
+// The tutorial points at it all the same, and it stays live for that.
 void HeroDeckControl::CheckAutoDeckable() {
     const bool better = SetAutoDeckData(true);
-    m_AutoDeckButton->SetEnable(better);
+    m_AutoDeckButton->SetEnable(better || MainScene::Instance().IsTutorialStep());
     m_AutoDeckBtnLabel->SetColor(better ? kBetterDeckColor : EnabledTint(false));
 }
 
