@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/net/HttpClient.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
 #include "engine/widgets/Sprite.h"
@@ -49,13 +50,25 @@ bool LooksGreyed(const Button& button) {
 }
 
 /// A button that is showing, takes the touch and does not look greyed out. One without a face of its own, such as a
-/// bare area that catches stray touches or a text that counts taps, does not look like a button at all.
+/// bare area that catches stray touches or a text that counts taps, does not look like a button at all; nor does a
+/// silent one, such as the top bar that scrolls a list back up, which the game does not present as a button.
 Ref<Button> LiveButtonAt(const Ref<TouchArea>& area) {
     if (!area || !area->IsActiveAndEnabled()) return nullptr;
     const Ref<Button> button = area->GetComponent<Button>();
     if (!button || !button->IsActiveAndEnabled() || button->GetState() == Button::State::Disabled) return nullptr;
-    if (!button->Face()) return nullptr;
+    if (!button->Face() || button->IsSilent()) return nullptr;
+    // The chosen one of a group stays chosen when it is tapped again, as any radio button does.
+    if (const Ref<Toggle> toggle = area->GetComponent<Toggle>(); toggle && toggle->IsOn() && toggle->IsInGroup()) {
+        return nullptr;
+    }
     return LooksGreyed(*button) ? nullptr : button;
+}
+
+/// The picture on a button's face while no finger presses it.
+std::string FaceOf(const TouchArea& area) {
+    const Ref<Button> button = area.GetComponent<Button>();
+    const Ref<Sprite> face = button ? button->Face() : nullptr;
+    return face ? face->SpriteName() : "";
 }
 
 }  // namespace
@@ -84,6 +97,7 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
 
         watching.m_hPoint = point;
         watching.m_hBefore = std::move(last);
+        watching.m_strFace = FaceOf(*area);
         watching.m_strWindows = ScreenReport::Windows();
         watching.m_nUrls = journey.OpenedUrlCount();
         watching.m_nCues = journey.GetStage().SoundCues();
@@ -100,16 +114,23 @@ TapWatch::TapWatch(Journey& journey, Vec2 point, Ref<TouchArea> area)
 std::string TapWatch::Tap() {
     const std::string path = ScreenReport::Path(m_hArea->GetNode());
     std::string seen;
+    bool released = false;
     const auto frame = [&] {
         m_hJourney.Frame();
         if (seen.empty()) seen = HeardEffect();
         if (seen.empty()) seen = ShownEffect(Take());
+        // A button that switches its own face, as one that turns a mode on and off does, shows that once the finger
+        // is off it, when the press no longer changes the face.
+        if (seen.empty() && released && m_hArea && FaceOf(*m_hArea) != m_strFace) {
+            seen = fmt::format("changed its face to '{}'", FaceOf(*m_hArea));
+        }
     };
     // The frames of a tap as the finger makes it, each looked at, since a reply may come and go between two.
     Input::Inject::Press(m_hPoint);
     frame();
     frame();
     Input::Inject::Release(m_hPoint);
+    released = true;
     frame();
     frame();
     for (const double end = m_hJourney.Now() + kSettleSeconds; seen.empty() && m_hJourney.Now() < end;) frame();

@@ -57,6 +57,8 @@ private:
     std::set<const Node*> m_hRestlessClippers;
     /// What the items that came and went on their own showed, since new ones may come the same way.
     std::set<std::string> m_hChurning;
+    /// The picture on the tapped button's face before the tap.
+    std::string m_strFace;
     std::string m_strWindows;
     int m_nUrls = 0;
     int m_nCues = 0;
