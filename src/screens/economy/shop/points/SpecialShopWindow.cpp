@@ -95,9 +95,10 @@ void SpecialShopWindow::UpdateRewardArea() {
     const ColosseumStartWindow& league = LeagueWindow(m_SpecialShopType);
     const int rank = league.m_nCurrentRank;
     const int paidRank = league.m_nMaxRank;
-    const bool isRanked = rank < ColosseumRules::kEntryRank;
-    const bool wasPaid = isRanked && paidRank < ColosseumRules::kEntryRank;
-    m_nRestPoint = ColosseumRules::BestRankPoints(paidRank, rank);
+    // A rank that the standing could not give as a position counts as none.
+    const bool isRanked = rank >= 1 && rank < ColosseumRules::kEntryRank;
+    const bool wasPaid = isRanked && paidRank >= 1 && paidRank < ColosseumRules::kEntryRank;
+    m_nRestPoint = isRanked ? ColosseumRules::BestRankPoints(paidRank, rank) : 0;
 
     m_RewardIcon->SetSprite(PointIcon(m_SpecialShopType));
     m_RewardRank->SetText(wasPaid ? GetString("LABEL_MAXRANK_RECV", paidRank)
