@@ -57,12 +57,18 @@ add_test(NAME app.without-a-display COMMAND sh -c [[
 
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 
-# Journeys that must fail; the comment on the first line of each is a pattern for its report.
+# Journeys that must fail; the comment on the first line of each is a pattern for its report, and a second comment
+# that starts with "not" is a pattern that its report must not match.
 file(GLOB failing CONFIGURE_DEPENDS tests/driver/failing/*.journey)
 foreach(journey ${failing})
     cmake_path(GET journey STEM name)
-    file(STRINGS ${journey} comment LIMIT_COUNT 1)
+    file(STRINGS ${journey} comments LIMIT_COUNT 2)
+    list(GET comments 0 comment)
     string(SUBSTRING "${comment}" 2 -1 report)
     add_test(NAME driver.notices-${name} COMMAND rollcall-drive ${journey})
     set_tests_properties(driver.notices-${name} PROPERTIES PASS_REGULAR_EXPRESSION "${report}")
+    list(GET comments 1 second)
+    if(second MATCHES "^# not (.+)")
+        set_tests_properties(driver.notices-${name} PROPERTIES FAIL_REGULAR_EXPRESSION "${CMAKE_MATCH_1}")
+    endif()
 endforeach()

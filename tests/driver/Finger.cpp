@@ -42,10 +42,12 @@ void Finger::Tap(Vec2 point) {
     Release();
 }
 
-void Finger::Hold(Vec2 point, float seconds) {
+std::vector<std::string> Finger::Hold(Vec2 point, float seconds) {
     Press(point);
     m_hJourney.Sleep(seconds);
+    std::vector<std::string> faults = m_hJourney.GetStage().HeldFaults();
     Release();
+    return faults;
 }
 
 void Finger::Drag(Vec2 from, Vec2 to, Ending ending) {

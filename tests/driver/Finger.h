@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "tests/driver/Target.h"
 
@@ -19,7 +20,8 @@ public:
     void Release();
 
     void Tap(Vec2 point);
-    void Hold(Vec2 point, float seconds);
+    /// What the stage finds wrong with what the held finger shows, just before it lifts.
+    [[nodiscard]] std::vector<std::string> Hold(Vec2 point, float seconds);
     void Drag(Vec2 from, Vec2 to, Ending ending = Ending::Rest);
 
     /// Waits until the target is still and uncovered, dragging its list if need be, and gives the point to touch.

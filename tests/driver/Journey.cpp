@@ -86,7 +86,10 @@ void Journey::SetStage() {
     Random::Cosmetic().Seed(m_hOptions.seed);
     HttpClient::SetLockstep(true);
     Files::UseDataFolder(m_hDataFolder.Path());
-    Device::OverrideOpenUrl([this](const std::string& url) { m_strOpenedUrl = url; });
+    Device::OverrideOpenUrl([this](const std::string& url) {
+        m_strOpenedUrl = url;
+        ++m_nOpenedUrls;
+    });
     m_hStage = Stage::Make(*this);
 }
 

@@ -57,6 +57,8 @@ public:
 
     /// The address that the game has handed to the browser since this was last asked, if any.
     std::string TakeOpenedUrl() { return std::exchange(m_strOpenedUrl, {}); }
+    /// How many addresses the game has handed to the browser so far.
+    int OpenedUrlCount() const { return m_nOpenedUrls; }
 
     void AllowError(const std::string& pattern);
 
@@ -78,6 +80,7 @@ private:
     std::string m_strPlace;
     std::string m_strOpenedUrl;
     double m_fNow = 0;
+    int m_nOpenedUrls = 0;
     bool m_bPrepared = false;
     bool m_bStarted = false;
 };

@@ -1,11 +1,14 @@
 #include "tests/driver/Monkey.h"
 
+#include <fmt/ranges.h>
+
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/ScreenReport.h"
+#include "tests/driver/TapWatch.h"
 
 namespace {
 
@@ -43,7 +46,7 @@ void Monkey::Play(int steps, Mishaps mishaps) {
     std::string windows = ScreenReport::Windows();
     for (int step = 1, sameSince = 1; step <= steps; ++step) {
         try {
-            Act();
+            Act(step);
             if (step == steps) {
                 stage.LoseAtRandom(0, 0);
                 stage.SpoilAtRandom(0, 0);
@@ -65,9 +68,18 @@ void Monkey::Play(int steps, Mishaps mishaps) {
             throw JourneyFailure(fmt::format("monkey step {} (--verbose lists them): {}", step, failure.what()));
         }
     }
+    if (!m_hFaults.empty()) {
+        throw JourneyFailure(
+            fmt::format("the monkey found {} faults:\n    {}", m_hFaults.size(), fmt::join(m_hFaults, "\n    ")));
+    }
 }
 
-void Monkey::Act() {
+void Monkey::Note(int step, const std::string& fault) {
+    fmt::print(stderr, "Monkey step {}: {}\n", step, fault);
+    if (std::ranges::find(m_hFaults, fault) == m_hFaults.end()) m_hFaults.push_back(fault);
+}
+
+void Monkey::Act(int step) {
     int roll = m_hRandom.Range(0, 100) - kBackKeys;
     if (roll < 0) {
         Log::Info("Monkey: back");
@@ -79,9 +91,14 @@ void Monkey::Act() {
     const Vec2 point = roll < 0 ? AnyPoint() : AnyTouchablePoint();
     const Ref<TouchArea> area = TouchArea::At(point);
     Log::Info("Monkey: {:.0f},{:.0f} {}", point.x, point.y, area ? ScreenReport::Path(area->GetNode()) : "");
-    if (roll < 0 || roll >= kDrags + kHolds) return m_hFinger.Tap(point);
+    if (roll < 0 || roll >= kDrags + kHolds) {
+        std::optional<TapWatch> watch = TapWatch::Before(m_hJourney, point);
+        if (!watch) return m_hFinger.Tap(point);
+        if (const std::string dead = watch->Tap(); !dead.empty()) Note(step, dead + " looks live and did nothing");
+        return;
+    }
     if (roll < kDrags) return m_hFinger.Drag(point, AnyPoint(), Finger::Ending::Flick);
-    m_hFinger.Hold(point, kHoldSeconds);
+    for (const std::string& fault : m_hFinger.Hold(point, kHoldSeconds)) Note(step, fault);
 }
 
 Vec2 Monkey::AnyPoint() {

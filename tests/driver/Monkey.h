@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "engine/core/Random.h"
 #include "tests/driver/Finger.h"
 
@@ -21,11 +24,15 @@ public:
     void Play(int steps, Mishaps mishaps = {});
 
 private:
-    void Act();
+    /// Notes each live-looking button that did nothing, and each fault that a held finger showed.
+    void Act(int step);
+    void Note(int step, const std::string& fault);
     Vec2 AnyPoint();
     Vec2 AnyTouchablePoint();
 
     Journey& m_hJourney;
     Finger m_hFinger;
     Random m_hRandom;
+    /// Each once, in the order found.
+    std::vector<std::string> m_hFaults;
 };

@@ -17,6 +17,12 @@ namespace {
 // The least share of a button that must be on the screen; touch areas may be larger than their art.
 constexpr float kLeastShareOnScreen = 0.75f;
 constexpr float kLeastEasyFontSize = 11;
+// Letters that meet by this much, in layout units both ways, are one text drawn over another; less is a pixel or two
+// of antialiasing where two texts are set close.
+constexpr float kLeastOverlap = 2.5f;
+// A text fainter than this is not read, and a picture at least this opaque hides what lies beneath it.
+constexpr float kFaintestText = 0.05f;
+constexpr float kOpaque = 0.8f;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
@@ -54,6 +60,74 @@ std::string Fault(const Layered& item) {
     }
     const auto* area = dynamic_cast<const TouchArea*>(&item);
     return area && area->GetComponent<Button>() && IsOffScreen(*area) ? "the button is off the screen" : "";
+}
+
+/// Where a text's letters are on the screen: the room of its lines without the leading above and below them.
+struct Ink {
+    const Label* label;
+    size_t order;
+    Rect rect;
+    float opacity;
+};
+
+std::optional<Ink> InkOf(const DrawOrder::Entry& entry, size_t order) {
+    const auto* label = dynamic_cast<const Label*>(entry.item);
+    if (!label) return std::nullopt;
+    const float opacity = label->Alpha() * entry.placement.tint.a;
+    if (opacity < kFaintestText) return std::nullopt;
+    const std::string text = label->PlainText();
+    if (text.find_first_not_of(" \n") == text.npos) return std::nullopt;
+    Rect box = label->TextBounds();
+    const float lineHeight = box.Size().y / static_cast<float>(std::max(label->LineCount(), 1));
+    const float leading = std::max(0.0f, (lineHeight - label->ShownFontSize()) / 2);
+    box.min.y += leading;
+    box.max.y -= leading;
+    const Rect rect = entry.placement.toScreen.Apply(box).Intersection(entry.placement.clip);
+    if (rect.IsEmpty()) return std::nullopt;
+    return Ink{label, order, rect, opacity};
+}
+
+/// A picture that hides all of `rect`.
+bool Hides(const DrawOrder::Entry& entry, const Rect& rect) {
+    const auto* sprite = dynamic_cast<const Sprite*>(entry.item);
+    if (!sprite || !sprite->GetPicture() || sprite->FillAmount() < 1 || sprite->GetMaterial() != Material::Normal) {
+        return false;
+    }
+    if (sprite->Alpha() * entry.placement.tint.a < kOpaque) return false;
+    const Rect drawn = entry.placement.toScreen.Apply(sprite->DrawnBounds()).Intersection(entry.placement.clip);
+    return drawn.Intersection(rect) == rect;
+}
+
+bool IsHiddenBetween(const std::vector<DrawOrder::Entry>& entries, size_t from, size_t to, const Rect& rect) {
+    return std::any_of(entries.begin() + ToInt32(from) + 1, entries.begin() + ToInt32(to),
+                       [&](const DrawOrder::Entry& entry) { return Hides(entry, rect); });
+}
+
+/// Texts that show through each other. A text's outline and shadow belong to it, and a text on a badge or a button
+/// is no fault: only two texts that both show and meet are.
+std::vector<ScreenReport::Overlap> TextsOverTexts(const DrawOrder& order) {
+    const auto& entries = order.Entries();
+    std::vector<Ink> inks;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const std::optional<Ink> ink = InkOf(entries[i], i);
+        if (ink && !IsHiddenBetween(entries, i, entries.size(), ink->rect)) inks.push_back(*ink);
+    }
+    std::vector<ScreenReport::Overlap> faults;
+    for (size_t i = 0; i < inks.size(); ++i) {
+        for (size_t j = i + 1; j < inks.size(); ++j) {
+            const Rect overlap = inks[i].rect.Intersection(inks[j].rect);
+            if (overlap.IsEmpty() || overlap.Size().x <= kLeastOverlap || overlap.Size().y <= kLeastOverlap) continue;
+            if (IsHiddenBetween(entries, inks[i].order, inks[j].order, overlap)) continue;
+            const Rect& one = inks[i].rect;
+            const Rect& other = inks[j].rect;
+            faults.push_back({fmt::format("{} \"{}\" and {} \"{}\": text over text",
+                                          ScreenReport::Path(inks[i].label->GetNode()), inks[i].label->PlainText(),
+                                          ScreenReport::Path(inks[j].label->GetNode()), inks[j].label->PlainText()),
+                              {ToInt32(one.min.x), ToInt32(one.min.y), ToInt32(other.min.x), ToInt32(other.min.y)},
+                              {inks[i].opacity, inks[j].opacity}});
+        }
+    }
+    return faults;
 }
 
 void CollectWindows(const Node& node, std::vector<std::string_view>& windows) {
@@ -106,6 +180,11 @@ std::vector<std::string> ScreenReport::Faults() {
         if (!fault.empty()) faults.push_back(Path(entry.item->GetNode()) + ": " + fault);
     }
     return faults;
+}
+
+std::vector<ScreenReport::Overlap> ScreenReport::TextsOverTexts() {
+    const DrawOrder order;
+    return ::TextsOverTexts(order);
 }
 
 std::vector<std::string> ScreenReport::SmallPrint() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -14,6 +15,17 @@ std::string Listing();
 std::string Windows();
 /// Missing strings, pictures and glyphs, text that leaves its box, and buttons off the screen.
 std::vector<std::string> Faults();
+
+/// Two texts that show over each other, where each was, and how opaque each was.
+struct Overlap {
+    std::string fault;
+    std::vector<int> places;
+    std::array<float, 2> opacities;
+    /// The same two texts in the same places, however faded.
+    bool operator==(const Overlap& other) const { return fault == other.fault && places == other.places; }
+};
+/// Texts that show over others.
+std::vector<Overlap> TextsOverTexts();
 /// The texts that had to shrink until they are hard to read.
 std::vector<std::string> SmallPrint();
 /// Names a node by its class elements, its own name and its line.

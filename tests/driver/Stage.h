@@ -34,6 +34,10 @@ public:
     virtual std::vector<std::string> Disagreements() { return {}; }
     /// How much of the first bar at or beneath `node` shows filled, from 0 to 1, if it shows at all.
     virtual std::optional<float> ShownFill(Node& node) { return std::nullopt; }
+    /// What a finger held down shows that disagrees with what it was held on, such as a tooltip and its slot.
+    virtual std::vector<std::string> HeldFaults() { return {}; }
+    /// How many sound cues the game has played, leaving out the click that every button makes.
+    virtual int SoundCues() { return 0; }
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
 

@@ -3,11 +3,14 @@
 #include "data/Settings.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Toggle.h"
 #include "protocol/InternetData.h"
 #include "protocol/requests/AccountRequests.h"
 #include "protocol/wire/ReplyDigest.h"
 #include "shell/AudioPlayer.h"
 #include "shell/message/MessageBox.h"
+#include "shell/widgets/UIButtonHelper.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/engine/StubHttpServer.h"
 #include "tests/support/game/GameTest.h"
@@ -37,6 +40,11 @@ protected:
         return window;
     }
 
+    /// The OK beside Cancel.
+    static Button& OKButton() {
+        return *Root().m_MessageBox->GetNode().GetComponentInChildren<UIButtonHelper>()->m_Button;
+    }
+
     std::vector<Result> m_hAnswers;
 };
 
@@ -57,6 +65,32 @@ TEST_F(ShellTest, TheTickDecidesWhatOKAnswers) {
         box.OnOK();
         EXPECT_EQ(std::exchange(m_hAnswers, {}), answers);
     }
+}
+
+TEST_F(ShellTest, AnOKThatWouldNotAnswerIsGreyedUntilTheTickIsGiven) {
+    for (const Type type : {Type::OKCANCEL, Type::OKCANCEL_CHK_ASK, Type::OKCANCEL_CHK_OPTION}) {
+        Ask(type);
+        EXPECT_TRUE(OKButton().IsEnabled()) << static_cast<int>(type);
+    }
+
+    Ask(Type::OKCANCEL_CHK_CONFIRM);
+    Toggle& tick = *Root().m_MessageBox->GetNode().GetComponentInChildren<Toggle>();
+    Button& ok = OKButton();
+    EXPECT_FALSE(ok.IsEnabled());
+    ok.Click();
+    tick.SetOn(true);
+    EXPECT_TRUE(ok.IsEnabled());
+    tick.SetOn(false);
+    EXPECT_FALSE(ok.IsEnabled());
+    EXPECT_THAT(m_hAnswers, ElementsAre());
+
+    // The next box that wants a tick starts greyed again, though the last one was ticked.
+    tick.SetOn(true);
+    Ask(Type::OKCANCEL_CHK_CONFIRM);
+    EXPECT_FALSE(ok.IsEnabled());
+    tick.SetOn(true);
+    ok.Click();
+    EXPECT_THAT(m_hAnswers, ElementsAre(Result::OK));
 }
 
 TEST_F(ShellTest, TheBackKeyAnswersAsTheCloseButtonWould) {

@@ -32,6 +32,7 @@ struct Mixer {
 };
 
 std::unique_ptr<Mixer> mixer;
+std::map<std::string, int> oneShotsAsked;
 
 std::string PathOf(const std::string& clip) {
     return Files::ContentFolder() + "/sound/" + clip + ".ogg";
@@ -64,7 +65,12 @@ bool AudioChannel::HasClip(const std::string& clip) {
     return entry->second;
 }
 
+const std::map<std::string, int>& AudioChannel::OneShotsAsked() {
+    return oneShotsAsked;
+}
+
 void AudioChannel::PlayOneShot(const std::string& clip) {
+    ++oneShotsAsked[clip];
     if (!mixer) return;
     Mix_Chunk*& chunk = mixer->chunks[clip];
     if (!chunk) chunk = Mix_LoadWAV(PathOf(clip).c_str());

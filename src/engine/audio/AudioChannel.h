@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,10 @@ public:
     static void CloseDevice();
     /// Clips are named by their path in the built sound folder, such as "Sounds/Item/Blizzard".
     static bool HasClip(const std::string& clip);
+
+    /// How many times each clip has been asked to play over the others, heard or not, for tests that listen without a
+    /// device.
+    static const std::map<std::string, int>& OneShotsAsked();
 
     /// Plays over whatever is playing.
     void PlayOneShot(const std::string& clip);

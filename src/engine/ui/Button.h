@@ -34,6 +34,7 @@ public:
 
     void SetPressScale(float scale) { m_fPressScale = scale; }
     void SetSilent(bool silent) { m_bSilent = silent; }
+    bool IsSilent() const { return m_bSilent; }
 
     /// The sprite on its own node, if there is one.
     Ref<Sprite> Face() const;

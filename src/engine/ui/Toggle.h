@@ -16,6 +16,7 @@ public:
 
     /// Switching one on switches off the others of that group beneath `scope`; a click never switches one off.
     void SetGroup(std::string group, Node& scope);
+    bool IsInGroup() const { return static_cast<bool>(m_hGroupScope); }
     /// The nodes to show while it is on and off; either may be absent.
     void SetMarks(Ref<Node> on, Ref<Node> off);
 

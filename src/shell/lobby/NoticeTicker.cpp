@@ -3,6 +3,7 @@
 #include "data/TimeManager.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Layouts.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "screens/progress/mail/MailView.h"
@@ -21,7 +22,7 @@ constexpr float kRestSeconds = 1.2f;
 }  // namespace
 
 void NoticeTicker::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_NoticeMessageLabel, m_MessageSlide);
+    BIND_FIELDS(layout, m_NoticeButton, m_NoticeMessageLabel, m_MessageSlide);
     BIND_ACTIONS(layout, ShowNotice);
 }
 
@@ -39,6 +40,7 @@ void NoticeTicker::ShowNotice() {
 Routine NoticeTicker::Run() {
     while (true) {
         m_NoticeMessageLabel->SetText(NextMessage());
+        m_NoticeButton->SetEnabled(m_nNoticeSID > 0);
         const float hidden = std::max(m_NoticeMessageLabel->Measure().x - Layouts::SizeOf(*m_MessageSlide).x, 0.0f);
         m_MessageSlide->SetX(0);
         TweenPosition::Begin(*m_MessageSlide, kRoundSeconds - 2 * kRestSeconds, {-hidden, 0}).SetDelay(kRestSeconds);

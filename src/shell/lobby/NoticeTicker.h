@@ -4,6 +4,7 @@
 
 #include "engine/scene/Component.h"
 
+class Button;
 class Label;
 
 /// The lobby's strip that shows the server's notices in turn, or tips while there are none.
@@ -21,6 +22,8 @@ private:
     std::string NextMessage();
     Routine Run();
 
+    /// Takes a tap only while a notice shows, since a tip opens nothing.
+    Ref<Button> m_NoticeButton;
     Ref<Label> m_NoticeMessageLabel;
     Ref<Node> m_MessageSlide;
     /// The place of what is showing, counted from 1.

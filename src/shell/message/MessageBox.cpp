@@ -26,11 +26,10 @@ std::string WithLineBreaks(std::string text) {
 
 void MessageBox::Bind(Binder& layout) {
     CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_CloseSet, m_OKSet, m_OKCancelSet, m_OKCancelButton, m_OKActionSet, m_OKItemSet, m_Message,
-                m_Title, m_CheckBox, m_CheckLabel, m_ActionButtonLabel, m_ItemOptionTitleLabel, m_ItemOptionCountLabel,
-                m_ItemOptionIcon, m_TimerLabel);
-    BIND_ACTIONS(layout, OnOK, OnCancel, OnClose, OnAction);
-    m_CheckBox->SetOnChange([this] { ShowOKState(); });
+    BIND_FIELDS(layout, m_CloseSet, m_OKSet, m_OKCancelSet, m_OKActionSet, m_OKItemSet, m_Message, m_Title, m_CheckBox,
+                m_CheckLabel, m_ActionButtonLabel, m_ItemOptionTitleLabel, m_ItemOptionCountLabel, m_ItemOptionIcon,
+                m_TimerLabel, m_OKCancelButton);
+    BIND_ACTIONS(layout, OnOK, OnCancel, OnClose, OnAction, ShowOKState);
 }
 
 MessageBox& MessageBox::ShowMessageBox(const std::string& text, eMessageBoxType type, const std::string& title,
@@ -47,6 +46,7 @@ MessageBox& MessageBox::ShowMessageBox(const std::string& text, eMessageBoxType 
     m_TimerLabel->SetActive(false);
     ShowButtons();
     ShowCheckBox();
+    ShowOKState();
     if (item) ShowItemOption(*item);
 
     ShowWindow();
@@ -61,6 +61,7 @@ void MessageBox::SetActionLabel(const std::string& text) {
 void MessageBox::AddAskCheckBox() {
     m_MsgType = Type::OKCANCEL_CHK_ASK;
     AddCustomCheckBox(GetString("LABEL_ASK_CHECKBOX"));
+    ShowOKState();
 }
 
 void MessageBox::AddCustomCheckBox(const std::string& text) {
@@ -82,14 +83,17 @@ bool MessageBox::IsChecked() const {
     return m_CheckBox->IsOn();
 }
 
-void MessageBox::OnOK() {
+bool MessageBox::CanAnswerOK() const {
     switch (m_MsgType) {
-        case Type::OKCANCEL_CHK_CONFIRM:
-            if (IsChecked()) Answer(Result::OK);
-            break;
-        case Type::OKCANCEL_CHK_CONFIRM_TIMEOUT:
-            if (IsChecked() && m_nTimeoutStart >= kConfirmTimeout) Answer(Result::OK);
-            break;
+        case Type::OKCANCEL_CHK_CONFIRM: return IsChecked();
+        case Type::OKCANCEL_CHK_CONFIRM_TIMEOUT: return IsChecked() && m_nTimeoutStart >= kConfirmTimeout;
+        default: return true;
+    }
+}
+
+void MessageBox::OnOK() {
+    if (!CanAnswerOK()) return;
+    switch (m_MsgType) {
         case Type::OKCANCEL_CHK_ASK: Answer(IsChecked() ? Result::OK_DONTASK : Result::OK); break;
         case Type::OKCANCEL_CHK_OPTION: Answer(IsChecked() ? Result::OK_OPTION : Result::OK); break;
         default: Answer(Result::OK);
@@ -106,7 +110,14 @@ void MessageBox::OnCloseWindow() {
 
 void MessageBox::Update() {
     m_nTimeoutStart += Time::RealDelta();
+    // The wait for this box's OK runs out with time, not with a tap.
+    if (m_MsgType == Type::OKCANCEL_CHK_CONFIRM_TIMEOUT) ShowOKState();
     UpdateWindow();
+}
+
+// An OK that would not answer yet is drawn greyed, so that the box shows it wants its tick first.
+void MessageBox::ShowOKState() {
+    m_OKCancelButton->SetEnable(CanAnswerOK());
 }
 
 void MessageBox::ShowButtons() {
@@ -124,14 +135,6 @@ void MessageBox::ShowCheckBox() {
     if (m_MsgType == Type::OKCANCEL_CHK_CONFIRM || m_MsgType == Type::OKCANCEL_CHK_CONFIRM_TIMEOUT) {
         AddCustomCheckBox(GetString("LABEL_ARG_CHECKBOX"));
     }
-    ShowOKState();
-}
-
-// A box that asks for its check box to be ticked keeps its OK grey until it is, since OK does nothing before.
-void MessageBox::ShowOKState() {
-    const bool waitsForTick =
-        m_MsgType == Type::OKCANCEL_CHK_CONFIRM || m_MsgType == Type::OKCANCEL_CHK_CONFIRM_TIMEOUT;
-    m_OKCancelButton->SetEnable(!waitsForTick || IsChecked());
 }
 
 void MessageBox::ShowItemOption(const MessageBox_ItemOption& item) {

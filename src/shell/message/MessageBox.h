@@ -39,9 +39,11 @@ public:
 
 private:
     void Update() override;
+    /// Whether OK answers now: a box that wants a tick answers nothing without it.
+    bool CanAnswerOK() const;
+    void ShowOKState();
     void ShowButtons();
     void ShowCheckBox();
-    void ShowOKState();
     void ShowItemOption(const MessageBox_ItemOption& item);
     void Answer(eMessageBoxResultType result);
     Routine CountDown();
@@ -49,9 +51,9 @@ private:
     Ref<Node> m_CloseSet;
     Ref<Node> m_OKSet;
     Ref<Node> m_OKCancelSet;
-    Ref<UIButtonHelper> m_OKCancelButton;
     Ref<Node> m_OKActionSet;
     Ref<Node> m_OKItemSet;
+    Ref<UIButtonHelper> m_OKCancelButton;
     Ref<Label> m_Message;
     Ref<Label> m_Title;
     Ref<Toggle> m_CheckBox;

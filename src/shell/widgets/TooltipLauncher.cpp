@@ -50,13 +50,19 @@ std::string DescribeConsumable(int code, std::optional<int64_t> count) {
     return Describe(row->im_name(), count ? Text(ToText(*count)) : Text(), ConsumableDescription(*row));
 }
 
-std::optional<std::string> DescribeStone(std::string_view code) {
+/// Names the count as a consumable's tooltip does, since a stone is shown beside how many there are: those that a
+/// reward gives, or else those that the player holds.
+std::optional<std::string> DescribeStone(std::string_view code, std::optional<int64_t> count) {
     const bool isUR = code.ends_with(kURSuffix);
     if (isUR) code.remove_suffix(kURSuffix.size());
-    const auto hero = SessionData::Instance().GetHeroCode(Util::ToInt(code, -1));
+    const SessionData& session = SessionData::Instance();
+    const int heroCode = Util::ToInt(code, -1);
+    const auto hero = session.GetHeroCode(heroCode);
     if (!hero) return std::nullopt;
-    return isUR ? Highlighted(GetString("LABEL_HERO_STONE_DESC_UR", hero->hr_name()))
-                : GetString("LABEL_HERO_STONE_DESC", hero->hr_name());
+    if (!count) count = isUR ? session.GetHeroStoneCount_UR(heroCode) : session.GetHeroStoneCount(heroCode);
+    const std::string name = GetString(isUR ? "LABEL_UR_ORB" : "LABEL_HERO_STONE_NAME", hero->hr_name());
+    return Describe(name, Text(ToText(*count)),
+                    GetString(isUR ? "LABEL_HERO_STONE_DESC_UR" : "LABEL_HERO_STONE_DESC", hero->hr_name()));
 }
 
 /// Nothing for a picture that does not speak for itself. Without a count, it names what the player holds.
@@ -64,7 +70,7 @@ std::optional<std::string> DescribeSprite(std::string_view sprite, std::optional
     if (sprite.starts_with(kConsumablePrefix)) {
         return DescribeConsumable(Util::ToInt(sprite.substr(kConsumablePrefix.size()), -1), count);
     }
-    if (sprite.starts_with(kStonePrefix)) return DescribeStone(sprite.substr(kStonePrefix.size()));
+    if (sprite.starts_with(kStonePrefix)) return DescribeStone(sprite.substr(kStonePrefix.size()), count);
 
     const auto* currency = std::ranges::find(kCurrencies, sprite, &Currency::sprite);
     if (currency == std::end(kCurrencies)) return std::nullopt;

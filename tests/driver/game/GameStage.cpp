@@ -9,10 +9,12 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "tests/driver/Phrasebook.h"
 #include "tests/driver/game/RecordOnScreen.h"
 #include "tests/driver/game/StateDifferences.h"
+#include "tests/driver/game/TooltipCounts.h"
 #include "tests/driver/game/Translations.h"
 
 namespace {
@@ -68,7 +70,20 @@ std::vector<int> GameStage::Motion() {
 }
 
 std::vector<std::string> GameStage::Disagreements() {
-    return RecordOnScreen::Disagreements([this] { return m_hJourney.GetApplication().Capture(); });
+    std::vector<std::string> disagreements =
+        RecordOnScreen::Disagreements([this] { return m_hJourney.GetApplication().Capture(); });
+    std::ranges::copy(TooltipCounts::Disagreements(), back_inserter(disagreements));
+    return disagreements;
+}
+
+std::vector<std::string> GameStage::HeldFaults() {
+    return TooltipCounts::Disagreements();
+}
+
+int GameStage::SoundCues() {
+    int cues = 0;
+    for (const auto& [clip, count] : AudioChannel::OneShotsAsked()) cues += clip == AudioPlayer::m_Click ? 0 : count;
+    return cues;
 }
 
 std::optional<float> GameStage::ShownFill(Node& node) {

@@ -22,6 +22,8 @@ public:
     std::vector<int> Motion() override;
     std::vector<std::string> Disagreements() override;
     std::optional<float> ShownFill(Node& node) override;
+    std::vector<std::string> HeldFaults() override;
+    int SoundCues() override;
     void Finish() override;
     void LoseAtRandom(int oneIn, uint64_t seed) override;
     void SpoilAtRandom(int oneIn, uint64_t seed) override;

@@ -17,6 +17,10 @@ constexpr float kLongestSettling = 1.5f;
 // A counter looks at the record five times a second; a change found just then is counted out within a second.
 constexpr float kLongestCatchingUp = 1.2f;
 constexpr float kCatchingUpStep = 0.1f;
+// Two texts over each other are looked at again after this long, to tell what is passing from what is placed.
+constexpr float kPassingSeconds = 0.1f;
+// A text fainter than this, over another, is on its way out rather than meant to be read.
+constexpr float kFadedText = 0.5f;
 
 /// Where the texts and touch areas are, and how far they have faded in; pictures may go on moving.
 std::vector<int> Arrangement() {
@@ -49,15 +53,38 @@ void Settle(Journey& journey) {
     }
 }
 
-/// What disagrees with the record, once a settled screen has had the time to catch up with a change.
-std::vector<std::string> Disagreements(Journey& journey, bool settled) {
-    const double end = journey.Now() + (settled ? kLongestCatchingUp : 0);
+/// What disagrees with the record once the screen has had the time to catch up with a change. A picture taken at
+/// once gives its counters that time too: one counting up to a reward that has just come is not wrong, only late.
+std::vector<std::string> Disagreements(Journey& journey) {
+    const double end = journey.Now() + kLongestCatchingUp;
     std::vector<std::string> disagreements = journey.GetStage().Disagreements();
     while (!disagreements.empty() && journey.Now() < end) {
         journey.Sleep(kCatchingUpStep);
         disagreements = journey.GetStage().Disagreements();
     }
     return disagreements;
+}
+
+/// Whether either text of an overlap, looked at again, has faded since or is mostly gone.
+bool IsFading(const ScreenReport::Overlap& earlier, const ScreenReport::Overlap& later) {
+    for (size_t i = 0; i < later.opacities.size(); ++i) {
+        if (later.opacities[i] < earlier.opacities[i] || later.opacities[i] < kFadedText) return true;
+    }
+    return false;
+}
+
+/// Texts that lie over others and stay: one that rises past another, as a floating number does, is passing, and one
+/// that fades where it stopped, as the same number does next, is leaving; neither is meant to be read over the other.
+std::vector<std::string> TextsOverTexts(Journey& journey) {
+    const std::vector<ScreenReport::Overlap> first = ScreenReport::TextsOverTexts();
+    if (first.empty()) return {};
+    journey.Sleep(kPassingSeconds);
+    std::vector<std::string> faults;
+    for (const ScreenReport::Overlap& overlap : ScreenReport::TextsOverTexts()) {
+        const auto earlier = std::ranges::find(first, overlap);
+        if (earlier != first.end() && !IsFading(*earlier, overlap)) faults.push_back(overlap.fault);
+    }
+    return faults;
 }
 
 void Shot(Journey& journey, Step& step) {
@@ -72,7 +99,8 @@ void Shot(Journey& journey, Step& step) {
     journey.GetStage<Stage>().OnShot();
     for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
     std::vector<std::string> faults = ScreenReport::Faults();
-    std::ranges::copy(Disagreements(journey, settled), back_inserter(faults));
+    std::ranges::copy(TextsOverTexts(journey), back_inserter(faults));
+    std::ranges::copy(Disagreements(journey), back_inserter(faults));
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }
 

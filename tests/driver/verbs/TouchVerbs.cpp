@@ -1,7 +1,10 @@
 // The verbs of the finger.
 
+#include <fmt/ranges.h>
 #include "tests/driver/Finger.h"
+
 #include "tests/driver/Journey.h"
+#include "tests/driver/TapWatch.h"
 
 namespace {
 
@@ -22,10 +25,23 @@ Vec2 PlaceOfNext(Journey& journey, Step& step) {
     return target.Find().front().bounds.Center();
 }
 
+/// Fails if the target looks live and the tap does nothing that shows.
+void TapOnce(Journey& journey, Finger& finger, const Target& target, float patience) {
+    std::optional<TapWatch> watch = TapWatch::Before(journey, finger.Aim(target, patience));
+    // While it was watched, the target may have gone or been covered.
+    if (!watch) return finger.Tap(finger.Aim(target, patience));
+    if (const std::string dead = watch->Tap(); !dead.empty()) {
+        throw JourneyFailure(
+            fmt::format("{} looks live, but tapping it did nothing that shows: no request, window, "
+                        "page, change on the screen, sound or message",
+                        dead));
+    }
+}
+
 void Tap(Journey& journey, Step& step) {
     Finger finger(journey);
     const Target target(step);
-    if (!step.Accept("until")) return finger.Tap(finger.Aim(target, step.Patience(Journey::kPatience)));
+    if (!step.Accept("until")) return TapOnce(journey, finger, target, step.Patience(Journey::kPatience));
 
     const bool untilGone = step.Accept("no");
     const Target goal(step);
@@ -43,7 +59,9 @@ void Tap(Journey& journey, Step& step) {
 
 void Hold(Journey& journey, Step& step) {
     const Vec2 point = AimAtNext(journey, step);
-    Finger(journey).Hold(point, step.Accept("for") ? step.Number() : kHoldSeconds);
+    const std::vector<std::string> faults =
+        Finger(journey).Hold(point, step.Accept("for") ? step.Number() : kHoldSeconds);
+    if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
 }
 
 void Drag(Journey& journey, Step& step, Finger::Ending ending) {

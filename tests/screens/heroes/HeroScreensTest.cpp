@@ -31,6 +31,7 @@
 #include "shell/GetString.h"
 #include "shell/labels/StatAnimation.h"
 #include "shell/message/MessageBox.h"
+#include "shell/widgets/UIButtonHelper.h"
 #include "shell/window/BlockerWindow.h"
 #include "tests/protocol/ProtocolTest.h"
 #include "tests/support/engine/ExpectedErrors.h"
@@ -242,6 +243,20 @@ TEST_F(HeroScreensTest, TheAutomaticDeckIsStoredInTheOrderOfItsSlots) {
     }
     EXPECT_EQ(fmt::to_string(fmt::join(stored, ",")), deck.GetHeroSIDArray());
     EXPECT_EQ(deck.GetHeroSIDArray(), "101,102,103,104");
+}
+
+TEST_F(HeroScreensTest, TheAutomaticDeckButtonIsGreyedWhileItWouldChangeNothing) {
+    Own(1, 50);
+    const auto second = Own(2, 5);
+    HeroDeckControl& deck = OpenDeck(eGameType::Dungeon);
+    const Button& button = *deck.GetNode().GetComponentInChildren<UIButtonHelper>()->m_Button;
+    deck.RemoveItem(second);
+    EXPECT_TRUE(button.IsEnabled());
+    deck.SetAutoDeckData(false);
+    EXPECT_FALSE(button.IsEnabled());
+    deck.RemoveItem(second);
+    deck.RefreshData(true);
+    EXPECT_TRUE(button.IsEnabled());
 }
 
 TEST_F(HeroScreensTest, AHeroThatTheTablesLackLeavesItsDeckSlotEmptyAndTheRestOnShow) {

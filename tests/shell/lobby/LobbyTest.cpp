@@ -1,9 +1,11 @@
 #include "battle/flow/start/ArenaStartWindow.h"
 #include "engine/draw/Camera.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/help/SleepWindow.h"
 #include "shell/lobby/MainLobby.h"
+#include "shell/lobby/NoticeTicker.h"
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/lobby/TopMenu.h"
 #include "tests/shell/widgets/WidgetTest.h"
@@ -29,6 +31,20 @@ TEST_F(LobbyTest, TheTickerShowsAnExpiredNoticeOnceAndSkipsNone) {
         EXPECT_TRUE(LobbyReads(std::string("[00DD00][NOTICE][-] ") + title)) << title;
         RunSeconds(4.4f);
     }
+}
+
+TEST_F(LobbyTest, TheTickerTakesATapOnlyWhileItShowsANotice) {
+    Session().MAIL_INFO =
+        Read<MailInfo>(R"({"NOTICE_LIST":[{"nt_sid":"1","nt_title":"A","nt_end_date":"9999999999"}]})");
+    MainLobby::Return();
+    const Ref<Button> ticker =
+        Root().SCENE_LOBBY.Root().GetComponentInChildren<NoticeTicker>()->GetNode().GetComponentInChildren<Button>();
+    EXPECT_TRUE(LobbyReads("[00DD00][NOTICE][-] A"));
+    EXPECT_TRUE(ticker->IsEnabled());
+    Session().MAIL_INFO->NOTICE_LIST.clear();
+    RunSeconds(4.4f);
+    EXPECT_FALSE(LobbyReads("[00DD00][NOTICE][-] A"));
+    EXPECT_FALSE(ticker->IsEnabled());
 }
 
 TEST_F(LobbyTest, TheQuestButtonCountsTheDailyQuestsThatHaveStarted) {

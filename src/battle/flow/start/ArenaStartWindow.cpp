@@ -14,6 +14,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "shell/widgets/SimpleProgressBar.h"
+#include "shell/widgets/UIButtonHelper.h"
 #include "startup/ads/MobileADManager.h"
 
 REGISTER_COMPONENT(ArenaStartWindow);

@@ -7,6 +7,7 @@
 class ArenaRewardBox;
 class SimpleProgressBar;
 class Sprite;
+class UIButtonHelper;
 struct CStartArenaInfoResultData;
 
 /// The start window of the main arena and of the leaders' arenas, with their chests.
@@ -60,7 +61,7 @@ private:
     std::vector<Ref<Node>> m_RewardArea_Single;
     Ref<Sprite> m_LeaderSprite;
     Ref<Node> m_StatusEffect;
-    Ref<Node> m_CompleteCountButton;
+    Ref<UIButtonHelper> m_CompleteCountButton;
     Ref<Label> m_CompleteCountLabel;
 
     int m_nLeague = 1;

@@ -5,6 +5,8 @@
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
+#include "shell/widgets/EnabledTint.h"
+#include "shell/widgets/UIButtonHelper.h"
 
 namespace {
 
@@ -67,6 +69,7 @@ void ArenaStartWindow::TurnToLeader(int index) {
     m_nLeaderIdx = (index + Count(m_LeaderCodeList)) % Count(m_LeaderCodeList);
     CheckSaveDeck();
     RefreshArena();
+    ShowCubeCount();
 }
 
 void ArenaStartWindow::OnFindCompleteCube() {
@@ -97,6 +100,10 @@ void ArenaStartWindow::ShowCubeCount() {
     m_CompleteCountButton->SetActive(count.has_value());
     m_nCountedCubeHeroCode = count ? count->m_Leaders.front() : 0;
     if (!count) return;
+    // The counter turns to the leader whose chest it counts; while that leader is the one shown, it is greyed.
+    const auto counted = std::ranges::find(m_LeaderCodeList, m_nCountedCubeHeroCode);
+    const bool leadsAway = counted != m_LeaderCodeList.end() && counted - m_LeaderCodeList.begin() != m_nLeaderIdx;
+    m_CompleteCountButton->SetEnable(leadsAway);
     m_CompleteCountLabel->SetText(GetString(count->m_strTextId, Count(count->m_Leaders)));
-    m_CompleteCountLabel->SetColor(count->m_Color);
+    m_CompleteCountLabel->SetColor(leadsAway ? count->m_Color : EnabledTint(false));
 }

@@ -9,7 +9,9 @@
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/message/MessageBox.h"
+#include "shell/widgets/EnabledTint.h"
 #include "shell/widgets/TooltipLauncher.h"
+#include "shell/widgets/UIButtonHelper.h"
 
 REGISTER_COMPONENT(HeroDeckControl);
 
@@ -25,7 +27,7 @@ SessionData& Session() {
 }  // namespace
 
 void HeroDeckControl::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_HeroList, m_CPValue, m_AutoDeckBtnLabel);
+    BIND_FIELDS(layout, m_HeroList, m_CPValue, m_AutoDeckButton, m_AutoDeckBtnLabel);
     BIND_OPTIONAL(layout, m_WarningIcon);
 }
 
@@ -87,6 +89,7 @@ void HeroDeckControl::RefreshControl() {
     }
     if (m_WarningIcon) ShowWarning();
     WARNING_MESSAGE = GetWarningMessage();
+    CheckAutoDeckable();
 }
 
 void HeroDeckControl::EmptyRow() {
@@ -152,8 +155,12 @@ bool HeroDeckControl::SetAutoDeckData(bool simulation) {
     return false;
 }
 
+// The automatic deck may be this deck already, and the button would then change nothing: it is greyed until it would.
+// The tutorial points at it all the same, and it stays live for that.
 void HeroDeckControl::CheckAutoDeckable() {
-    m_AutoDeckBtnLabel->SetColor(SetAutoDeckData(true) ? kBetterDeckColor : Color::White);
+    const bool better = SetAutoDeckData(true);
+    m_AutoDeckButton->SetEnable(better || MainScene::Instance().IsTutorialStep());
+    m_AutoDeckBtnLabel->SetColor(better ? kBetterDeckColor : EnabledTint(false));
 }
 
 const char* HeroDeckControl::FindFault() const {

@@ -13,6 +13,7 @@
 class HeroListItem;
 class Label;
 class TooltipLauncher;
+class UIButtonHelper;
 struct CHeroData;
 
 /// The row of deck slots in a start window. It edits the deck of one battle mode, and keeps the session's record of it
@@ -74,6 +75,7 @@ private:
     void OnHeroItem_Release(HeroListItem& cell);
 
     Ref<Label> m_CPValue;
+    Ref<UIButtonHelper> m_AutoDeckButton;
     Ref<Label> m_AutoDeckBtnLabel;
     Ref<TooltipLauncher> m_WarningIcon;
     Heroes m_HeroDataList;

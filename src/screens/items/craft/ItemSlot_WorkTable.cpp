@@ -4,6 +4,7 @@
 #include "data/rules/CraftRules.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/labels/ConsumableLook.h"
@@ -23,6 +24,8 @@ void ItemSlot_WorkTable::SetItemCode(int itemCode, Action onTap, int slotId) {
     m_ItemArea_Ready->SetActive(itemCode > 0);
     m_ItemArea_Complete->SetActive(itemCode < 0);
     m_ItemArea_Get->SetActive(false);
+    // A material given already, or no material at all, leaves nothing to do: the slot then takes no tap.
+    GetComponent<Button>()->SetEnabled(itemCode >= 1);
     if (itemCode == 0) return;
 
     for (const auto& icon : {m_ItemIcon_Ready, m_ItemIcon_Complete, m_ItemIcon_Get}) icon->SetSprite(IconName());

@@ -4,6 +4,7 @@
 #include "data/TimeManager.h"
 #include "engine/layout/Binder.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/RewardRequests.h"
@@ -55,7 +56,7 @@ void OfferMonthlyPackage(const Text& reason) {
 void AttendWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_ButtonList, m_AttendProgressList, m_RewardCard, m_RewardCardIcon, m_MiddleTransform);
-    BIND_FIELDS(layout, m_hAttendBtn, m_hMoreAttendButton, m_hCloseButton, m_ResetTimeLabel);
+    BIND_FIELDS(layout, m_hAttendBtn, m_hMoreAttendButton, m_hCloseButton, m_hCloseArea, m_ResetTimeLabel);
     BIND_ACTIONS(layout, OnAttend, OnAttendMore, OnCommunityReward, OnBlockerClick);
 }
 
@@ -78,7 +79,7 @@ void AttendWindow::UpdateView() {
 void AttendWindow::ShowButtons() {
     const bool taken = IsToday(Setting().ps_attend_date);
     const bool takenTwice = taken && IsToday(Setting().ps_attend_date_more);
-    m_bCloseArea = taken;
+    m_hCloseArea->SetEnabled(taken);
     m_hAttendBtn->SetActive(!taken);
     m_hMoreAttendButton->SetActive(taken && !takenTwice);
     m_hCloseButton->SetActive(takenTwice);
@@ -127,7 +128,7 @@ void AttendWindow::AttendInfo(const std::string& strMode) {
 
 void AttendWindow::OnRefused(const ReplyError& error) {
     error.ERROR_CODE == AttendRules::kNeedsPackage ? OfferMonthlyPackage(error.ERROR_DESC) : ShowServerError(error);
-    m_bCloseArea = true;
+    m_hCloseArea->SetEnabled(true);
     m_hCloseButton->SetActive(true);
 }
 
@@ -178,8 +179,9 @@ void AttendWindow::OnCommunityReward() {
     SessionData::Instance().OpenUrlWithSession(Settings::Instance().WebPage("/gateway.dev?page=daily"));
 }
 
+// The dimmer takes this tap only while it is enabled.
 void AttendWindow::OnBlockerClick() {
-    if (m_bCloseArea) OnCloseWindow();
+    OnCloseWindow();
 }
 
 void AttendWindow::OnCloseWindow() {

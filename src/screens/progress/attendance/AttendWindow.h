@@ -7,6 +7,7 @@
 
 class AttendButton;
 class AttendProgress;
+class Button;
 class Label;
 class Sprite;
 struct CAttendInfoResultData_Setting;
@@ -50,8 +51,9 @@ private:
     Ref<Node> m_hMoreAttendButton;
     Ref<Node> m_hCloseButton;
     Ref<Label> m_ResetTimeLabel;
-    /// A tap beside the board closes it.
-    bool m_bCloseArea = false;
+    /// The dimmer beside the board. Once today's gift is taken a tap on it closes the board; until then it only keeps
+    /// the taps from what is beneath, and takes them without a click.
+    Ref<Button> m_hCloseArea;
     /// The window cannot be closed while a request or the card is on its way.
     bool m_bSending = false;
     /// The counters that apply once the card has landed.

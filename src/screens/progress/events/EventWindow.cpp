@@ -8,6 +8,7 @@
 #include "engine/widgets/Sprite.h"
 #include "shell/MainScene.h"
 #include "shell/widgets/ImageLoader.h"
+#include "shell/widgets/UIButtonHelper.h"
 
 REGISTER_COMPONENT(EventWindow);
 
@@ -32,7 +33,7 @@ std::string DayOfMonth() {
 void EventWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_ImageLoader, m_ExpireDateLabel, m_ProgressObject, m_ProgressLabel, m_PriceLabel, m_Progress);
-    BIND_FIELDS(layout, m_NewBadge, m_DontShowCheckBox, m_LabelArea);
+    BIND_FIELDS(layout, m_NewBadge, m_DontShowCheckBox, m_LabelArea, m_ActionButton);
     BIND_ACTIONS(layout, OnAction, OnNext);
 }
 
@@ -87,6 +88,7 @@ void EventWindow::ShowEventAt(int index) {
 
 void EventWindow::ShowEvent() {
     UpdateExtraData();
+    m_ActionButton->SetEnable(LeadsSomewhere());
     ShowWindow();
 
     const Text& banner = m_hEventData->ev_image();

@@ -6,6 +6,7 @@ class ImageLoader;
 class Label;
 class Sprite;
 class Toggle;
+class UIButtonHelper;
 struct CEventData;
 struct CEventData_Label;
 
@@ -48,6 +49,8 @@ private:
     void ShowPurchaseCounter();
 
     // EventWindowActions.cpp
+    /// Whether the action button leads anywhere: a place that this version does not know leaves it nothing to do.
+    bool LeadsSomewhere() const;
     void ResetLayout();
     void BuyPackage();
     void OpenShop();
@@ -64,6 +67,7 @@ private:
     Ref<Node> m_NewBadge;
     Ref<Toggle> m_DontShowCheckBox;
     Ref<Node> m_LabelArea;
+    Ref<UIButtonHelper> m_ActionButton;
 
     OnClose m_hDelegate;
     Shared<CEventData> m_hEventData;

@@ -15,6 +15,8 @@
 namespace {
 
 constexpr Vec2 kPurchaseEffectPlace{0, 220};
+/// The places that the action button opens itself, rather than through a screen of the list below.
+constexpr std::string_view kOwnPlaces[] = {"SESSION", "URL", "PACKAGE", "SHOP", "BUYITEM"};
 
 /// A screen that an event can name.
 struct Place {
@@ -72,6 +74,14 @@ void EventWindow::OnAction() {
         place.m_bResets ? ResetLayout() : HideEventWindow();
         return place.m_Open();
     }
+}
+
+bool EventWindow::LeadsSomewhere() const {
+    if (m_hTargetWindow && m_hTargetWindow->IsVisible()) return true;
+    const Text name = m_hEventData->ev_place;
+    if (std::ranges::any_of(kOwnPlaces, [&](std::string_view place) { return name == place; })) return true;
+    return std::ranges::any_of(Places(MainScene::Instance()),
+                               [&](const Place& place) { return name == place.m_strName; });
 }
 
 void EventWindow::ResetLayout() {

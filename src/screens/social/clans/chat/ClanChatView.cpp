@@ -16,18 +16,20 @@
 #include "screens/social/clans/hub/ClanWindow.h"
 #include "shell/MainScene.h"
 #include "shell/widgets/SimpleTabButton.h"
+#include "shell/widgets/UIButtonHelper.h"
 
 REGISTER_COMPONENT(ClanChatView);
 
 void ClanChatView::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_hClanChatList, m_MessageInput, m_RequestTitleLabel, m_RequestTimeLabel, m_RequetButtonIcon,
-                m_CheckOrbRequest, m_SundayEffect, m_RequestIcon);
-    BIND_ACTIONS(layout, OnSendChatMessage, OnSelectSticker, OnSendHeroRequest, OnFilter);
+                m_CheckOrbRequest, m_SundayEffect, m_RequestIcon, m_SendButton);
+    BIND_ACTIONS(layout, OnSendChatMessage, OnSelectSticker, OnSendHeroRequest, OnFilter, ShowSendState);
 }
 
 void ClanChatView::ShowClanChatView() {
     ForgetOtherChat();
     m_MessageInput->SetLimit(ClanRules::kMaxChatLength);
+    ShowSendState();
     CClanInfoInfo request = ClanScreens::InfoRequest("CHAT_LIST");
     request.m_nTargetSID = ToText(SessionData::Instance().m_nCurrentChatDate);
     Send(&Server::ClanInfo, request, [this](const CClanInfoInfoResultData& reply) { TakeChat(reply, true); })
@@ -114,6 +116,11 @@ void ClanChatView::OnSendChatMessage() {
     SendChatMessage(m_MessageInput->Value());
     m_MessageInput->SetValue("");
     m_MessageInput->SetFocus(false);
+}
+
+// An empty input sends nothing, so the send button is greyed until there is something to send.
+void ClanChatView::ShowSendState() {
+    m_SendButton->SetEnable(!m_MessageInput->Value().empty());
 }
 
 void ClanChatView::OnSelectSticker() {

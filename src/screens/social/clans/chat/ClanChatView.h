@@ -12,6 +12,7 @@ class Label;
 class Sprite;
 class TextInput;
 class Toggle;
+class UIButtonHelper;
 
 /// The hub's chat tab: texts, stickers, and requests for hero stones.
 class ClanChatView : public Component {
@@ -42,6 +43,7 @@ private:
     void OnSelectSticker();
     void OnSendHeroRequest();
     void OnFilter();
+    void ShowSendState();
 
     Ref<ClanChatListScroller> m_hClanChatList;
     Ref<TextInput> m_MessageInput;
@@ -51,6 +53,7 @@ private:
     Ref<Toggle> m_CheckOrbRequest;
     Ref<Node> m_SundayEffect;
     Ref<Sprite> m_RequestIcon;
+    Ref<UIButtonHelper> m_SendButton;
     bool m_bSunday = false;
     int64_t m_nLastRequestDateTime = -1;
     /// The member and the clan to whom the stored lines belong.
