@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -14,8 +15,16 @@ namespace server {
 namespace {
 
 constexpr int kServiceUnavailable = 503;
-// Keys derived at once: one for each this many cores, and at least two.
+// Keys derived at once: one for each this many cores, and at least two. Twice as many sign-ins wait their turn, as
+// long as it takes to derive a few dozen keys, so that a crowd still leaves most of the threads that answer requests
+// to the other players.
 constexpr unsigned kCoresForAKey = 4;
+constexpr unsigned kInLinePerKey = 2;
+constexpr std::chrono::seconds kKeyPatience{3};
+
+unsigned KeysAtOnce() {
+    return std::max(2u, std::thread::hardware_concurrency() / kCoresForAKey);
+}
 
 bool IsGameRequest(const WebRequest& request) {
     return request.m_bPost && (request.m_strPath == "/protocol/" || request.m_strPath == "/tobble/protocol.dev/");
@@ -24,7 +33,7 @@ bool IsGameRequest(const WebRequest& request) {
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : m_KeyRoom(std::max(2u, std::thread::hardware_concurrency() / kCoresForAKey)),
+    : m_KeyRoom(KeysAtOnce(), kInLinePerKey * KeysAtOnce(), kKeyPatience),
       m_Options(std::move(options)),
       m_hDatabase(std::make_unique<Database>(m_Options.m_strDatabasePath)),
       m_Random(m_Options.m_nSeed) {
@@ -56,6 +65,7 @@ void GameServer::Run(const std::function<void(World&)>& work) {
 
 void GameServer::Configure(const std::function<void(Configuration&)>& change) {
     const std::lock_guard turn(m_Turn);
+    const std::unique_lock config(m_ConfigLock);
     change(m_Options.m_Config);
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
 }
@@ -68,6 +78,9 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
         .m_strSiteUrl = request.m_strSiteUrl,
         .m_strClientAddress = request.m_strClientAddress,
     };
+    if (std::optional<std::string> refusal = Screen(occasion, request, form)) {
+        return WebResponse::OfJson(std::move(*refusal));
+    }
     PasswordKeys keys(true);
     for (;;) {
         try {
@@ -75,14 +88,36 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
             Transact(occasion, keys, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
             return WebResponse::OfJson(std::move(reply));
         } catch (const PasswordKeys::Wanted& wanted) {
-            // Out of turn, while other requests are served. Past the few keys at work already, the client is told to
-            // come back, as it is when the server is busy, rather than kept waiting.
-            if (!m_KeyRoom.try_acquire()) return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
-            const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> taken(
-                &m_KeyRoom, [](std::counting_semaphore<>* room) { room->release(); });
+            // Out of turn, while other requests are served. Past the few keys at work and the few in line, the client
+            // is told to come back, as it is when the server is busy.
+            if (!m_KeyRoom.Enter()) return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
+            const std::unique_ptr<KeyQueue, void (*)(KeyQueue*)> taken(&m_KeyRoom,
+                                                                       [](KeyQueue* room) { room->Leave(); });
             keys.Derive(wanted);
         }
     }
+}
+
+std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, const WebRequest& request,
+                                              const Form& form) {
+    std::unique_ptr<SQLite::Database> reader;
+    {
+        const std::lock_guard lock(m_ReadersLock);
+        if (!m_Readers.empty()) {
+            reader = std::move(m_Readers.back());
+            m_Readers.pop_back();
+        }
+    }
+    // In write-ahead logging a reader waits for no writer, the game's turn included, and sees what was last committed.
+    if (!reader) reader = std::make_unique<SQLite::Database>(m_Options.m_strDatabasePath, SQLite::OPEN_READONLY);
+    std::optional<std::string> refusal;
+    {
+        const std::shared_lock config(m_ConfigLock);
+        refusal = Exchange::Screen({m_Content, m_Options.m_Config, *reader}, occasion, request, form);
+    }
+    const std::lock_guard lock(m_ReadersLock);
+    m_Readers.push_back(std::move(reader));
+    return refusal;
 }
 
 WebResponse GameServer::ServePage(const WebRequest& request) {
@@ -93,7 +128,7 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
         page = Page::Find(request.m_strPath.substr(0, file) + "*", "");
         query = Form("file=" + request.m_strPath.substr(file));
     }
-    if (page && !page->NeedsGame()) return page->Draw(query);
+    if (page && !page->NeedsGame()) return page->Draw(m_Content.Tables(), query);
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);
     if (page) {

@@ -4,17 +4,26 @@
 #include <functional>
 #include <memory>
 #include <mutex>
-#include <semaphore>
+#include <optional>
+#include <shared_mutex>
 #include <string>
+#include <vector>
 
+#include "server/frame/KeyQueue.h"
 #include "server/frame/World.h"
+#include "server/http/Form.h"
 #include "server/http/WebMessages.h"
 #include "server/site/TableDownload.h"
+
+namespace SQLite {
+class Database;
+}
 
 namespace server {
 
 /// The game's rules and stored state, behind one door that any thread may knock on. Requests take turns, and derive
-/// password keys between them, a few at a time; the table download needs no turn.
+/// password keys between them, a few at a time. What needs no game, such as the table download and the plain pages,
+/// takes no turn, and a form that cannot prove itself is refused before it takes one.
 class GameServer {
 public:
     struct Options {
@@ -39,18 +48,24 @@ public:
 private:
     WebResponse ServeGameRequest(const WebRequest& request);
     WebResponse ServePage(const WebRequest& request);
+    /// The refusal that a game request gets without its turn, if it is refused for what it cannot prove.
+    std::optional<std::string> Screen(const World::Occasion& occasion, const WebRequest& request, const Form& form);
     void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
 
     std::mutex m_Turn;
-    /// Each key takes a thread that answers requests, and a core, for a long while: were there no bound, a crowd of
-    /// sign-ins would take them all, and every other request would wait behind it.
-    std::counting_semaphore<> m_KeyRoom;
+    /// Held, besides the turn, to change the configuration, which forms are checked against out of turn.
+    std::shared_mutex m_ConfigLock;
+    KeyQueue m_KeyRoom;
     Options m_Options;
     std::unique_ptr<Database> m_hDatabase;
     Content m_Content;
     TableDownload m_TableDownload{m_Content};
     Random m_Random;
     Throttle m_Throttle;
+    /// Connections that only read, for the sessions that forms are checked against out of turn; one for each form
+    /// checked at once, kept for the next. They close before the game's own.
+    std::mutex m_ReadersLock;
+    std::vector<std::unique_ptr<SQLite::Database>> m_Readers;
 };
 
 }  // namespace server

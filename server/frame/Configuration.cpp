@@ -1,6 +1,7 @@
 #include "server/frame/Configuration.h"
 
 #include "data/Settings.h"
+#include "data/rules/MaintenanceRules.h"
 
 namespace server {
 namespace {
@@ -56,9 +57,8 @@ Configuration::Configuration() {
     SetAds(m_Published);
 }
 
-// As the client reads it: a mode of up to three letters, such as "OFF", is no maintenance.
 bool Configuration::IsUnderMaintenance() const {
-    return m_Published.MAINTENANCE_MODE.Str().size() > 3;
+    return MaintenanceRules::IsUnderMaintenance(m_Published.MAINTENANCE_MODE.Str());
 }
 
 }  // namespace server

@@ -12,12 +12,20 @@ Content::Content() {
     m_Tables.LoadAllTextAssets();
 }
 
-std::string Content::String(LanguageType language, const std::string& id) {
-    auto& strings = m_Strings[language];
-    if (strings.empty()) strings = Json::ReadTextMap(Assets().GetStringTable(language));
-    if (const auto found = strings.find(id); found != strings.end()) return found->second;
-    Log::Error("The server has no text for {}", id);
-    return "#" + id;
+std::string Content::String(LanguageType language, const std::string& id, const FormatArgs& arguments) {
+    std::string text;
+    {
+        const std::lock_guard lock(m_StringsLock);
+        auto& strings = m_Strings[language];
+        if (strings.empty()) strings = Json::ReadTextMap(Assets().GetStringTable(language));
+        const auto found = strings.find(id);
+        if (found == strings.end()) {
+            Log::Error("The server has no text for {}", id);
+            return "#" + id;
+        }
+        text = found->second;
+    }
+    return arguments.empty() ? text : std::string(Util::Format(text, arguments));
 }
 
 std::string Content::ReadTable(const std::string& name) {

@@ -2,9 +2,11 @@
 
 #include <map>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
+#include "data/Util.h"
 #include "data/enums/LanguageType.h"
 #include "data/tables/CodeTables.h"
 #include "engine/json/Json.h"
@@ -18,8 +20,9 @@ public:
 
     const CodeTables& Tables() const { return m_Tables; }
     const TextAssetContainer& Assets() { return m_Tables.GetTextAssetContainer(); }
-    /// "#" and the id when there is no such text.
-    std::string String(LanguageType language, const std::string& id);
+    /// "#" and the id when there is no such text; the arguments fill its placeholders. Any thread may ask, in the
+    /// game's turn or out of it.
+    std::string String(LanguageType language, const std::string& id, const FormatArgs& arguments = {});
 
     /// The rows of content/tables/<Row::kTable>.csv.
     template <class Row>
@@ -37,6 +40,8 @@ private:
     static std::string ReadTable(const std::string& name);
 
     CodeTables m_Tables;
+    /// Each language is read when it is first asked for.
+    std::mutex m_StringsLock;
     std::map<LanguageType, OrderedMap<std::string, std::string>> m_Strings;
     std::map<std::string, std::shared_ptr<void>> m_Rows;
 };

@@ -21,14 +21,61 @@ bool IsAnsweredDuringMaintenance(std::string_view type) {
     return type == "config" || type == "errorreporting";
 }
 
+// The refusals that come before anything is read of the form.
+const Handler& RequireHandler(const std::string& type, const WebRequest& request, const Configuration& config) {
+    const Handler* handler = Handler::Find(type);
+    Require(handler != nullptr, "IDS_ERROR_UNKNOWN_REQUEST");
+    Require(!request.m_bOversized);
+    Require(!config.IsUnderMaintenance() || IsAnsweredDuringMaintenance(type), Errors::kMaintenance);
+    return *handler;
+}
+
+// Refuses unless the key is that of the member's present session. `check` reads the member's sessions.
+template <class Check>
+void RequireCurrentSession(int64_t member, const std::string& authKey, Check check) {
+    // Whoever never signed in has no session that could have expired.
+    Require(member > 0);
+    const Members::Session session = check(member, authKey);
+    Require(session != Members::Session::Ousted, Errors::kSignedInElsewhere);
+    Require(session == Members::Session::Current, Errors::kSessionExpired);
+}
+
+// The member whose session the form proves. The request for the player's state is the one that cannot name the
+// player yet.
+template <class Check>
+int64_t RequireMember(const Form& form, Check check) {
+    const int64_t member = AsLong(form.Get("m_nMemberSID"));
+    RequireCurrentSession(member, form.Get("m_strAuth_key"), check);
+    const Text claimed = form.Get("m_nPlayerSID");
+    Require(claimed.IsNull() || AsLong(claimed) == member);
+    return member;
+}
+
 }  // namespace
 
 void RequireSession(World& world, int64_t member, const std::string& authKey) {
-    // Whoever never signed in has no session that could have expired.
-    Require(member > 0);
-    const Members::Session session = world.Accounts().CheckSession(member, authKey);
-    Require(session != Members::Session::Ousted, Errors::kSignedInElsewhere);
-    Require(session == Members::Session::Current, Errors::kSessionExpired);
+    RequireCurrentSession(member, authKey, [&world](int64_t serial, const std::string& key) {
+        return world.Accounts().CheckSession(serial, key);
+    });
+}
+
+std::optional<std::string> Exchange::Screen(const Outside& outside, const World::Occasion& occasion,
+                                            const WebRequest& request, const Form& form) {
+    try {
+        const Handler& handler = RequireHandler(occasion.m_strRequestType, request, outside.m_Config);
+        handler.Read(form);
+        if (handler.NeedsSession()) {
+            RequireMember(form, [&outside](int64_t member, const std::string& authKey) {
+                return Members::CheckSession(outside.m_Sessions, member, authKey);
+            });
+        }
+    } catch (const Refusal& refusal) {
+        return refusal.ToReply(outside.m_Content.String(occasion.m_Language, refusal.ErrorId(), refusal.Arguments()),
+                               outside.m_Config.m_strReplySalt);
+    } catch (const std::exception&) {
+        // Whatever else goes wrong is the turn's to answer, and to log.
+    }
+    return std::nullopt;
 }
 
 std::string Exchange::Answer() {
@@ -46,11 +93,7 @@ std::string Exchange::Answer() {
 }
 
 std::string Exchange::Serve() {
-    const Handler* handler = Handler::Find(m_World.RequestType());
-    Require(handler != nullptr, "IDS_ERROR_UNKNOWN_REQUEST");
-    Require(!m_Request.m_bOversized);
-    Require(!m_World.Config().IsUnderMaintenance() || IsAnsweredDuringMaintenance(m_World.RequestType()),
-            Errors::kMaintenance);
+    const Handler* handler = &RequireHandler(m_World.RequestType(), m_Request, m_World.Config());
     const Handler::Call call = handler->Read(m_Form);
     Player* player = handler->NeedsSession() ? &Authenticate() : nullptr;
 
@@ -96,12 +139,9 @@ std::optional<int64_t> Exchange::SequenceNumber() const {
 }
 
 Player& Exchange::Authenticate() const {
-    const int64_t member = AsLong(m_Form.Get("m_nMemberSID"));
-    RequireSession(m_World, member, m_Form.Get("m_strAuth_key"));
-    // The request for the player's state is the one that cannot name the player yet.
-    const Text claimed = m_Form.Get("m_nPlayerSID");
-    Require(claimed.IsNull() || AsLong(claimed) == member);
-    return m_World.PlayerOf(member);
+    return m_World.PlayerOf(RequireMember(m_Form, [this](int64_t member, const std::string& authKey) {
+        return m_World.Accounts().CheckSession(member, authKey);
+    }));
 }
 
 // A retry repeats its form byte for byte, while each new request has another sequence number. The forms that carry a

@@ -8,6 +8,10 @@
 #include "server/http/Form.h"
 #include "server/http/WebMessages.h"
 
+namespace SQLite {
+class Database;
+}
+
 namespace server {
 
 /// One game request on its way from the posted form to the signed reply.
@@ -15,6 +19,20 @@ class Exchange {
 public:
     Exchange(World& world, const WebRequest& request, const Form& form)
         : m_World(world), m_Request(request), m_Form(form) {}
+
+    /// What may be read of the game outside its turn: the content and the configuration do not change while it is
+    /// read, and the sessions are those last committed.
+    struct Outside {
+        Content& m_Content;
+        const Configuration& m_Config;
+        SQLite::Database& m_Sessions;
+    };
+
+    /// The signed refusal that the form would get in its turn for what it cannot prove (its type, its size, its
+    /// digest, its session), or for maintenance; none when it would be carried out. A form that passes is checked
+    /// again in its turn, since its session may end before then.
+    static std::optional<std::string> Screen(const Outside& outside, const World::Occasion& occasion,
+                                             const WebRequest& request, const Form& form);
 
     /// Never throws for anything a client may send. The transaction is the caller's.
     std::string Answer();

@@ -28,8 +28,7 @@ int64_t World::Midnight() const {
 }
 
 std::string World::String(const std::string& id, const FormatArgs& arguments) const {
-    const std::string text = m_Resources.m_Content.String(Language(), id);
-    return arguments.empty() ? text : std::string(Util::Format(text, arguments));
+    return m_Resources.m_Content.String(Language(), id, arguments);
 }
 
 int64_t World::NextSerial() {

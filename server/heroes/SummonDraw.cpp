@@ -16,8 +16,12 @@ constexpr int kHiddenPotentialPercent = 25;
 }  // namespace
 
 SummonPool SummonPoolOf(const World& world) {
+    return SummonPoolOf(world.Tables());
+}
+
+SummonPool SummonPoolOf(const CodeTables& tables) {
     SummonPool pool;
-    for (const auto& [code, row] : world.Tables().GetHeroCodeList()) {
+    for (const auto& [code, row] : tables.GetHeroCodeList()) {
         if (AsInt(row->hr_ratio) < 1) continue;
         pool.m_Heroes.push_back(row);
         pool.m_Weights.push_back(AsInt(row->hr_ratio));

@@ -5,6 +5,7 @@
 #include "data/records/hero/CHeroData.h"
 
 struct HeroCode;
+class CodeTables;
 
 // The odds of a summon, for the draw and for the page that publishes them. Who comes and at which rarity are drawn
 // separately.
@@ -22,6 +23,7 @@ struct SummonPool {
 };
 
 SummonPool SummonPoolOf(const World& world);
+SummonPool SummonPoolOf(const CodeTables& tables);
 
 int DrawHeroCode(const World& world);
 int DrawHeroRarity(const World& world);

@@ -39,8 +39,8 @@ std::string CubeRows() {
     return rows;
 }
 
-std::string HeroRows(const World& world) {
-    const SummonPool pool = SummonPoolOf(world);
+std::string HeroRows(const CodeTables& tables) {
+    const SummonPool pool = SummonPoolOf(tables);
     std::string rows;
     for (size_t index = 0; index < pool.m_Heroes.size(); ++index) {
         rows += Row(pool.m_Heroes[index]->hr_name.en, Share(pool.m_Weights, index));
@@ -48,14 +48,15 @@ std::string HeroRows(const World& world) {
     return rows;
 }
 
-WebResponse DrawOdds(World& world, const Form&) {
+// The odds come from the tables and the rules alone, so the page is drawn outside the game's turn.
+WebResponse DrawOdds(const CodeTables& tables, const Form&) {
     const char* const kRarities = "Free or paid, alone or one of ten, every summon has these odds.";
     const char* const kCubes =
         "A full cube holds nine ordinary summons and one leader of the cube's rarity, each leader as likely as the "
         "next. After the last cube, the second comes round again.";
     return HtmlPage("Summon odds",
                     Section("Rarity", kRarities, RarityRows()) + Section("Cubes", kCubes, CubeRows()) +
-                        Section("Heroes", "Who answers does not depend on the rarity.", HeroRows(world)));
+                        Section("Heroes", "Who answers does not depend on the rarity.", HeroRows(tables)));
 }
 
 const Page kOdds("/gateway.dev", "heroratio", &DrawOdds);

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <linux/sockios.h>
+#include <malloc.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
@@ -9,6 +10,7 @@
 #include <zlib.h>
 #include <algorithm>
 #include <atomic>
+#include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <boost/asio/ip/tcp.hpp>
@@ -22,8 +24,10 @@
 #include <boost/beast/http/error.hpp>
 #include <boost/beast/http/message.hpp>
 #include <boost/beast/http/read.hpp>
+#include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <functional>
 #include <limits>
 #include <list>
 #include <mutex>
@@ -48,6 +52,13 @@ constexpr size_t kMaxBodyBytes = 1 << 20;
 // The game's forms are a few KiB at most, but for a crash report that carries a reply it could not trust: each body is
 // let have this much of its own, and beyond it they share HttpOptions::m_nSharedBodyBytes.
 constexpr size_t kOwnBodyBytes = 64 << 10;
+// A body that outgrows what was made for it gets this much more at a time, exactly, and is charged for all of it:
+// letting a string double as it is appended to would hold up to twice what is counted.
+constexpr size_t kBodyStep = 256 << 10;
+// Once the bodies on their way have held this much between them, and then hold almost nothing again, the memory that
+// they leave free is handed back to the system: the allocator would otherwise keep most of it for good.
+constexpr size_t kHandBackAfter = 16 << 20;
+constexpr size_t kHandBackBelow = 1 << 20;
 // The game's own requests have a head of a few hundred bytes in fewer than ten fields. Every field that comes is
 // dropped but those few, yet each costs the parser a little.
 constexpr uint32_t kMaxHeadBytes = 8 << 10;
@@ -55,7 +66,19 @@ constexpr int kMaxFields = 64;
 // Besides the descriptors that are not connections: the database, its log, the clients of a test in this process.
 constexpr rlim_t kOtherDescriptors = 128;
 constexpr milliseconds kMostBetweenLooks(50);
+// An answer moves when its client has taken this much more of it, or all that was on its way to it.
+constexpr size_t kProgressBytes = 64 << 10;
+// A request comes whole within a millisecond or two of its connection: past the most connections at once, one that
+// has waited this long for its request has made less progress than the newcomer would.
+constexpr milliseconds kWaitingGrace(10);
+// An answer that has been on its way this long and has stood still as long may be judged by how fast its client has
+// taken it so far: one that takes less than kProgressBytes in HttpOptions::m_StalledAnswer makes room at once, rather
+// than after standing still for all that time, so that a crowd that never reads takes a place only for moments.
+constexpr milliseconds kJudgedAfter(20);
 constexpr int kSendBuffer = 256 << 10;
+// Until its client has taken a first piece of its answer, a connection's answer waits in no more than about twice this
+// in the kernel: a crowd that asks and never reads costs the kernel little to fill and to drop.
+constexpr int kFirstSendBuffer = 32 << 10;
 // Those that read and write the connections, each of which is on one of them at a time. More than one, so that a few
 // clients that download as fast as they can do not keep the rest waiting for their turn.
 constexpr int kNetworkThreads = 4;
@@ -128,13 +151,34 @@ std::optional<std::string> Gzip(const std::string& bytes) {
     return done ? std::optional(std::move(packed)) : std::nullopt;
 }
 
+/// What the bodies of the requests on their way hold, counted by what is allocated for them rather than what has come.
+struct BodyBooks {
+    /// Beyond each body's own kOwnBodyBytes, against HttpOptions::m_nSharedBodyBytes.
+    std::atomic<size_t> m_nShared = 0;
+    std::atomic<size_t> m_nAll = 0;
+    /// The most that they have held at once since memory was last handed back.
+    std::atomic<size_t> m_nPeak = 0;
+    /// Hands back to the system what the allocator keeps free; called when the bodies have shrunk from a crowd's.
+    std::function<void()> m_HandBack;
+
+    void Add(size_t bytes) {
+        const size_t all = m_nAll += bytes;
+        for (size_t peak = m_nPeak; peak < all && !m_nPeak.compare_exchange_weak(peak, all);) {
+        }
+    }
+    void Remove(size_t bytes) {
+        if (m_nAll -= bytes; m_nAll >= kHandBackBelow || m_nPeak < kHandBackAfter) return;
+        if (m_nPeak.exchange(0) >= kHandBackAfter && m_HandBack) m_HandBack();
+    }
+};
+
 /// Reads a request while keeping only what the responder reads: the method, the target, the body up to
 /// kMaxBodyBytes, and whether gzip is welcome. The rest of the head is counted and dropped. A body past the limit is
-/// still read to its end, so that the sender gets to hear the refusal.
+/// still read to its end, so that the sender gets to hear the refusal, but none of it is kept.
 class RequestReader final : public http::basic_parser<true> {
 public:
-    /// `shared` counts what all bodies hold beyond their own kOwnBodyBytes.
-    RequestReader(std::atomic<size_t>& shared, size_t most) : m_nShared(shared), m_nMostShared(most) {
+    /// `most` is what all bodies may hold beyond their own kOwnBodyBytes.
+    RequestReader(BodyBooks& books, size_t most) : m_Books(books), m_nMostShared(most) {
         header_limit(kMaxHeadBytes);
         // Not boost::none: this version of the library compares a length against it as more than none.
         body_limit(std::numeric_limits<uint64_t>::max());
@@ -146,8 +190,8 @@ public:
     /// Whether the body was dropped for want of room among the others.
     bool IsCrowdedOut() const { return m_bCrowdedOut; }
     void DropBody() {
-        GiveBack();
         std::string().swap(m_Request.m_strBody);
+        GiveBack();
     }
 
     WebRequest m_Request;
@@ -174,44 +218,91 @@ private:
         if (name == http::field::accept_encoding) m_bTakesGzip = value.find("gzip") != beast::string_view::npos;
     }
     void on_header_impl(beast::error_code&) override {}
-    void on_body_init_impl(const boost::optional<uint64_t>&, beast::error_code&) override {}
+    void on_body_init_impl(const boost::optional<uint64_t>& length, beast::error_code&) override {
+        if (!length) return;
+        m_Request.m_bOversized = *length > kMaxBodyBytes;
+        m_nDeclared = static_cast<size_t>(std::min<uint64_t>(*length, kMaxBodyBytes));
+    }
     size_t on_body_impl(beast::string_view bytes, beast::error_code&) override { return Keep(bytes); }
     void on_chunk_header_impl(uint64_t, beast::string_view, beast::error_code&) override {}
     size_t on_chunk_body_impl(uint64_t, beast::string_view bytes, beast::error_code&) override { return Keep(bytes); }
     void on_finish_impl(beast::error_code&) override {}
 
     size_t Keep(beast::string_view bytes) {
-        const size_t size = m_Request.m_strBody.size() + bytes.size();
-        m_Request.m_bOversized |= size > kMaxBodyBytes;
-        if (!m_Request.m_bOversized && !m_bCrowdedOut && Take(size)) {
-            m_Request.m_strBody.append(bytes.data(), bytes.size());
+        std::string& body = m_Request.m_strBody;
+        const size_t size = body.size() + bytes.size();
+        if (size > kMaxBodyBytes && !m_Request.m_bOversized) {
+            // It will be refused whole, so nothing of it need be kept.
+            m_Request.m_bOversized = true;
+            DropBody();
         }
+        if (m_Request.m_bOversized || m_bCrowdedOut) return bytes.size();
+        if (size > m_nHeld && !Grow(size)) return bytes.size();
+        body.append(bytes.data(), bytes.size());
         return bytes.size();
     }
 
-    // Room for a body of `size` bytes in all.
-    bool Take(size_t size) {
-        const size_t wanted = size > kOwnBodyBytes ? size - kOwnBodyBytes : 0;
-        if (wanted <= m_nTaken) return true;
-        if (m_nShared.fetch_add(wanted - m_nTaken) + (wanted - m_nTaken) <= m_nMostShared) {
+    // Makes room for at least `size` bytes, in steps, or drops the body for want of room among the others.
+    bool Grow(size_t size) {
+        const size_t most = m_nDeclared > 0 ? m_nDeclared : kMaxBodyBytes;
+        const size_t capacity = std::min(most, std::max(size, m_nHeld > 0 ? m_nHeld + kBodyStep : kOwnBodyBytes));
+        const size_t wanted = capacity > kOwnBodyBytes ? capacity - kOwnBodyBytes : 0;
+        if (wanted > m_nTaken) {
+            if (m_Books.m_nShared.fetch_add(wanted - m_nTaken) + (wanted - m_nTaken) > m_nMostShared) {
+                m_Books.m_nShared -= wanted - m_nTaken;
+                m_bCrowdedOut = true;
+                DropBody();
+                return false;
+            }
             m_nTaken = wanted;
-            return true;
         }
-        m_nShared -= wanted - m_nTaken;
-        m_bCrowdedOut = true;
-        DropBody();
-        return false;
+        // A fresh string is made exactly as large as asked, where growing one in place may double it.
+        std::string grown;
+        grown.reserve(capacity);
+        grown.append(m_Request.m_strBody);
+        m_Request.m_strBody.swap(grown);
+        const size_t held = m_Request.m_strBody.capacity();
+        m_Books.Add(held - m_nHeld);
+        m_nHeld = held;
+        return true;
     }
-    void GiveBack() { m_nShared -= std::exchange(m_nTaken, 0); }
+    void GiveBack() {
+        m_Books.m_nShared -= std::exchange(m_nTaken, 0);
+        if (m_nHeld > 0) m_Books.Remove(std::exchange(m_nHeld, 0));
+    }
 
-    std::atomic<size_t>& m_nShared;
+    BodyBooks& m_Books;
     size_t m_nMostShared;
+    // What was taken of the shared room, and what the body holds in all.
     size_t m_nTaken = 0;
+    size_t m_nHeld = 0;
+    // The length that the head gave the body, if it gave one within the limit.
+    size_t m_nDeclared = 0;
     bool m_bCrowdedOut = false;
     int m_nFields = 0;
 };
 
 class Connection;
+
+/// How far a connection that holds one of the places has come. Past the most connections at once, a newcomer takes the
+/// place of the one that has gone longest without progress.
+enum class Stage { Waiting, Answering, Sending, Cut };
+
+struct Place {
+    std::weak_ptr<Connection> m_Connection;
+    std::atomic<Stage> m_Stage = Stage::Waiting;
+    /// Since when, in the steady clock's nanoseconds, it has made no progress: its acceptance while it waits for its
+    /// request, and then the last time its client took a good piece of its answer, or all that was on its way.
+    std::atomic<int64_t> m_nStill = 0;
+    /// When its answer began, and what its client had taken of it at the last look.
+    std::atomic<int64_t> m_nBegun = 0;
+    std::atomic<size_t> m_nTaken = 0;
+};
+
+int64_t SteadyNow() {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+}
 
 }  // namespace
 
@@ -219,13 +310,17 @@ struct HttpServer::Listener {
     Listener(Responder responder, HttpOptions options);
     void Accept();
     WebResponse Respond(const WebRequest& request) const;
+    /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
+    /// newcomer past the most connections at once may be served rather than turned away.
+    bool MakeRoom();
 
     // Declared first, so that they outlast every connection that the members below may still hold.
+    std::atomic<bool> m_bClosing = false;
+    // The places that are held, which is those of the connections in m_Places but for those that are being cut off.
     std::atomic<int> m_nOpen = 0;
-    std::atomic<size_t> m_nSharedBodyBytes = 0;
-    // Those still waiting for their request, the oldest first.
-    std::mutex m_WaitingLock;
-    std::list<std::weak_ptr<Connection>> m_Waiting;
+    BodyBooks m_Bodies;
+    std::mutex m_PlacesLock;
+    std::list<Place> m_Places;
     Responder m_Responder;
     HttpOptions m_Options;
     int m_nMostOpen;
@@ -245,67 +340,68 @@ class Connection final : public std::enable_shared_from_this<Connection> {
     using Clock = std::chrono::steady_clock;
 
 public:
+    /// One that is `counted` holds a place among the most connections at once.
     Connection(HttpServer::Listener& listener, tcp::socket socket, bool counted)
-        : m_Listener(listener), m_Stream(std::move(socket)), m_bCounted(counted) {
-        if (m_bCounted) ++m_Listener.m_nOpen;
+        : m_Listener(listener), m_Stream(std::move(socket)) {
+        if (counted) {
+            const std::lock_guard lock(m_Listener.m_PlacesLock);
+            m_Place = &m_Listener.m_Places.emplace_back();
+            m_PlaceAt = std::prev(m_Listener.m_Places.end());
+            m_Place->m_nStill = SteadyNow();
+            ++m_Listener.m_nOpen;
+        }
         beast::error_code ignored;
         // Whatever is still on its way when the connection is cut off is dropped with it, rather than left for the
         // kernel to hold for as long as a client that takes none of it holds on.
         m_Stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
         m_Stream.socket().set_option(tcp::no_delay(true), ignored);
-        // A long answer goes out in pieces no larger than this, so that the network threads take turns among many
-        // that download at once; and the kernel holds no more than about twice this of it for the client at a time.
-        m_Stream.socket().set_option(asio::socket_base::send_buffer_size(kSendBuffer), ignored);
+        m_Stream.socket().set_option(asio::socket_base::send_buffer_size(kFirstSendBuffer), ignored);
         m_Stream.expires_after(m_Listener.m_Options.m_RequestDeadline);
     }
     ~Connection() {
-        StopWaiting();
-        if (m_bCounted) --m_Listener.m_nOpen;
+        if (!m_Place) return;
+        const std::lock_guard lock(m_Listener.m_PlacesLock);
+        if (m_Place->m_Stage != Stage::Cut) --m_Listener.m_nOpen;
+        m_Listener.m_Places.erase(m_PlaceAt);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
     void Read() {
-        // Before the read begins: a request that comes at once may be read whole on another thread before this one
-        // goes on, and what has its request must never be counted among those still waiting, to be cut off.
-        {
-            const std::lock_guard lock(m_Listener.m_WaitingLock);
-            m_Waiting = m_Listener.m_Waiting.insert(m_Listener.m_Waiting.end(), weak_from_this());
+        if (m_Place) {
+            const std::lock_guard lock(m_Listener.m_PlacesLock);
+            m_Place->m_Connection = weak_from_this();
         }
         http::async_read(m_Stream, m_Buffer, m_Reader,
                          [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
     }
 
-    /// Cuts off the connection that has waited longest for its request, if there is one, so that a newcomer past the
-    /// most connections open at once may be served rather than turned away: a silent crowd that holds every place
-    /// keeps out nobody for longer than their request takes to arrive.
-    static bool CutOldestWaiting(HttpServer::Listener& listener) {
-        std::shared_ptr<Connection> oldest;
-        {
-            const std::lock_guard lock(listener.m_WaitingLock);
-            while (!oldest && !listener.m_Waiting.empty()) {
-                oldest = listener.m_Waiting.front().lock();
-                if (oldest) oldest->m_Waiting.reset();
-                listener.m_Waiting.pop_front();
-            }
-        }
-        if (oldest) asio::post(oldest->m_Stream.get_executor(), [oldest] { oldest->m_Stream.close(); });
-        return oldest != nullptr;
-    }
-
     void Refuse(int status, std::string text) {
         m_Answer = {.m_nStatus = status, .m_strBody = std::move(text)};
-        Send();
+        // On the connection's own thread, as the writing and the looks that follow it are: a newcomer is refused from
+        // the thread that accepts.
+        asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] { self->Send(); });
+    }
+
+    /// Drops the connection and whatever of its answer is still on its way, on its own network thread.
+    void CutOff() {
+        asio::post(m_Stream.get_executor(), [self = shared_from_this()] {
+            ++self->m_nLooking;
+            if (self->m_hTimer) self->m_hTimer->cancel();
+            self->m_Stream.close();
+        });
     }
 
 private:
-    void StopWaiting() {
-        const std::lock_guard lock(m_Listener.m_WaitingLock);
-        if (m_Waiting) m_Listener.m_Waiting.erase(*std::exchange(m_Waiting, std::nullopt));
+    // From one stage to the next, unless it has been cut off in the meantime.
+    bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
+    void MarkMoved() {
+        if (m_Place) m_Place->m_nStill = SteadyNow();
     }
 
     void OnRequest(beast::error_code error) {
-        StopWaiting();
+        // Cut off to make room, as its request came at last: it goes all the same.
+        if (!Reach(Stage::Waiting, Stage::Answering)) return;
         if (error == http::error::header_limit) return Refuse(kHeadTooLarge, "Request header fields too large\n");
         const bool isMalformed = error.category() == make_error_code(http::error::bad_target).category() &&
                                  error != http::error::end_of_stream && error != http::error::partial_message;
@@ -352,60 +448,159 @@ private:
         // The answer's time starts with its first byte, however long it took to work out.
         m_AnswerDeadline = Clock::now() + m_Listener.m_Options.m_RequestDeadline;
         m_Stream.expires_at(m_AnswerDeadline);
-        http::async_write(m_Stream, m_Response, [self = shared_from_this()](beast::error_code error, size_t) {
+        MarkMoved();
+        if (m_Place) m_Place->m_nBegun = SteadyNow();
+        if (!Reach(Stage::Answering, Stage::Sending)) return;
+        m_Serializer.emplace(m_Response);
+        WriteSome();
+        Look(milliseconds(1), ++m_nLooking);
+    }
+
+    // A piece at a time, so that what has been handed to the kernel is known while the rest waits.
+    void WriteSome() {
+        http::async_write_some(m_Stream, *m_Serializer, [self = shared_from_this()](beast::error_code error, size_t n) {
             if (error) return;
+            self->m_nWritten += n;
+            if (!self->m_Serializer->is_done()) return self->WriteSome();
+            self->m_bWritten = true;
             beast::error_code ignored;
             self->m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            self->AwaitTaking(milliseconds(1));
+            // Soon, rather than at the next of ever rarer looks, as a client that has kept up may be done.
+            if (self->m_hTimer) self->m_hTimer->cancel();
+            self->Look(milliseconds(1), ++self->m_nLooking);
         });
     }
 
-    // Written is not taken: the end of the answer may still be in the kernel. The connection is closed gently once
-    // the client has taken all of it, or cut off, dropping the rest, when the deadline comes first.
-    void AwaitTaking(milliseconds pause) {
+    // Follows the answer while it is on its way, as written is not taken: the end of it may still be in the kernel.
+    // Marks its progress, so that one whose client takes nothing, or barely anything, may be cut off to make room. The
+    // connection is closed gently once the client has taken all of it, or cut off, dropping the rest, when the
+    // deadline comes first.
+    void Look(milliseconds pause, int looking) {
+        if (looking != m_nLooking) return;
         beast::error_code ignored;
         tcp::socket& socket = m_Stream.socket();
+        if (!socket.is_open()) return;
         int unacknowledged = 0;
         // A client that has gone, resetting the connection, leaves what it never acknowledged counted for ever.
         tcp_info state{};
         socklen_t size = sizeof state;
         const bool isGone = getsockopt(socket.native_handle(), IPPROTO_TCP, TCP_INFO, &state, &size) != 0 ||
                             state.tcpi_state == TCP_CLOSE;
-        if (isGone || ioctl(socket.native_handle(), SIOCOUTQ, &unacknowledged) != 0 || unacknowledged == 0) {
+        if (isGone || ioctl(socket.native_handle(), SIOCOUTQ, &unacknowledged) != 0) {
+            m_Stream.close();
+            return;
+        }
+        const size_t waiting = std::min(m_nWritten, static_cast<size_t>(std::max(unacknowledged, 0)));
+        const size_t taken = m_nWritten - waiting;
+        if (m_Place) m_Place->m_nTaken = taken;
+        if (waiting == 0 || taken >= m_nTakenAtMove + kProgressBytes) {
+            m_nTakenAtMove = taken;
+            MarkMoved();
+        }
+        if (!m_bWidened && taken >= kProgressBytes) {
+            // A long answer goes out in pieces no larger than this, so that the network threads take turns among many
+            // that download at once; and the kernel holds no more than about twice this of it for the client at a
+            // time.
+            socket.set_option(asio::socket_base::send_buffer_size(kSendBuffer), ignored);
+            m_bWidened = true;
+        }
+        if (m_bWritten && waiting == 0) {
             socket.set_option(asio::socket_base::linger(false, 0), ignored);
-            socket.close(ignored);
+            m_Stream.close();
             return;
         }
         // The stream's own deadline only watches its reads and writes.
-        if (Clock::now() >= m_AnswerDeadline) return;
+        if (Clock::now() >= m_AnswerDeadline) {
+            m_Stream.close();
+            return;
+        }
         if (!m_hTimer) m_hTimer = std::make_unique<asio::steady_timer>(m_Stream.get_executor());
         m_hTimer->expires_after(pause);
-        m_hTimer->async_wait([self = shared_from_this(), pause](beast::error_code error) {
-            if (!error) self->AwaitTaking(std::min(pause * 2, kMostBetweenLooks));
+        m_hTimer->async_wait([self = shared_from_this(), pause, looking](beast::error_code error) {
+            if (!error) self->Look(std::min(pause * 2, kMostBetweenLooks), looking);
         });
     }
 
     HttpServer::Listener& m_Listener;
     beast::tcp_stream m_Stream;
-    bool m_bCounted;
+    // Its place among the most connections at once, under the listener's lock, or none.
+    Place* m_Place = nullptr;
+    std::list<Place>::iterator m_PlaceAt;
     beast::flat_buffer m_Buffer{2 * kMaxHeadBytes};
-    RequestReader m_Reader{m_Listener.m_nSharedBodyBytes, m_Listener.m_Options.m_nSharedBodyBytes};
+    RequestReader m_Reader{m_Listener.m_Bodies, m_Listener.m_Options.m_nSharedBodyBytes};
     WebResponse m_Answer;
     bool m_bGzipped = false;
     http::response<http::span_body<const char>> m_Response;
+    std::optional<http::response_serializer<http::span_body<const char>>> m_Serializer;
+    // What of the answer has been handed to the kernel, whether all of it has, and what the client had taken when the
+    // answer last moved.
+    size_t m_nWritten = 0;
+    bool m_bWritten = false;
+    size_t m_nTakenAtMove = 0;
+    bool m_bWidened = false;
     Clock::time_point m_AnswerDeadline;
     std::unique_ptr<asio::steady_timer> m_hTimer;
-    // Its place among those waiting for their request, under the listener's lock.
-    std::optional<std::list<std::weak_ptr<Connection>>::iterator> m_Waiting;
+    // Which round of looks is the current one; a look of an earlier round stops.
+    int m_nLooking = 0;
 };
 
 }  // namespace
+
+bool HttpServer::Listener::MakeRoom() {
+    const int64_t now = SteadyNow();
+    const int64_t waitingGrace = std::chrono::nanoseconds(kWaitingGrace).count();
+    const int64_t stalledGrace = std::chrono::nanoseconds(m_Options.m_StalledAnswer).count();
+    const int64_t judgedAfter = std::chrono::nanoseconds(kJudgedAfter).count();
+    // Whether an answer's client takes it more slowly than kProgressBytes in the time an answer may stand still.
+    const auto isSlowlyTaken = [&](const Place& place, int64_t still) {
+        const int64_t lasted = now - place.m_nBegun;
+        return still >= judgedAfter && lasted >= judgedAfter &&
+               static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
+    };
+    std::shared_ptr<Connection> cut;
+    {
+        const std::lock_guard lock(m_PlacesLock);
+        // A connection may move on while it is looked at, and is then looked for again.
+        while (!cut) {
+            Place* slowest = nullptr;
+            int64_t longest = 0;
+            for (Place& place : m_Places) {
+                const Stage stage = place.m_Stage;
+                const int64_t still = now - place.m_nStill;
+                // An answer that is being worked out waits for the server, not for its client.
+                const bool isSlow = (stage == Stage::Waiting && still >= waitingGrace) ||
+                                    (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
+                if (isSlow && (!slowest || still > longest)) {
+                    slowest = &place;
+                    longest = still;
+                }
+            }
+            if (!slowest) return false;
+            Stage stage = slowest->m_Stage;
+            if (stage == Stage::Answering || stage == Stage::Cut ||
+                !slowest->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
+                continue;
+            }
+            --m_nOpen;
+            cut = slowest->m_Connection.lock();
+            // Already on its way out: its place is free all the same.
+            if (!cut) return true;
+        }
+    }
+    cut->CutOff();
+    return true;
+}
 
 HttpServer::Listener::Listener(Responder responder, HttpOptions options)
     : m_Responder(std::move(responder)),
       m_Options(options),
       m_nMostOpen(MakeRoomFor(options.m_nMostConnections)),
-      m_Responders(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)) {}
+      m_Responders(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)) {
+    // Off the network threads, as it may take a few milliseconds over a large heap.
+    m_Bodies.m_HandBack = [this] {
+        if (!m_bClosing) asio::post(m_Responders, [] { malloc_trim(0); });
+    };
+}
 
 void HttpServer::Listener::Accept() {
     m_Acceptor.async_accept(asio::make_strand(m_Context), [this](beast::error_code error, tcp::socket socket) {
@@ -416,7 +611,7 @@ void HttpServer::Listener::Accept() {
             m_Pause.async_wait([this](beast::error_code) { Accept(); });
             return;
         }
-        const bool hasRoom = m_nOpen < m_nMostOpen || Connection::CutOldestWaiting(*this);
+        const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
         const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
         if (hasRoom)
             connection->Read();
@@ -455,6 +650,7 @@ HttpServer::HttpServer(int port, Responder responder, HttpOptions options)
 }
 
 HttpServer::~HttpServer() {
+    m_hListener->m_bClosing = true;
     m_hListener->m_Context.stop();
     for (std::thread& thread : m_hListener->m_Threads) thread.join();
     // Answers at work are finished, those not yet begun never are.

@@ -31,6 +31,10 @@ Page::Page(std::string path, std::string name, PlainDrawer drawer) : m_PlainDraw
     Pages().emplace(std::pair(std::move(path), std::move(name)), this);
 }
 
+Page::Page(std::string path, std::string name, TablesDrawer drawer) : m_TablesDrawer(drawer) {
+    Pages().emplace(std::pair(std::move(path), std::move(name)), this);
+}
+
 const Page* Page::Find(const std::string& path, const std::string& name) {
     return Lookup(Pages(), {path, name});
 }

@@ -17,22 +17,30 @@ public:
     /// For a page that needs nothing of the game's state, such as a picture or a fixed text: it is drawn without
     /// waiting for the game's turn.
     using PlainDrawer = WebResponse (*)(const Form& query);
+    /// For a page drawn from the game's tables alone, which never change while the server runs: it too is drawn
+    /// without waiting for the game's turn.
+    using TablesDrawer = WebResponse (*)(const CodeTables& tables, const Form& query);
 
     /// `name` is the query's "page" value; leave it empty for an address that has none. A path that ends in "/*"
     /// serves a whole folder, and its drawer finds the rest of the path under "file".
     Page(std::string path, std::string name, Drawer drawer);
     Page(std::string path, std::string name, PlainDrawer drawer);
+    Page(std::string path, std::string name, TablesDrawer drawer);
     Page(const Page&) = delete;
 
     static const Page* Find(const std::string& path, const std::string& name);
 
     bool NeedsGame() const { return m_Drawer != nullptr; }
     WebResponse Draw(World& world, const Form& query) const { return m_Drawer(world, query); }
-    WebResponse Draw(const Form& query) const { return m_PlainDrawer(query); }
+    /// For a page that needs no game.
+    WebResponse Draw(const CodeTables& tables, const Form& query) const {
+        return m_TablesDrawer ? m_TablesDrawer(tables, query) : m_PlainDrawer(query);
+    }
 
 private:
     Drawer m_Drawer = nullptr;
     PlainDrawer m_PlainDrawer = nullptr;
+    TablesDrawer m_TablesDrawer = nullptr;
 };
 
 /// A whole page in the site's look around `body`, which is HTML.

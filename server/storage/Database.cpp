@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <vector>
 
 #include "server/storage/LogFlusher.h"
 
@@ -62,6 +63,18 @@ constexpr const char* kSchema = R"(
 constexpr const char* kFromSchema1 = R"(
     ALTER TABLE replies ADD COLUMN sequence INTEGER;
     DELETE FROM replies WHERE member = 0;
+)";
+
+// Which devices may sign in to an account without its password; schema 2 had none. A token goes with its credential.
+constexpr const char* kDeviceTokens = R"(
+    CREATE TABLE device_tokens (
+        fingerprint TEXT PRIMARY KEY,
+        provider TEXT NOT NULL,
+        account TEXT NOT NULL,
+        made INTEGER NOT NULL,
+        FOREIGN KEY (provider, account) REFERENCES credentials ON DELETE CASCADE
+    );
+    CREATE INDEX account_devices ON device_tokens (provider, account, made);
 )";
 
 bool IsBlank(SQLite::Database& connection) {
@@ -140,8 +153,10 @@ void CreateOrUpgradeSchema(SQLite::Database& connection) {
     SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
     if (IsBlank(connection)) {
         connection.exec(kSchema);
-    } else if (connection.execAndGet("PRAGMA user_version").getInt() == 1) {
-        connection.exec(kFromSchema1);
+        connection.exec(kDeviceTokens);
+    } else if (const int version = connection.execAndGet("PRAGMA user_version").getInt(); version < 3) {
+        if (version == 1) connection.exec(kFromSchema1);
+        connection.exec(kDeviceTokens);
     } else {
         return;
     }
@@ -157,15 +172,48 @@ void Prepare(SQLite::Database& connection) {
     CreateOrUpgradeSchema(connection);
 }
 
+/// The files that an attempt to open the database may make, and whether each was there before it. An attempt that
+/// fails removes those it made, so that its refusal leaves the folder as it was: a look at the file makes its log and
+/// its readers' marks, even on a full disk, and a new file that could not be set up holds nothing.
+class MadeFiles {
+public:
+    explicit MadeFiles(const std::string& path) {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            std::error_code unknown;
+            const std::string file = path + suffix;
+            if (!std::filesystem::exists(file, unknown) && !unknown) m_Absent.push_back(file);
+        }
+    }
+    /// Once nothing has them open.
+    void Remove() const {
+        for (const std::string& file : m_Absent) {
+            std::error_code ignored;
+            std::filesystem::remove(file, ignored);
+        }
+    }
+
+private:
+    std::vector<std::string> m_Absent;
+};
+
 SQLite::Database Open(const std::string& path) {
     const auto refuse = [&path](const std::string& fault) {
         return std::runtime_error(fmt::format("the database {} {}; it was left untouched", path, fault));
     };
+    std::error_code unknown;
+    if (std::filesystem::is_directory(path, unknown)) {
+        throw std::runtime_error(
+            fmt::format("the database {0} is a folder, not a file; name a file in it, such as {0}/server.db", path));
+    }
     for (const auto& find : {&FindFolderFault, &FindFileFault}) {
         if (const std::string fault = find(path); !fault.empty()) throw refuse(fault);
     }
+    const MadeFiles made(path);
     if (std::filesystem::exists(path)) {
-        if (const std::string fault = FindFault(path); !fault.empty()) throw refuse(fault);
+        if (const std::string fault = FindFault(path); !fault.empty()) {
+            made.Remove();
+            throw refuse(fault);
+        }
     }
     std::optional<SQLite::Database> connection;
     try {
@@ -174,8 +222,13 @@ SQLite::Database Open(const std::string& path) {
         if (sqlite3_db_readonly(connection->getHandle(), "main") == 1) throw refuse("is write-protected");
         Prepare(*connection);
     } catch (const SQLite::Exception& error) {
+        const std::string fault = Describe(error, connection, "cannot be opened");
+        // Nothing was committed, so what this attempt made holds nothing.
+        connection.reset();
+        made.Remove();
         throw std::runtime_error(
-            fmt::format("the database {} {}", path, Describe(error, connection, "cannot be opened")));
+            fmt::format("the database {} {}; {}", path, fault,
+                        std::filesystem::exists(path) ? "it was left as it was" : "no file was left behind"));
     }
     return std::move(*connection);
 }

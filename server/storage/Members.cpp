@@ -6,6 +6,11 @@
 namespace server {
 namespace {
 
+// 256 bits: as hard to guess as any key the server makes, so one quick fingerprint is check enough.
+constexpr size_t kDeviceTokenBytes = 32;
+// A player's phones, tablets and computers. A device whose token has been dropped signs in with its password again.
+constexpr int kDevicesPerAccount = 8;
+
 std::string FirstText(SQLite::Statement rows) {
     return rows.executeStep() ? rows.getColumn(0).getString() : "";
 }
@@ -37,6 +42,24 @@ void Members::AddCredential(const std::string& provider, const std::string& acco
                        credential.m_strPasswordHash);
 }
 
+std::string Members::AddDeviceToken(const std::string& provider, const std::string& account, int64_t now) {
+    std::string token = RandomKey(kDeviceTokenBytes);
+    m_Database.Execute("INSERT INTO device_tokens VALUES (?, ?, ?, ?)", Fingerprint(token), provider, account, now);
+    m_Database.Execute(
+        "DELETE FROM device_tokens WHERE provider = ?1 AND account = ?2 AND fingerprint NOT IN "
+        "(SELECT fingerprint FROM device_tokens WHERE provider = ?1 AND account = ?2 ORDER BY made DESC, rowid DESC "
+        "LIMIT ?3)",
+        provider, account, kDevicesPerAccount);
+    return token;
+}
+
+bool Members::HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token) {
+    return m_Database
+        .Query("SELECT 1 FROM device_tokens WHERE fingerprint = ? AND provider = ? AND account = ?", Fingerprint(token),
+               provider, account)
+        .executeStep();
+}
+
 std::string Members::AccountOf(int64_t member, const std::string& provider) {
     return FirstText(
         m_Database.Query("SELECT account FROM credentials WHERE member = ? AND provider = ?", member, provider));
@@ -50,7 +73,12 @@ std::string Members::OpenSession(int64_t member) {
 }
 
 Members::Session Members::CheckSession(int64_t member, const std::string& authKey) {
-    auto row = m_Database.Query("SELECT session, ousted_session FROM members WHERE serial = ?", member);
+    return CheckSession(m_Database.Connection(), member, authKey);
+}
+
+Members::Session Members::CheckSession(SQLite::Database& connection, int64_t member, const std::string& authKey) {
+    SQLite::Statement row(connection, "SELECT session, ousted_session FROM members WHERE serial = ?");
+    row.bind(1, member);
     if (!row.executeStep()) return Session::Unknown;
     const std::string offered = Fingerprint(authKey);
     if (offered == row.getColumn(0).getString()) return Session::Current;

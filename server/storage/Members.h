@@ -4,6 +4,10 @@
 #include <optional>
 #include <string>
 
+namespace SQLite {
+class Database;
+}
+
 namespace server {
 
 class Database;
@@ -27,12 +31,18 @@ public:
 
     std::optional<Credential> FindCredential(const std::string& provider, const std::string& account);
     void AddCredential(const std::string& provider, const std::string& account, const Credential& credential);
+    /// A fresh token that lets a device into the account without its password. Only its fingerprint is kept, and only
+    /// the newest few of an account's.
+    std::string AddDeviceToken(const std::string& provider, const std::string& account, int64_t now);
+    bool HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token);
     /// The member's id with this provider; empty when they have none.
     std::string AccountOf(int64_t member, const std::string& provider);
 
     /// Returns the new auth key, and ends the session before it.
     std::string OpenSession(int64_t member);
     Session CheckSession(int64_t member, const std::string& authKey);
+    /// The same on a connection of the caller's, which sees what was last committed.
+    static Session CheckSession(SQLite::Database& connection, int64_t member, const std::string& authKey);
     void EndAllSessions();
 
     /// False when another player has that name. The member's old name becomes free.

@@ -195,6 +195,10 @@ TEST_F(AccountsTest, MaintenanceClosesEverythingButTheConfiguration) {
     EXPECT_EQ(config.MAINTENANCE_MODE, "REPAIRS");
     EXPECT_EQ(config.TEXTASSET_VERSION, "126");
     EXPECT_THAT(config.MAINTENANCE_URL.Str(), HasSubstr(m_Server.Url()));
+
+    // Three characters are no maintenance, however many bytes they take.
+    m_Server.Configure([](Configuration& config) { config.m_Published.MAINTENANCE_MODE = "ÀÉÎ"; });
+    EXPECT_EQ(m_Client.Ok<CLoadPaymentItemTableInfo>().PAYMENT_ITEM_LIST[0]->pi_code, "1000");
 }
 
 }  // namespace

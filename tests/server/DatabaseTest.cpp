@@ -205,7 +205,8 @@ TEST_F(DatabaseTest, AFileOfTheFirstSchemaIsBroughtUpToDate) {
     {
         // What the first schema made: no numbers to the stored replies, and those not signed in under member 0.
         Database made(m_strPath);
-        made.Connection().exec("ALTER TABLE replies DROP COLUMN sequence; PRAGMA user_version = 1");
+        made.Connection().exec(
+            "ALTER TABLE replies DROP COLUMN sequence; DROP TABLE device_tokens; PRAGMA user_version = 1");
         made.Execute("INSERT INTO replies (member, fingerprint, body) VALUES (0, 'registered', 'x'), (7, 'kept', 'y')");
     }
     Database upgraded(m_strPath);
@@ -249,11 +250,13 @@ TEST_F(DatabaseTest, RefusesToStartOnWhatItCannotWriteAndSaysWhy) {
     }
 }
 
-// Whether the file is new or old, it is the disk's room that is missing, not the file that is damaged.
+// Whether the file is new or old, it is the disk's room that is missing, not the file that is damaged; and the attempt
+// leaves no log, readers' marks or empty file behind.
 TEST_F(DatabaseTest, AFullDiskIsCalledByItsName) {
     for (const bool existing : {false, true}) {
         SCOPED_TRACE(existing ? "an existing file" : "a new file");
         if (existing) Database(m_strPath).Execute("INSERT INTO documents (name, key, body) VALUES ('kept', 1, '{}')");
+        const std::vector<std::string> files = FilesInFolder();
         std::string complaint;
         {
             const NoRoomToGrow full;
@@ -264,11 +267,19 @@ TEST_F(DatabaseTest, AFullDiskIsCalledByItsName) {
             }
         }
         EXPECT_THAT(complaint, testing::AllOf(testing::HasSubstr(m_strPath), testing::HasSubstr("no room")));
+        EXPECT_EQ(FilesInFolder(), files);
         Database reopened(m_strPath);
         auto kept = reopened.Query("SELECT count(*) FROM documents");
         ASSERT_TRUE(kept.executeStep());
         EXPECT_EQ(kept.getColumn(0).getInt(), existing ? 1 : 0);
     }
+}
+
+// A folder is neither damaged nor unreadable: it is not a file.
+TEST_F(DatabaseTest, AFolderIsCalledSo) {
+    EXPECT_THAT([this] { Database{m_Folder.Path()}; },
+                testing::ThrowsMessage<std::runtime_error>(testing::HasSubstr(m_Folder.Path() + " is a folder")));
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{});
 }
 
 TEST_F(DatabaseTest, TheLogIsFlushedIntoTheFileAgainOnceTheDiskHasRoom) {

@@ -1,5 +1,7 @@
 #include <future>
 #include <regex>
+#include <thread>
+#include <tuple>
 
 #include "data/GameDay.h"
 #include "data/Settings.h"
@@ -234,6 +236,62 @@ TEST_F(ExchangeTest, WhatIsForgedOrMalformedGetsASignedFailure) {
     EXPECT_EQ(m_Client.Error<CCheckServerDataInfo>({{"m_nMemberSID", victim}, {"m_nPlayerSID", victim}}),
               Errors::kSessionExpired);
     EXPECT_EQ(Snapshot(), before);
+}
+
+// What a form cannot prove, its type, its digest or its session, is refused without the game's turn, so that a crowd
+// of such forms keeps no player waiting; and each is refused as it is by an idle game.
+TEST_F(ExchangeTest, WhatAFormCannotProveIsRefusedWhileTheGameIsBusy) {
+    const int64_t victim = SignIn("beginner").Serial();
+    const auto expectRefusedAtOnce = [this](const std::string& type, const std::string& form,
+                                            const std::string& error) {
+        const TestClient::Answer idle = m_Client.Post(type, form);
+        EXPECT_EQ(Reply<Text>::Parse(TestClient::Verified(idle))->DATA->ERROR_CODE, error) << type;
+        TestClient::Answer busy;
+        EXPECT_TRUE(DoneWhileTheGameIsBusy([&] { busy = m_Client.Post(type, form); })) << type << " " << error;
+        EXPECT_EQ(busy.m_strBody, idle.m_strBody) << type << " " << error;
+    };
+    std::string tampered = m_Client.Encode<CGameStartInfo>(Start());
+    tampered.replace(tampered.find("m_nCP=900"), 9, "m_nCP=901");
+    const std::string mine = m_Client.Encode<CCheckServerDataInfo>();
+    const std::tuple<std::string, std::string, std::string> forms[] = {
+        {"gamestart", tampered, Errors::kInvalidData},
+        {"gamestart", "", Errors::kInvalidData},
+        {"gamestart", "%&=%zz&&%0", Errors::kInvalidData},
+        {"bakebread", tampered, "IDS_ERROR_UNKNOWN_REQUEST"},
+        {"checkserverdata", m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", "guessed"}}),
+         Errors::kSessionExpired},
+        {"checkserverdata", m_Client.Encode<CCheckServerDataInfo>({{"m_nMemberSID", victim}, {"m_nPlayerSID", victim}}),
+         Errors::kSessionExpired},
+        {"checkserverdata", m_Client.Encode<CCheckServerDataInfo>({{"m_nPlayerSID", victim}}), Errors::kInvalidData},
+        {"checkserverdata", m_Client.Encode<CCheckServerDataInfo>({{"m_nMemberSID", 0}}), Errors::kInvalidData},
+    };
+    const std::string before = Snapshot();
+    for (const auto& [type, form, error] : forms) expectRefusedAtOnce(type, form, error);
+
+    // A session that a second login or the server has ended.
+    TestClient owner(m_Server.Url());
+    owner.SignIn(m_Account);
+    expectRefusedAtOnce("checkserverdata", mine, Errors::kSignedInElsewhere);
+    const std::string owners = owner.Encode<CCheckServerDataInfo>();
+    m_Server.ExpireSessions();
+    expectRefusedAtOnce("checkserverdata", owners, Errors::kSessionExpired);
+
+    m_Server.Configure([](Configuration& config) { config.m_Published.MAINTENANCE_MODE = "until noon"; });
+    expectRefusedAtOnce("checkserverdata", owners, Errors::kMaintenance);
+    m_Server.Configure([](Configuration& config) { config.m_Published.MAINTENANCE_MODE = ""; });
+    EXPECT_EQ(Snapshot(), before);
+}
+
+// A form that passes what is checked outside the turn is checked again in its turn, since a login may end its session
+// while it waits.
+TEST_F(ExchangeTest, AFormWhoseSessionEndsWhileItWaitsForItsTurnIsRefused) {
+    std::future<std::string> error;
+    m_Server.Run([&](World& world) {
+        world.Accounts().EndAllSessions();
+        error = std::async(std::launch::async, [this] { return m_Client.Error<CCheckServerDataInfo>(); });
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    });
+    EXPECT_EQ(error.get(), Errors::kSessionExpired);
 }
 
 TEST_F(ExchangeTest, ABadValueInAnyFieldChangesNothing) {

@@ -3,9 +3,7 @@
 #include "tests/support/server/ServerTest.h"
 #include "tests/support/server/SlowClient.h"
 
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 using namespace std::chrono_literals;
 using testing::HasSubstr;
@@ -57,34 +55,21 @@ TEST_F(SiteTest, TheTableBundleIsSentWholeWhateverRangeIsAskedFor) {
     }
 }
 
-// The bundle, the banners and the plain pages need nothing of the game's state, so each is sent while a request holds
-// the game's turn.
+// The bundle, the banners, the plain pages and the summon odds need nothing of the game's state, so each is sent while
+// a request holds the game's turn, and just as it is sent when the game is idle.
 TEST_F(SiteTest, WhatNeedsNoGameIsSentWhileTheGameIsBusy) {
     const std::pair<std::string, std::string> addresses[] = {
         {"assetbundle/Android/textasset?v=127", "Rowan"},
         {"banners/SUMMON?v=1", "PNG"},
         {"term_kestrane.dev?page=term_en", "Terms"},
+        {"gateway.dev?page=heroratio", "<td>Rowan</td>"},
     };
     for (const auto& [address, content] : addresses) {
-        std::atomic<bool> busy = false;
-        std::atomic<bool> sent = false;
-        bool sentWhileBusy = false;
-        std::thread game([&] {
-            m_Server.Run([&](server::World&) {
-                busy = true;
-                for (const auto giveUp = std::chrono::steady_clock::now() + 3s;
-                     !sent && std::chrono::steady_clock::now() < giveUp;) {
-                    std::this_thread::sleep_for(10ms);
-                }
-                sentWhileBusy = sent;
-            });
-        });
-        while (!busy) std::this_thread::yield();
-        const TestClient::Answer answer = m_Client.Get(address);
-        sent = true;
-        game.join();
-        EXPECT_TRUE(sentWhileBusy) << address;
+        const TestClient::Answer idle = m_Client.Get(address);
+        TestClient::Answer answer;
+        EXPECT_TRUE(DoneWhileTheGameIsBusy([&] { answer = m_Client.Get(address); })) << address;
         EXPECT_THAT(answer.m_strBody, HasSubstr(content)) << address;
+        EXPECT_EQ(answer.m_strBody, idle.m_strBody) << address;
     }
     EXPECT_EQ(m_Client.Get("assetbundle/IOS/textasset?v=127").m_strBody,
               m_Client.Get("assetbundle/Android/textasset?v=127").m_strBody);

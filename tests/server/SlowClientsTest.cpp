@@ -39,6 +39,7 @@ public:
                   {
                       std::unique_lock lock(m_Lock);
                       m_LastRequest = request;
+                      m_nLastHeld = request.m_strBody.capacity();
                       m_LetGo.wait(lock, [this] { return !m_bHeld; });
                   }
                   std::this_thread::sleep_for(delay);
@@ -71,6 +72,11 @@ public:
         const std::lock_guard lock(m_Lock);
         return m_LastRequest;
     }
+    /// What the last request's body held as it was answered, which a copy does not tell.
+    size_t LastHeld() const {
+        const std::lock_guard lock(m_Lock);
+        return m_nLastHeld;
+    }
 
     /// An ordinary request, and how long its answer took; none that comes after `patience` counts.
     Clock::duration TimeAnswer(std::chrono::seconds patience = 10s) const {
@@ -89,6 +95,7 @@ private:
     std::condition_variable m_LetGo;
     bool m_bHeld = false;
     WebRequest m_LastRequest;
+    size_t m_nLastHeld = 0;
     HttpServer m_Server;
 };
 
@@ -181,6 +188,48 @@ TEST(SlowClientsTest, PastTheMostConnectionsTheOldestSilentOneMakesRoom) {
     EXPECT_TRUE(silent.front()->IsCut());
     EXPECT_FALSE(silent.back()->IsCut());
     EXPECT_EQ(listener.Answered(), 1);
+}
+
+// Past the most connections at once, an answer whose client takes none of it, or a byte at a time, gives its place
+// to a newcomer long before its deadline, even while its client opens another connection as soon as one is cut off;
+// the one that has stood still longest goes first.
+TEST(SlowClientsTest, PastTheMostConnectionsAnAnswerThatStandsStillMakesRoom) {
+    constexpr int kMost = 8;
+    for (const bool sipping : {false, true}) {
+        SCOPED_TRACE(sipping ? "a client that takes a byte at a time" : "a client that takes nothing");
+        const Listener listener(0ms, std::string(8 << 20, 'k'), {.m_RequestDeadline = 5s, .m_nMostConnections = kMost});
+        std::vector<std::unique_ptr<SlowClient>> holders;
+        const auto hold = [&] {
+            holders.push_back(std::make_unique<SlowClient>(listener.Port(), kPost, kPost.size(), 4 << 10));
+        };
+        const auto sipFor = [&](std::chrono::milliseconds span) {
+            for (const auto end = Clock::now() + span; Clock::now() < end;) {
+                if (sipping) {
+                    for (const std::unique_ptr<SlowClient>& holder : holders) holder->Read(1);
+                }
+                std::this_thread::sleep_for(20ms);
+            }
+        };
+        for (int client = 0; client < kMost; ++client) hold();
+        ASSERT_TRUE(listener.AwaitRequests(kMost));
+        sipFor(300ms);
+        for (int newcomer = 0; newcomer < kMost; ++newcomer) {
+            const auto start = Clock::now();
+            SlowClient client(listener.Port(), kPost, kPost.size());
+            EXPECT_TRUE(client.ReadToEnd(2s)) << newcomer;
+            EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << newcomer;
+            EXPECT_LT(Clock::now() - start, 1s) << newcomer;
+            // The place is taken again once it is free, by a client of the same kind.
+            hold();
+            ASSERT_TRUE(listener.AwaitRequests(kMost + 2 * (newcomer + 1)));
+            sipFor(100ms);
+        }
+        // Each newcomer took the place of one of the first, which had stood still longer than those that came since.
+        for (int client = 0; client < kMost; ++client) {
+            EXPECT_TRUE(holders[client]->ReadToEnd(1s)) << client;
+            EXPECT_TRUE(holders[client]->WasReset()) << client;
+        }
+    }
 }
 
 // Its requests are held until the newcomer has heard, however slowly they come in. There are never fewer than four
@@ -290,6 +339,42 @@ TEST(SlowClientsTest, LongBodiesOnTheirWayShareALittleMemory) {
     }
     EXPECT_EQ(answer(kLong), "HTTP/1.1 200");
     EXPECT_EQ(listener.LastRequest().m_strBody.size(), kLong);
+}
+
+// What a body holds is what it is charged for among the others, and it is made in as few steps, rather than left to
+// double as it grows. A body declared longer than may be kept is refused whole, so none of it is kept, and a crowd of
+// those takes none of the room from a long body that may.
+TEST(SlowClientsTest, ABodyHoldsWhatItIsChargedFor) {
+    constexpr size_t kLimit = 1 << 20;
+    const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nSharedBodyBytes = kLimit});
+    const auto post = [](size_t declared, size_t sent) {
+        return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", declared,
+                           std::string(sent, '7'));
+    };
+    for (const size_t size : {size_t(1000), (size_t(64) << 10) + 1, size_t(97'000), size_t(700'001), kLimit}) {
+        SlowClient client(listener.Port(), post(size, size), post(size, size).size());
+        EXPECT_TRUE(client.ReadToEnd(2s)) << size;
+        EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << size;
+        EXPECT_EQ(listener.LastRequest().m_strBody.size(), size);
+        EXPECT_EQ(listener.LastHeld(), size);
+    }
+    std::vector<std::unique_ptr<SlowClient>> oversized;
+    for (int client = 0; client < 4; ++client) {
+        // All but its last byte.
+        oversized.push_back(std::make_unique<SlowClient>(listener.Port(), post(kLimit + 1, kLimit + 1),
+                                                         post(kLimit + 1, kLimit + 1).size() - 1));
+    }
+    std::this_thread::sleep_for(300ms);
+    SlowClient client(listener.Port(), post(kLimit / 2, kLimit / 2), post(kLimit / 2, kLimit / 2).size());
+    EXPECT_TRUE(client.ReadToEnd(2s));
+    EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200");
+    for (const std::unique_ptr<SlowClient>& sender : oversized) {
+        sender->Trickle();
+        EXPECT_TRUE(sender->ReadToEnd(2s));
+        EXPECT_EQ(sender->Answer().substr(0, 12), "HTTP/1.1 200");
+    }
+    EXPECT_TRUE(listener.LastRequest().m_bOversized);
+    EXPECT_EQ(listener.LastRequest().m_strBody, "");
 }
 
 // The game sends only GETs and POSTs, and another method is not taken for one.

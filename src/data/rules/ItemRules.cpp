@@ -1,12 +1,14 @@
 #include "data/rules/ItemRules.h"
 
 #include <algorithm>
+#include <array>
 
 #include "data/enums/eItemType.h"
 #include "data/records/item/CEnchantData.h"
 #include "data/records/item/CItemData.h"
 #include "data/rules/ItemCodeRules.h"
 #include "data/tables/rows/InsigniaCode.h"
+#include "data/tables/rows/ItemCode.h"
 #include "engine/core/Math.h"
 
 namespace ItemRules {
@@ -46,6 +48,34 @@ int EvolutionMaterials(const CItemData& item) {
         case eEquipItemType::Pendant: return 3 * factor;
         default: return plain * factor;
     }
+}
+
+// Evolution pays step by step up to here, and beyond only at its milestones.
+constexpr int kMaxCountedSteps = 9;
+constexpr int kStepsPerMilestone = 5;
+
+/// What the milestones at 5, 10 and 15 steps give; the first entry is for an item that has reached none.
+using ByMilestone = std::array<int, 4>;
+constexpr ByMilestone kSpecialWeaponBonusSteps = {0, 3, 4, 5};
+constexpr ByMilestone kCreatureItemBonusSteps = {0, 3, 6, 6};
+constexpr ByMilestone kOrdinaryBonusSteps = {0, 3, 4, 4};
+constexpr ByMilestone kFireChances = {5, 20, 25, 33};
+
+/// Only a hero's own item reaches the milestones beyond the counted steps.
+int MilestoneOf(const CItemData& item) {
+    const int evolution = item.im_evolution_i();
+    return (item.IsSpecial() ? evolution : std::min(evolution, kMaxCountedSteps)) / kStepsPerMilestone;
+}
+
+float StepValue(const CItemData& item) {
+    const int rarity = item.im_rare_i();
+    if (item.ITEM_TYPE() == eEquipItemType::Ring && rarity >= 3 && rarity <= 5) return static_cast<float>(rarity - 2);
+    return item.GetItemCode() ? Util::ToFloat(item.GetItemCode()->im_evolution_value, -1) : 0;
+}
+
+int BonusSteps(const CItemData& item) {
+    if (item.IsPellowItem()) return kCreatureItemBonusSteps[item.im_evolution_i() / kStepsPerMilestone];
+    return (IsTopSpecialWeapon(item) ? kSpecialWeaponBonusSteps : kOrdinaryBonusSteps)[MilestoneOf(item)];
 }
 
 int EvolutionCash(const CItemData& item) {
@@ -118,6 +148,30 @@ Choice EvolutionPrice(const CItemData& item, const ItemCode& row) {
     if (stage == EvolutionStage::ShieldExtra) return {{kLimitStone, 8 * item.im_shield_extra_i() + 12}};
     const int material = stage == EvolutionStage::Transform ? kTransformStone : Util::ToInt(row.im_evolution_item, 0);
     return {{material, EvolutionMaterials(item)}, EvolutionCash(item)};
+}
+
+int EvolutionBonusPercent(int evolution) {
+    constexpr int kPercentPerStep = 5;
+    // The sixth and the eleventh step are each worth four.
+    const int bonusSteps = (evolution > 5 ? 3 : 0) + (evolution > 10 ? 3 : 0);
+    return (evolution + bonusSteps) * kPercentPerStep;
+}
+
+float EvolutionEffect(const CItemData& item) {
+    const int evolution = item.im_evolution_i();
+    if (evolution < 1) return 0;
+    return StepValue(item) * static_cast<float>(BonusSteps(item) + std::min(evolution, kMaxCountedSteps));
+}
+
+int LastEvolutionPoints(int evolution) {
+    // Steps 11 to 14 each give a point, and the final step doubles them.
+    if (evolution <= kPlainEvolutions) return 0;
+    return evolution >= CItemData::kMaxEvolution ? 8 : evolution - kPlainEvolutions;
+}
+
+int EvolutionFireChance(const CItemData& item) {
+    if (!item.IsSpecial() || item.im_evolution_i() < 1) return 0;
+    return kFireChances[MilestoneOf(item)];
 }
 
 int OpenSlots(const CItemData& item) {

@@ -65,6 +65,14 @@ bool CanTransform(const CItemData& item, const ItemCode& row);
 EvolutionStage StageOf(const CItemData& item, const ItemCode& row);
 /// A shield's extra steps have no price in moonstones.
 Choice EvolutionPrice(const CItemData& item, const ItemCode& row);
+/// How much every stat of the item grows at this many steps, in percent; the item's page says the same number.
+int EvolutionBonusPercent(int evolution);
+/// What the steps add to the wearer's battle ratio of the item's kind, in percent; the page promises the same.
+float EvolutionEffect(const CItemData& item);
+/// The points of its last option that an item has earned at this many steps.
+int LastEvolutionPoints(int evolution);
+/// The chance in percent to use a skill at once that a hero's own item gives its wearer; 0 for another item.
+int EvolutionFireChance(const CItemData& item);
 
 // ---- Enchanting
 

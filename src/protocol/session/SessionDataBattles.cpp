@@ -160,7 +160,9 @@ void SessionData::GiveupSpecialGame(int gameType, OnReply<CSpecialGameResultInfo
     Send(&Server::SpecialGameResult, request)
         .Finally([=, this, onReply = std::move(onReply)](const Shared<CSpecialGameResultInfoResult>& reply) {
             if (const auto result = SuccessPayload(reply)) {
+                UpdateItem(result->ITEM_RESULT);
                 if (result->SPECIAL_DUNGEON_LEVEL) UpdateDungeonLevel(*this, *result->SPECIAL_DUNGEON_LEVEL);
+                SetQuestInfo(result->QUEST_INFO);
                 if (result->SPECIAL_DUNGEON_DATA) SPECIAL_DUNGEON_INFO = result->SPECIAL_DUNGEON_DATA;
             }
             Invoke(onReply, reply);
@@ -176,7 +178,17 @@ void SessionData::ArenaResult(eGameType arenaType, int /*league*/, int64_t targe
     request.m_nTargetServer = ToText(targetServer);
     request.m_strMode = mode;
 
-    Send(&Server::ArenaResult, request).Finally(PassOn(std::move(onReply)));
+    // A defeat is counted too, so its reply moves the quests as a victory's does.
+    Send(&Server::ArenaResult, request)
+        .Finally([=, this, onReply = std::move(onReply)](const Shared<CArenaResultInfoResult>& reply) {
+            if (const auto result = SuccessPayload(reply)) {
+                if (result->ARENA_REWARD_INFO) SetArenaRewardInfo(result->ARENA_REWARD_INFO);
+                SetArenaPoint(Util::ToInt(result->ap_gametype, -1), Util::ToInt(result->ap_point, -1),
+                              Util::ToInt(result->ap_league, -1));
+                SetQuestInfo(result->QUEST_INFO);
+            }
+            Invoke(onReply, reply);
+        });
 }
 
 void SessionData::ColosseumResultInfo(OnReply<CColosseumResultInfoResultData> onReply, const Text& mode) {

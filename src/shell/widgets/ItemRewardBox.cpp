@@ -51,7 +51,9 @@ void ItemRewardBox::SetTooltip(const CommonItemInfo& info) {
     tooltip.m_ItemCategory = category;
     tooltip.m_nSID = category == eItemCategory::WEAPON ? info.m_nItemSID : info.m_nItemCode;
     tooltip.m_ItemSprite = category == eItemCategory::HERO_STONE ? m_Sprite : nullptr;
+    tooltip.m_nCount.reset();
     if (category == eItemCategory::CONSUMABLE || category == eItemCategory::MONEY) {
+        tooltip.m_nCount = info.m_nItemCount;
         tooltip.m_strText = SessionData::Instance().GetItemName(info.m_nItemCode) + "+" + ToText(info.m_nItemCount);
     }
 }

@@ -42,13 +42,12 @@ std::string Describe(const std::string& name, const Text& amount, const std::str
     return Highlighted(amount.IsNull() ? name : name + " x" + amount.Str()) + "\n\n" + description;
 }
 
-std::string DescribeConsumable(int code) {
+std::string DescribeConsumable(int code, std::optional<int64_t> count) {
     const SessionData& session = SessionData::Instance();
     const auto row = session.GetConsumableItemCode(code);
     if (!row) return {};
-    const Text owned =
-        session.GetConsumableItemData(code) ? Text(ToText(session.GetConsumableItemCount(code))) : Text();
-    return Describe(row->im_name(), owned, ConsumableDescription(*row));
+    if (!count && session.GetConsumableItemData(code)) count = session.GetConsumableItemCount(code);
+    return Describe(row->im_name(), count ? Text(ToText(*count)) : Text(), ConsumableDescription(*row));
 }
 
 std::optional<std::string> DescribeStone(std::string_view code) {
@@ -60,18 +59,18 @@ std::optional<std::string> DescribeStone(std::string_view code) {
                 : GetString("LABEL_HERO_STONE_DESC", hero->hr_name());
 }
 
-/// Nothing for a picture that does not speak for itself.
-std::optional<std::string> DescribeSprite(std::string_view sprite) {
+/// Nothing for a picture that does not speak for itself. Without a count, it names what the player holds.
+std::optional<std::string> DescribeSprite(std::string_view sprite, std::optional<int64_t> count) {
     if (sprite.starts_with(kConsumablePrefix)) {
-        return DescribeConsumable(Util::ToInt(sprite.substr(kConsumablePrefix.size()), -1));
+        return DescribeConsumable(Util::ToInt(sprite.substr(kConsumablePrefix.size()), -1), count);
     }
     if (sprite.starts_with(kStonePrefix)) return DescribeStone(sprite.substr(kStonePrefix.size()));
 
     const auto* currency = std::ranges::find(kCurrencies, sprite, &Currency::sprite);
     if (currency == std::end(kCurrencies)) return std::nullopt;
     SessionData& session = SessionData::Instance();
-    return Describe(session.GetItemName(currency->itemCode), (*session.PLAYER_INFO).*currency->amount,
-                    GetString(currency->description));
+    const Text amount = count ? Text(ToText(*count)) : (*session.PLAYER_INFO).*currency->amount;
+    return Describe(session.GetItemName(currency->itemCode), amount, GetString(currency->description));
 }
 
 /// tooltip="STRING_ID" shows that text; tooltip="icon" describes the last sprite on or beneath the element.
@@ -110,6 +109,12 @@ void TooltipLauncher::OnDisable() {
     OnHideToolTip();
 }
 
+void TooltipLauncher::ShowCount(const Node& node, int64_t count) {
+    if (const Ref<TooltipLauncher> launcher = node.GetComponentInChildren<TooltipLauncher>()) {
+        launcher->m_nCount = count;
+    }
+}
+
 void TooltipLauncher::SetEmpty() {
     m_ItemCategory = eItemCategory::None;
     m_strText.clear();
@@ -118,7 +123,7 @@ void TooltipLauncher::SetEmpty() {
 void TooltipLauncher::OnShowToolTip() {
     if (m_ItemSprite) {
         m_ItemCategory = eItemCategory::None;
-        m_strText = DescribeSprite(m_ItemSprite->SpriteName()).value_or(m_strText);
+        m_strText = DescribeSprite(m_ItemSprite->SpriteName(), m_nCount).value_or(m_strText);
     }
     m_bLaunching = true;
     MainScene::Instance().m_Tooltip->ShowToolTip(*this);

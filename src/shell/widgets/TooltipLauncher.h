@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "data/enums/eItemCategory.h"
@@ -15,6 +16,8 @@ public:
     void OnHideToolTip();
     /// A press then shows nothing.
     void SetEmpty();
+    /// Makes the launcher on `node` or beneath it name this count, which a reward slot gives.
+    static void ShowCount(const Node& node, int64_t count);
 
     void Bind(Binder& layout) override;
 
@@ -29,6 +32,9 @@ public:
     bool m_bAlignLeft = false;
     /// When set, the tooltip describes the consumable, hero stone or currency that this sprite shows.
     Ref<Sprite> m_ItemSprite;
+    /// What a reward slot gives. A consumable's or currency's tooltip names it in place of what the player holds,
+    /// which is no use to someone deciding whether the reward is worth taking.
+    std::optional<int64_t> m_nCount;
 
 private:
     void Awake() override;

@@ -74,11 +74,11 @@ Ref<Node> TooltipWindow::FillItem(const TooltipLauncher& launcher) {
 
 Ref<Node> TooltipWindow::FillConsumable(const TooltipLauncher& launcher) {
     const int code = static_cast<int>(launcher.m_nSID);
-    auto stack = SessionData::Instance().GetConsumableItemData(code);
+    auto stack = launcher.m_nCount ? nullptr : SessionData::Instance().GetConsumableItemData(code);
     if (!stack) {
         stack = MakeShared<CConsumableItemData>();
         stack->set_im_code_i(code);
-        stack->set_im_cnt_i(0);
+        stack->im_cnt = ToText(launcher.m_nCount.value_or(0));
     }
     m_ConsumableItem->SetItem(stack);
     return m_ConsumableView;

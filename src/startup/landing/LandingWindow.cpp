@@ -1,6 +1,7 @@
 #include "startup/landing/LandingWindow.h"
 
 #include "data/Settings.h"
+#include "data/rules/MaintenanceRules.h"
 #include "data/tables/rows/LanguageCode.h"
 #include "engine/layout/Binder.h"
 #include "engine/layout/Layouts.h"
@@ -24,8 +25,6 @@ REGISTER_COMPONENT(LandingWindow);
 namespace {
 
 constexpr int kTapsBeforeOptions = 20;
-/// "OFF" and the like mean that there is no maintenance.
-constexpr size_t kLongestIdleMode = 3;
 constexpr const char* kGoogleLogoutEvent = "GOOGLE_LOGOUT_HANDLER";
 
 void OfferRetry(const std::string& message, Action retry) {
@@ -199,7 +198,7 @@ void LandingWindow::OnHostReady(const InitResult& host) {
     session.BUILD_TYPE = host.m_strMode;
     session.CLIENT_VERSION = host.m_ClientVersion;
     session.PUSH_TOKEN = host.m_PushToken;
-    if (session.CONFIG_DATA->MAINTENANCE_MODE.Str().size() > kLongestIdleMode) {
+    if (MaintenanceRules::IsUnderMaintenance(session.CONFIG_DATA->MAINTENANCE_MODE.Str())) {
         return MainScene::Instance().m_MaintenanceWindow->ShowMaintenance(false);
     }
 

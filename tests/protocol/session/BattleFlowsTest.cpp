@@ -105,6 +105,25 @@ TEST_F(BattleFlowsTest, ResultsThatEndABattleCallBackAfterARefusalToo) {
     EXPECT_TRUE(Finish({"error NO", "reply FAIL"}));
 }
 
+// The server counts every fight, so a defeat's reply moves quests as a victory's does.
+TEST_F(BattleFlowsTest, ADefeatAndGivingUpKeepWhatTheirRepliesBring) {
+    AnswerSuccess(R"({"ap_gametype": "2", "ap_point": "30", "ap_league": "1", "ap_point_add": "0",
+                      "QUEST_INFO": [{"qe_sid": "4", "qe_code": "1004", "qe_count": "2", "qe_goal": "3"}]})");
+    Session().ArenaResult(eGameType::MainPVP, 1, 9, 1, NoteReply(), "FAIL");
+    EXPECT_TRUE(Finish({"reply SUCCESS"}));
+    const auto quest = Session().QUEST_INFO.find(4);
+    EXPECT_EQ(quest == Session().QUEST_INFO.end() ? "none" : quest->second->qe_count, "2");
+    const auto standing = Session().GetArenaPoint(2);
+    EXPECT_EQ(standing ? standing->ap_point : "none", "30");
+
+    AnswerSuccess(R"({"QUEST_INFO": [{"qe_sid": "5", "qe_count": "1"}],
+                      "ITEM_RESULT": {"Reason": "1", "CoinRet": "900", "CoinAdd": "0"}})");
+    Session().GiveupSpecialGame(10003, NoteReply());
+    EXPECT_TRUE(Finish({"reply SUCCESS"}));
+    EXPECT_TRUE(Session().QUEST_INFO.contains(5));
+    EXPECT_EQ(Session().PLAYER_INFO->pl_coin, "900");
+}
+
 TEST_F(BattleFlowsTest, AColosseumWinIsPaidBeforeTheCallerHearsOfIt) {
     AnswerSuccess(R"({"MY_RANK": "3", "ITEM_RESULT": {"Reason": "1", "CoinRet": "900", "CoinAdd": "400"}})");
     Session().ColosseumResultInfo(

@@ -15,6 +15,7 @@
 #include "screens/heroes/deck/HeroDeckControl.h"
 #include "screens/heroes/deck/HeroDeckWindow.h"
 #include "screens/heroes/detail/CharacterInfoWindow.h"
+#include "screens/heroes/roster/DiassembleProgressWindow.h"
 #include "screens/heroes/roster/Disassembly.h"
 #include "screens/heroes/roster/HeroInfoPopup.h"
 #include "screens/heroes/roster/HeroList.h"
@@ -26,6 +27,7 @@
 #include "screens/heroes/widgets/HeroPortrait.h"
 #include "screens/heroes/widgets/SkillLabelObject.h"
 #include "screens/heroes/widgets/StarGradeProgress.h"
+#include "screens/heroes/widgets/StoneSprite.h"
 #include "shell/GetString.h"
 #include "shell/labels/StatAnimation.h"
 #include "shell/message/MessageBox.h"
@@ -109,6 +111,53 @@ struct SummonWindowTest : StubbedSession<HeroScreensTest> {
         return codes;
     }
 };
+
+TEST_F(HeroScreensTest, EveryCountInTheDisassemblyRowCanBeRead) {
+    // So many stacks take each way of dealing out the row; the last adds an orb and every insignia.
+    for (const int stacks : {4, 12, 21, 38, 45, 80}) {
+        SCOPED_TRACE(stacks);
+        std::string list;
+        for (int i = 0; i < stacks; ++i) {
+            list += fmt::format(R"({}{{"hr_code":"{}","hs_add":"{}","hs_add_ur":"{}"}})", i > 0 ? "," : "", 1 + i % 40,
+                                i % 2 ? 12 : 168, i == 0 && stacks == 80 ? 2 : 0);
+        }
+        const char* insignias =
+            stacks == 80 ? R"({"im_code":"11701","im_add":"3"},{"im_code":"11703","im_add":"1"})" : "";
+        const auto result = Read<CItemObject>(
+            fmt::format(R"({{"StoneAdd":"168","StoneList":[{}],"ConsumableRet":[{}]}})", list, insignias));
+        DiassembleProgressWindow& window = *Root().m_DiassmbleProgressWindow;
+        window.ShowDiassmbleProgressWindow(result, {});
+        RunSeconds(30);
+        window.OnCloseWindow();
+        ASSERT_FALSE(window.IsVisible());
+
+        const auto icons = window.GetNode().GetComponentsInChildren<StoneSprite>();
+        ASSERT_FALSE(icons.empty());
+        const float rowScale = icons[0]->GetNode().Parent()->Scale().x;
+        std::vector<std::string> counts;
+        for (size_t i = 0; i < icons.size(); ++i) {
+            const Label& counter = icons[i]->Counter();
+            if (counter.GetText().empty()) continue;
+            counts.push_back(counter.GetText());
+            const Rect place = counter.WorldBounds();
+            for (size_t other = 0; other < icons.size(); ++other) {
+                if (other > i) {
+                    const Rect icon = icons[other]->GetNode().GetComponentInChildren<Sprite>()->WorldBounds();
+                    EXPECT_TRUE(place.Intersection(icon).IsEmpty()) << "icon " << other << " covers counter " << i;
+                }
+                const Label& neighbour = icons[other]->Counter();
+                if (other != i && !neighbour.GetText().empty()) {
+                    EXPECT_TRUE(place.Intersection(neighbour.WorldBounds()).IsEmpty())
+                        << "counters " << i << ", " << other;
+                }
+            }
+            EXPECT_GE(counter.FontSize() * counter.GetNode().Scale().x * rowScale, 8) << "counter " << i;
+        }
+        // A counter for each stack and orb; the creature's stones and the insignias keep theirs blank.
+        EXPECT_EQ(Count(counts), stacks + (stacks == 80 ? 1 : 0));
+        EXPECT_EQ(Count(icons), Count(counts) + 1 + (stacks == 80 ? 2 : 0));
+    }
+}
 
 TEST_F(HeroScreensTest, OnlyTheWeakerUntrainedCopiesAreSpare) {
     struct Copy {

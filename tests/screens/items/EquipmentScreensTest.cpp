@@ -168,6 +168,87 @@ TEST_F(EquipmentScreensTest, APieceThatTheTablesDoNotKnowStillOpensItsPage) {
     EXPECT_TRUE(errors.Contain("30006"));
 }
 
+TEST_F(EquipmentScreensTest, TheEvolutionAreaPromisesWhatTheStatsOnThePageGain) {
+    const auto sword = Own(Sword, &CItemData::im_level, 100);
+    sword->im_rare = "6";
+    const Node& page = Root().m_ItemInfoWindow.Root();
+    const auto read = [&](std::string_view name) { return FindNamed(page, name)->GetComponent<Label>()->PlainText(); };
+    const auto attackAt = [&](int evolution) {
+        sword->im_evolution = ToText(evolution);
+        Root().m_ItemInfoWindow->ShowItemInfoWindow(sword->im_sid_i(), {});
+        const std::string line = read("m_DetailLabel");
+        EXPECT_TRUE(line.starts_with(GetString("ABILITY_ATTACK") + " : ")) << line;
+        std::string number = line.substr(line.find(':') + 2);
+        std::erase(number, ',');
+        return std::stod(number);
+    };
+    // The first and last step of each stretch, on an ordinary sword and on a hero's own.
+    for (const char* costume : {"1", "1004"}) {
+        SCOPED_TRACE(costume);
+        sword->im_costume = costume;
+        const double plain = attackAt(0);
+        for (const int evolution : {1, 5, 6, 10, 11, 14, 15}) {
+            SCOPED_TRACE(evolution);
+            const long gained = std::lround(100 * attackAt(evolution) / plain - 100);
+            EXPECT_EQ(read("m_ItemEvolution2"), fmt::format("All its stats +{}%", gained));
+        }
+    }
+}
+
+TEST_F(EquipmentScreensTest, TheEvolutionAreaPromisesTheChancesThatTheWearerGetsInBattle) {
+    TestDecks::Enlist({{.code = 1004}}, eGameType::Dungeon, false);
+    const Node& page = Root().m_ItemInfoWindow.Root();
+    // The number on the page, after `from` when it is given.
+    const auto number = [&](std::string_view name, char from = 0) {
+        const Node* node = FindNamed(page, name);
+        if (!node || !node->IsActiveInScene()) return -1.0;
+        const std::string text = node->GetComponent<Label>()->PlainText();
+        const size_t start = text.find_first_of("0123456789", from ? text.find(from) : 0);
+        return start == text.npos ? -1.0 : std::stod(text.substr(start));
+    };
+    using Hero = CHeroData;
+    const struct {
+        eEquipItemType type;
+        int rarity, costume, evolution;
+        float Hero::* chance;
+        float Hero::* lastOption;
+        bool fire;
+    } cases[] = {
+        {Armor, 3, 1, 7, &Hero::fDecreaseDamageRatio, nullptr, false},
+        {Armor, 3, 1, 12, &Hero::fDecreaseDamageRatio, &Hero::Special_DecreaseDamage, false},
+        {Armor, 6, 1004, 15, &Hero::fDecreaseDamageRatio, &Hero::Special_DecreaseDamage, false},
+        {Armor, 6, 1004, 7, &Hero::fDecreaseDamageRatio, nullptr, true},
+        {Sword, 6, 1004, 12, &Hero::fIgnoreArmorRatio, &Hero::Special_ClosedDamage, false},
+        {Sword, 6, 1004, 15, &Hero::fIgnoreArmorRatio, &Hero::Special_ClosedDamage, false},
+        {Ring, 5, 1, 9, &Hero::fIncreaseDamageRatio, nullptr, false},
+        {Ring, 2, 1, 3, &Hero::fIncreaseDamageRatio, nullptr, false},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(fmt::format("{} of rarity {}, costume {}, at step {}", static_cast<int>(test.type), test.rarity,
+                                 test.costume, test.evolution));
+        const auto item = Own(test.type, &CItemData::im_rare, test.rarity);
+        item->im_costume = ToText(test.costume);
+        item->set_hr_sid_i(TestDecks::kFirstAlly);
+        const auto gain = [&](int evolution, float Hero::* value) {
+            item->im_evolution = "0";
+            Session().CalcAllCP();
+            const float before = (*Session().GetHeroData(TestDecks::kFirstAlly)).*value;
+            item->im_evolution = ToText(evolution);
+            Session().CalcAllCP();
+            return (*Session().GetHeroData(TestDecks::kFirstAlly)).*value - before;
+        };
+        const float chance = gain(test.evolution, test.chance);
+        const float lastOption = test.lastOption ? gain(test.evolution, test.lastOption) : 0;
+        const float fire = test.fire ? gain(test.evolution, &Hero::Special_FireSkill) : 0;
+        Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+
+        EXPECT_FLOAT_EQ(number("m_ItemEvolution3"), chance);
+        if (test.lastOption) EXPECT_FLOAT_EQ(number("m_ItemEvolution_Special", '+'), lastOption);
+        if (test.fire) EXPECT_FLOAT_EQ(number("m_ItemEvolution_Special"), fire);
+        item->set_hr_sid_i(0);
+    }
+}
+
 TEST_F(EquipmentScreensTest, TheRevealCanBeClosedOnceItEndsWithOrWithoutStones) {
     DiassembleItemProgressWindow& window = *Root().m_DiassmbleItemProgressWindow;
     window.ShowDiassmbleProgressWindow(CItemObject().ConsumableRet, {});

@@ -2,6 +2,7 @@
 #include "data/records/player/CArenaRewardInfo.h"
 #include "screens/social/arena/ArenaRewardBox.h"
 #include "shell/MainScene.h"
+#include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/game/GameTest.h"
 
 namespace {
@@ -44,6 +45,23 @@ TEST_F(ArenaChestsTest, AnOpenChestLeavesItsFrameUntilTheSlotHoldsAnotherChest) 
         EXPECT_EQ(slot.m_bComplete, c.complete) << c.name;
         EXPECT_EQ(frame.IsActiveSelf(), c.framed) << c.name;
     }
+}
+
+// A chest that names a slot the arena lacks is left out alone: the chests after it still show, and may still be opened.
+TEST_F(ArenaChestsTest, AChestOutsideTheSlotsHidesNoneOfTheOthers) {
+    const ExpectedErrors errors;
+    const auto waiting = [](const char* slot) {
+        return MakeShared<CArenaRewardInfo>(CArenaRewardInfo{
+            .ar_gametype = "2", .ar_league = "1", .ar_grade = "2", .ar_slot = slot, .ar_interval = "600"});
+    };
+    const auto second = waiting("2");
+    Session().ARENA_REWARD_INFO = {waiting("9"), second};
+    Root().m_ArenaStartWindow->ShowArenaStartWindow(eGameType::MainPVP, false, true);
+
+    const auto slots = Root().m_ArenaStartWindow->GetNode().GetComponentsInChildren<ArenaRewardBox>();
+    EXPECT_EQ(slots.at(1)->GetRewardInfo(), second);
+    EXPECT_TRUE(Named(slots.at(1)->GetNode(), "m_OpenableTag")->IsActiveInScene());
+    EXPECT_TRUE(errors.Contain("Arena RewardBox Limit!"));
 }
 
 }  // namespace

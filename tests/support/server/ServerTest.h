@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "server/frame/Fields.h"
 #include "server/frame/Refusal.h"
 #include "tests/support/server/TestClient.h"
@@ -24,6 +28,29 @@ protected:
 
     CPlayerInfoInfoResultData State() { return m_Server.StateOf(m_Account.m_nSerial); }
     void Edit(const std::function<void(server::Player&)>& work) { m_Server.Edit(m_Account.m_nSerial, work); }
+
+    /// Holds the game's turn, for three seconds at most, while `ask` runs, and tells whether `ask` was done before the
+    /// turn was given up: whether what it asked for is answered without waiting for the game.
+    bool DoneWhileTheGameIsBusy(const std::function<void()>& ask) {
+        std::atomic<bool> busy = false;
+        std::atomic<bool> done = false;
+        bool doneWhileBusy = false;
+        std::thread game([&] {
+            m_Server.Run([&](server::World&) {
+                busy = true;
+                for (const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+                     !done && std::chrono::steady_clock::now() < giveUp;) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+                }
+                doneWhileBusy = done;
+            });
+        });
+        while (!busy) std::this_thread::yield();
+        ask();
+        done = true;
+        game.join();
+        return doneWhileBusy;
+    }
 
     /// The whole state as text, to show that nothing has changed.
     std::string Snapshot() { return Json::Write(State()); }

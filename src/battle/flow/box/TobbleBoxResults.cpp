@@ -105,15 +105,9 @@ void TobbleBox::SendArenaResult() {
     const auto showChest = [this](const Shared<CArenaResultInfoResult>& reply) {
         if (!Succeeded(reply)) return m_Battle->LeaveAfterErrorBox();
         m_hArenaResultData = reply;
-        const CArenaResultInfoResultData& result = *reply->DATA->RESULT_DATA;
-        SessionData& session = SessionData::Instance();
-        if (result.ARENA_REWARD_INFO) session.SetArenaRewardInfo(result.ARENA_REWARD_INFO);
-        session.SetArenaPoint(Util::ToInt(result.ap_gametype, -1), Util::ToInt(result.ap_point, -1),
-                              Util::ToInt(result.ap_league, -1));
-        session.SetQuestInfo(result.QUEST_INFO);
-
-        if (!result.ARENA_REWARD_INFO) return CheckDungeonResult();
-        StartRoutine(&TobbleBox::OpenProcess_ArenaResult, result.ARENA_REWARD_INFO);
+        const auto& chest = reply->DATA->RESULT_DATA->ARENA_REWARD_INFO;
+        if (!chest) return CheckDungeonResult();
+        StartRoutine(&TobbleBox::OpenProcess_ArenaResult, chest);
     };
     SessionData::Instance().ArenaResult(m_Battle->GetGameType(), m_Battle->m_nDungeonCode, m_Battle->m_nTargetSID,
                                         m_Battle->m_nTargetServer, WhileAlive(showChest),

@@ -110,7 +110,10 @@ void ArenaStartWindow::ShowChests() {
     for (const auto& slot : slots) slot->Init(true);
     for (const auto& chest : SessionData::Instance().GetArenaRewardInfo(static_cast<int>(m_hArenaType))) {
         const int index = Util::ToInt(chest->ar_slot, -1) - 1;
-        if (!HasIndex(slots, index)) return Log::Error("Arena RewardBox Limit!");
+        if (!HasIndex(slots, index)) {
+            Log::Error("Arena RewardBox Limit!");
+            continue;
+        }
         slots[index]->SetRewardInfo(chest);
     }
     const bool isIdle = std::ranges::none_of(slots, [](const auto& slot) { return slot->m_bOpening; });

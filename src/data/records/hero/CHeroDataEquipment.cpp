@@ -3,22 +3,13 @@
 
 #include "data/power/PowerSource.h"
 #include "data/records/hero/CHeroData.h"
+#include "data/rules/ItemRules.h"
 #include "data/tables/CodeTables.h"
 #include "engine/core/Math.h"
 
 namespace {
 
-// Evolution pays step by step up to here, and beyond only at its milestones.
-constexpr int kMaxCountedSteps = 9;
-constexpr int kStepsPerMilestone = 5;
 constexpr float kBoundStatBonus = 15;
-
-/// What the milestones at 5, 10 and 15 steps give; the first entry is for an item that has reached none.
-using ByMilestone = std::array<int, 4>;
-constexpr ByMilestone kSpecialWeaponBonusSteps = {0, 3, 4, 5};
-constexpr ByMilestone kCreatureItemBonusSteps = {0, 3, 6, 6};
-constexpr ByMilestone kOrdinaryBonusSteps = {0, 3, 4, 4};
-constexpr ByMilestone kFireSkillValues = {5, 20, 25, 33};
 
 float* EvolutionTarget(BattleRatios& ratios, eEquipItemType type) {
     using enum eEquipItemType;
@@ -46,40 +37,19 @@ eSpecialOptionCode OptionOfStat(int statType) {
     return HasIndex(kOptions, statType) ? kOptions[statType] : None;
 }
 
-float StepValue(const CItemData& item) {
-    const int rarity = item.im_rare_i();
-    if (item.ITEM_TYPE() == eEquipItemType::Ring && rarity >= 3 && rarity <= 5) return static_cast<float>(rarity - 2);
-    return item.GetItemCode() ? Util::ToFloat(item.GetItemCode()->im_evolution_value, -1) : 0;
-}
-
-int BonusSteps(const CItemData& item, int milestone) {
-    if (item.IsPellowItem()) return kCreatureItemBonusSteps[item.im_evolution_i() / kStepsPerMilestone];
-    const bool specialWeapon = item.IsWeapon() && item.IsSpecial() && item.im_rare_i() >= CHeroData::kTopRarity;
-    return (specialWeapon ? kSpecialWeaponBonusSteps : kOrdinaryBonusSteps)[milestone];
-}
-
 void AddEvolutionSteps(CHeroData& hero, const CItemData& item, PowerSource& source) {
-    const int evolution = item.im_evolution_i();
-    if (evolution < 1) return;
-    const int steps = std::min(evolution, kMaxCountedSteps);
-    // Only a special item reaches the milestones beyond the counted steps.
-    const int milestone = (item.IsSpecial() ? evolution : steps) / kStepsPerMilestone;
-
+    if (item.im_evolution_i() < 1) return;
     if (item.IsSpecial()) {
-        hero.AddSpecialOption(eSpecialOptionCode::FireSkill, static_cast<float>(kFireSkillValues[milestone]));
+        hero.AddSpecialOption(eSpecialOptionCode::FireSkill, static_cast<float>(ItemRules::EvolutionFireChance(item)));
     }
-    if (float* ratio = EvolutionTarget(hero, item.ITEM_TYPE())) {
-        *ratio += StepValue(item) * static_cast<float>(BonusSteps(item, milestone) + steps);
-    }
+    if (float* ratio = EvolutionTarget(hero, item.ITEM_TYPE())) *ratio += ItemRules::EvolutionEffect(item);
     if (item.IsPellowItem()) source.SetDragonAttackBonus(hero.fIncreaseDragonDamage);
 }
 
-/// Steps 11 to 14 each give a point of the item's last option, and the final step doubles them.
 void AddLastEvolution(CHeroData& hero, const CItemData& item) {
-    const int evolution = item.im_evolution_i();
-    if (evolution <= 10 || !item.GetItemCode()) return;
-    const int value = evolution == CItemData::kMaxEvolution ? 8 : evolution - 10;
-    hero.AddSpecialOption(Util::ToInt(item.GetItemCode()->im_last_evolution, -1), static_cast<float>(value));
+    const int points = ItemRules::LastEvolutionPoints(item.im_evolution_i());
+    if (points < 1 || !item.GetItemCode()) return;
+    hero.AddSpecialOption(Util::ToInt(item.GetItemCode()->im_last_evolution, -1), static_cast<float>(points));
 }
 
 void AddItemInsignia(CHeroData& hero, const CItemData& item, const CodeTables& tables) {

@@ -1,13 +1,13 @@
 #include "data/power/PowerSource.h"
 #include "data/records/item/CEnchantData.h"
 #include "data/records/item/CItemData.h"
+#include "data/rules/ItemRules.h"
 #include "data/tables/CodeTables.h"
 #include "engine/core/Log.h"
 
 namespace {
 
 constexpr float kSpecialItemFactor = 1.2f;
-constexpr int kPercentPerEvolution = 5;
 
 /// An item's two base stats before level, rarity and potential.
 struct BaseStats {
@@ -93,10 +93,7 @@ void AddEnchant(CItemData& item, CEnchantData& enchant, Sums& sums) {
 }
 
 void ApplyEvolution(CItemData& item, Sums& sums) {
-    const int evolution = item.im_evolution_i();
-    // The sixth and the eleventh step are each worth four.
-    const int bonusSteps = (evolution > 5 ? 3 : 0) + (evolution > 10 ? 3 : 0);
-    item.fEvolutionValue1 = static_cast<float>((evolution + bonusSteps) * kPercentPerEvolution);
+    item.fEvolutionValue1 = static_cast<float>(ItemRules::EvolutionBonusPercent(item.im_evolution_i()));
 
     const float factor = 1 + item.fEvolutionValue1 / 100;
     item.ScaleStats(factor);

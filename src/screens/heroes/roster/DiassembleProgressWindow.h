@@ -1,10 +1,13 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/core/Shared.h"
 #include "shell/window/CWindow.h"
 
 class Label;
 class Sprite;
+class StoneSprite;
 struct CItemObject;
 
 /// Counts up what a disassembly paid out and then lays it out in a row; until then it cannot be closed.
@@ -18,6 +21,7 @@ public:
 private:
     Routine ShowStatusProcess(Shared<CItemObject> result);
     void SetStone(int heroCode, int stones, int orbs);
+    void LayCounters(const std::vector<Ref<StoneSprite>>& icons, float step, float rowScale) const;
 
     Ref<Sprite> m_StoneSprite;
     Ref<Label> m_StatusLabel;

@@ -11,7 +11,12 @@ void StoneSprite::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_Sprite, m_Counter);
 }
 
-void StoneSprite::SetStoneInfo(const std::string& sprite, int count) {
+void StoneSprite::SetStoneInfo(const std::string& sprite, std::optional<int> count) {
     m_Sprite->SetSprite(sprite);
-    m_Counter->SetText(ToText(count));
+    if (count) m_Counter->SetText(ToText(*count));
+}
+
+void StoneSprite::PlaceCounter(float scale, Vec2 position) {
+    m_Counter->GetNode().SetScale(scale);
+    m_Counter->GetNode().SetPosition(position);
 }

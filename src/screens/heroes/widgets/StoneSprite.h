@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -10,7 +11,10 @@ class Sprite;
 /// The icon of a hero stone, or of some other gain, with a count.
 class StoneSprite : public Component {
 public:
-    void SetStoneInfo(const std::string& sprite, int count);
+    /// Without a count the counter keeps its text.
+    void SetStoneInfo(const std::string& sprite, std::optional<int> count);
+    void PlaceCounter(float scale, Vec2 position);
+    Label& Counter() const { return *m_Counter; }
 
     void Bind(Binder& layout) override;
 

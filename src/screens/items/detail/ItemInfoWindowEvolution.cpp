@@ -18,14 +18,6 @@ using ItemRules::kPlainEvolutions;
 
 constexpr int kStepsPerMilestone = 5;
 
-/// The steps that the milestones reached so far are worth on top.
-int StepBonus(const CItemData& item) {
-    constexpr std::array kOrdinary = {0, 3, 6, 6};
-    constexpr std::array kTopSpecial = {0, 3, 5, 7};
-    const int milestone = std::max(0, item.im_evolution_i()) / kStepsPerMilestone;
-    return (ItemRules::IsTopSpecialWeapon(item) ? kTopSpecial : kOrdinary)[milestone];
-}
-
 /// The way to the next look, which rings and pendants never change.
 std::string LookProgress(const CItemData& item) {
     const int step = item.im_evolution_i();
@@ -34,22 +26,16 @@ std::string LookProgress(const CItemData& item) {
     return step < kStepsPerMilestone ? fmt::format(" {}/5", step) : fmt::format(" {}/6", step - 4);
 }
 
-int EffectValue(const CItemData& item, const ItemCode& row) {
-    const int steps = std::min(item.im_evolution_i(), kPlainEvolutions - 1);
-    if (item.ITEM_TYPE() == eEquipItemType::Ring) return steps * (item.im_rare_i() - 2);
-    return Util::ToInt(row.im_evolution_value, 0) * (StepBonus(item) + steps);
-}
-
 /// Empty for an ordinary item before its last steps.
 std::string SpecialEffect(const CItemData& item, const ItemCode& row) {
     const int step = item.im_evolution_i();
     const int option = ItemRules::LastEvolutionOption(item, row);
     if (option > 0 && step >= kPlainEvolutions) {
         const auto optionRow = SessionData::Instance().GetItemOptionCode(option);
-        const int percent = step == CItemData::kMaxEvolution ? 13 : 2 * (step - kPlainEvolutions);
-        if (optionRow) return fmt::format("{} +{}%", optionRow->im_option_name(), percent);
+        const int points = ItemRules::LastEvolutionPoints(step);
+        if (optionRow) return fmt::format("{} +{}%", optionRow->im_option_name(), points);
     }
-    return item.IsSpecial() ? GetString("LABEL_ITEM_EVOLUTION_SP", item.im_rare_i() * StepBonus(item) + 5) : "";
+    return item.IsSpecial() ? GetString("LABEL_ITEM_EVOLUTION_SP", ItemRules::EvolutionFireChance(item)) : "";
 }
 
 }  // namespace
@@ -82,8 +68,8 @@ void ItemInfoWindow::ShowEvolutionEffects(const ItemCode& row) {
     const int lastStep = ItemRules::CanTransform(item, row) ? CItemData::kMaxEvolution : kPlainEvolutions;
     const std::string name = SessionData::Instance().GetItemName(m_ItemData, false);
     m_ItemEvolution1->SetText(fmt::format("{}{} ({}/{})", name, LookProgress(item), step, lastStep));
-    m_ItemEvolution2->SetText(GetString("LABEL_EVOLUTION_RATIO", (step + StepBonus(item)) * 8));
-    m_ItemEvolution3->SetText(Util::Format(row.im_evolution_text(), EffectValue(item, row)));
+    m_ItemEvolution2->SetText(GetString("LABEL_EVOLUTION_RATIO", ItemRules::EvolutionBonusPercent(step)));
+    m_ItemEvolution3->SetText(Util::Format(row.im_evolution_text(), ItemRules::EvolutionEffect(item)));
 
     const std::string special = SpecialEffect(item, row);
     m_ItemEvolution_Special->SetText(special);

@@ -4,6 +4,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "shell/widgets/TooltipLauncher.h"
 
 REGISTER_COMPONENT(AttendButton);
 
@@ -15,6 +16,7 @@ void AttendButton::Bind(Binder& layout) {
 void AttendButton::SetItem(int nItemCode, int count) {
     m_Item->SetSprite(SessionData::Instance().GetItemIcon(nItemCode, 0, 1));
     m_CountLabel->SetText("x" + ToText(count));
+    TooltipLauncher::ShowCount(m_Item->GetNode(), count);
 }
 
 void AttendButton::SetState(AttendState hState) {

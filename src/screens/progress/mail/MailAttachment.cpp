@@ -4,6 +4,7 @@
 #include "engine/layout/Binder.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
+#include "shell/widgets/TooltipLauncher.h"
 
 REGISTER_COMPONENT(MailAttachment);
 
@@ -32,4 +33,5 @@ void MailAttachment::Show(const std::string& icon, int count) {
     SetActive(true);
     m_ItemSprite->SetSprite(icon);
     m_CountLabel->SetText("x" + Util::ToUnit(count));
+    TooltipLauncher::ShowCount(GetNode(), count);
 }

@@ -29,7 +29,7 @@ bool IsAddress(const Text& text) {
 void MailView::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_TitleLabel, m_MessageLabelTop, m_MessageLabelBottom, m_ExpireLabel, m_ImageLoader,
-                m_MailViewScroller, m_ItemArea, m_AttachmentList);
+                m_MailViewScroller, m_ItemArea);
     BIND_FIELDS(layout, m_ButtonSet_Item, m_ButtonSet_Text, m_ButtonSet_URL, m_ButtonSet_Text_Protect,
                 m_ButtonSet_URL_Protect);
     BIND_ACTIONS(layout, OnReceiveItem, OnDelete, OnOpenURL);
@@ -75,7 +75,11 @@ void MailView::ShowAttachments(const CMailData& mail) {
     for (const Ref<MailAttachment>& slot : m_AttachmentList) slot->SetActive(false);
 
     const auto attachments = MailAttachment::AllOf(mail);
-    for (int index = 0; index < std::min(Count(attachments), Count(m_AttachmentList)); ++index) {
+    // Every slot ever needed is kept for the next mail; a hero-stone gift takes the first.
+    while (Count(m_AttachmentList) < std::max(Count(attachments), 1)) {
+        m_AttachmentList.push_back(Layouts::Instantiate<MailAttachment>("MailAttachment", *m_ItemArea));
+    }
+    for (int index = 0; index < Count(attachments); ++index) {
         const CNoticeItemData& item = *attachments[index];
         m_AttachmentList[index]->SetItem(Util::ToInt(item.im_code, -1), Util::ToInt(item.im_cnt, -1),
                                          Util::ToInt(item.im_grade, -1));

@@ -5,6 +5,7 @@
 #include "data/TimeManager.h"
 #include "data/rules/StageRules.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Toggle.h"
 #include "engine/widgets/Label.h"
 #include "screens/progress/stage/SpeedClearReport.h"
@@ -105,10 +106,12 @@ void SpeedClearWindow::OnRefused(const Text& error) {
     UpdateView();
 }
 
+// While the runs are typed no button can act, the close button included, so each of them shows as greyed.
 void SpeedClearWindow::SetShowing(bool showing) {
     m_bSpeedClearIng = showing;
     m_ExpCheck->SetEnabled(!showing);
     m_ItemCheck->SetEnabled(!showing);
+    for (const Ref<Button>& button : GetNode().GetComponentsInChildren<Button>()) button->SetEnabled(!showing);
 }
 
 Routine SpeedClearWindow::ShowSpeedClear(Shared<CGameResultInfoResultData> result) {

@@ -52,7 +52,8 @@ void ArenaRewardPopup::ShowContents() {
 // The tint is only a hint: without a key the button leads to the circus.
 void ArenaRewardPopup::ShowKeys() {
     const int keys = std::max(0, SessionData::Instance().GetConsumableItemCount(ArenaRules::kChestKey));
-    m_KeyCountLabel->SetText(ToText(keys));
+    // The button spends one key; the count beside it is what the player has.
+    m_KeyCountLabel->SetText(GetString("LABEL_CHEST_KEYS_OWNED", keys));
     const bool isWithinReach = keys > 0 || LEDChecks::CheckCircus();
     for (const auto& part : m_ReduceBtnSet) part->SetColor(isWithinReach ? Color() : kOutOfKeys);
 }

@@ -8,6 +8,7 @@
 #include "screens/economy/shop/points/SpecialShopItem.h"
 #include "shell/GetString.h"
 #include "shell/MainScene.h"
+#include "shell/widgets/UIButtonHelper.h"
 
 REGISTER_COMPONENT(SpecialShopWindow);
 
@@ -34,7 +35,7 @@ std::string MaterialText(const ShopGoods::Price& price) {
 void SpecialShopWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_ItemList, m_TitleLabel, m_ShopPointArea, m_ShopPointIcon, m_ShopPointLabel, m_MaterialHint,
-                m_RewardArea, m_RewardRank, m_RewardPoint, m_RewardIcon);
+                m_RewardArea, m_RewardRank, m_RewardPoint, m_RewardIcon, m_ClaimButton);
     BIND_ACTIONS(layout, OnRecvMaxRankReward);
 }
 
@@ -94,14 +95,17 @@ void SpecialShopWindow::UpdateRewardArea() {
     const ColosseumStartWindow& league = LeagueWindow(m_SpecialShopType);
     const int rank = league.m_nCurrentRank;
     const int paidRank = league.m_nMaxRank;
-    const bool isRanked = rank < ColosseumRules::kEntryRank;
-    const bool wasPaid = isRanked && paidRank < ColosseumRules::kEntryRank;
-    m_nRestPoint = ColosseumRules::BestRankPoints(paidRank, rank);
+    // A rank that the standing could not give as a position counts as none.
+    const bool isRanked = rank >= 1 && rank < ColosseumRules::kEntryRank;
+    const bool wasPaid = isRanked && paidRank >= 1 && paidRank < ColosseumRules::kEntryRank;
+    m_nRestPoint = isRanked ? ColosseumRules::BestRankPoints(paidRank, rank) : 0;
 
     m_RewardIcon->SetSprite(PointIcon(m_SpecialShopType));
     m_RewardRank->SetText(wasPaid ? GetString("LABEL_MAXRANK_RECV", paidRank)
                                   : GetString("LABEL_MAXRANK_RECV_N", ColosseumRules::kEntryRank));
     m_RewardPoint->SetText(isRanked ? ToText(m_nRestPoint) : GetString("LABEL_PACKAGE_CLOSED"));
+    // A player outside the ranking is owed nothing either.
+    m_ClaimButton->SetEnable(m_nRestPoint > 0);
 }
 
 void SpecialShopWindow::OnRecvMaxRankReward() {

@@ -10,6 +10,7 @@ class ColosseumStartWindow;
 class Label;
 class SpecialShopItem;
 class Sprite;
+class UIButtonHelper;
 
 /// The shop of one battle mode, which sells for that mode's points or materials. It closes after one purchase.
 class SpecialShopWindow : public CWindow {
@@ -40,6 +41,7 @@ private:
     Ref<Label> m_RewardRank;
     Ref<Label> m_RewardPoint;
     Ref<Sprite> m_RewardIcon;
+    Ref<UIButtonHelper> m_ClaimButton;
 
     OnClose m_hDelegate;
     eSpecialShopType m_SpecialShopType = eSpecialShopType::None;
