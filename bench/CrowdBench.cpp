@@ -255,7 +255,8 @@ private:
     std::atomic<int>& m_nBusy;
 };
 
-/// A player of this machine who signs in as the game does: once, and later again as the same device.
+/// A player of this machine who signs in as the game does: once, and later again as the same device, with the token
+/// that the first sign-in gave it.
 class Owner {
 public:
     Owner(const std::string& url, TestAccount account) : m_Account(std::move(account)) {
@@ -265,7 +266,7 @@ public:
 
     Outcome Return(const std::string& url) const {
         TestClient::Fields fields = SignInFields(m_Account.m_strId, m_Account.m_strPassword);
-        // TODO(signin): fields.emplace_back("m_strDeviceToken", m_Welcome.DEVICE_TOKEN), once a sign-in hands one out.
+        fields.emplace_back("m_strDeviceToken", m_Welcome.DEVICE_TOKEN);
         return TrySignIn(url, "", fields).m_Outcome;
     }
 
