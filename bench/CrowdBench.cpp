@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <random>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -194,7 +195,11 @@ public:
         for (const auto& [people, work] : m_Ready) m_Crowds.push_back(std::make_unique<Crowd>(people, work));
     }
     Clock::time_point End() const { return m_End; }
-    void Disperse() { m_Crowds.clear(); }
+    /// Tells them all to stop first, so that none goes on while another is waited for.
+    void Disperse() {
+        for (const std::unique_ptr<Crowd>& crowd : m_Crowds) crowd->Stop();
+        m_Crowds.clear();
+    }
 
     void Report(benchmark::State& state) const {
         for (const auto& [name, count] : m_Counts) state.counters[name] = count.load();
@@ -259,21 +264,28 @@ private:
 /// that the first sign-in gave it.
 class Owner {
 public:
-    Owner(const std::string& url, TestAccount account) : m_Account(std::move(account)) {
-        TestClient client(url);
+    Owner(const std::string& url, TestAccount account, std::string from = "")
+        : m_Account(std::move(account)), m_strFrom(std::move(from)) {
+        TestClient client(url, m_strFrom);
         m_Welcome = OkOnceFree<CLoginInfo>(client, SignInFields(m_Account.m_strId, m_Account.m_strPassword));
     }
 
     Outcome Return(const std::string& url) const {
         TestClient::Fields fields = SignInFields(m_Account.m_strId, m_Account.m_strPassword);
         fields.emplace_back("m_strDeviceToken", m_Welcome.DEVICE_TOKEN);
-        return TrySignIn(url, "", fields).m_Outcome;
+        return TrySignIn(url, m_strFrom, fields).m_Outcome;
     }
 
 private:
     TestAccount m_Account;
+    std::string m_strFrom;
     CLoginInfoResultData m_Welcome;
 };
+
+/// Signs `owner` in again each kSignInPause until `over`.
+void ReturnEachSecond(const Siege& siege, const Owner& owner, const SignIns& signIns, const std::atomic<bool>& over) {
+    while (Rest(over, kSignInPause)) signIns.Note(owner.Return(siege.Url()));
+}
 
 /// Names the account to guess at next, and the address to guess from.
 using NextGuess = std::function<std::pair<std::string, std::string>()>;
@@ -305,7 +317,7 @@ void GuessBeside(Siege& siege, const std::vector<Owner>& owners, const std::stri
     const SignIns signIns(siege, who);
     for (const Owner& owner : owners) {
         siege.Add(1, [&siege, owner, signIns](const std::atomic<bool>& over) {
-            while (Rest(over, kSignInPause)) signIns.Note(owner.Return(siege.Url()));
+            ReturnEachSecond(siege, owner, signIns, over);
         });
     }
 }
@@ -382,34 +394,33 @@ void CheckFromNextDoor(Siege& siege) {
     });
 }
 
-/// 24 threads that sign in to their own accounts with the right password as fast as the server answers, and another
-/// player who signs in from 127.0.0.2 each second (`other_...`).
+/// 24 threads that sign in to their own accounts with the right password alone as fast as the server answers, and
+/// another player of this machine who signs in each second from 127.0.0.2, as the game does (`other_...`).
 void SignInOverAndOver(Siege& siege) {
     const SignIns regulars(siege, "regulars");
     for (const TestAccount& account : TheCast().m_Regulars) {
         siege.Add(1, [&siege, account, regulars](const std::atomic<bool>& over) {
-            while (!over)
+            while (!over) {
                 regulars.Note(
                     TrySignIn(siege.Url(), kRegularsAddress, SignInFields(account.m_strId, kPassword)).m_Outcome);
+            }
         });
     }
-    const SignIns other(siege, "other");
-    siege.Add(1, [&siege, other](const std::atomic<bool>& over) {
-        while (Rest(over, kSignInPause)) {
-            other.Note(
-                TrySignIn(siege.Url(), kOtherPlayerAddress, SignInFields(TheCast().m_OtherPlayer.m_strId, kPassword))
-                    .m_Outcome);
-        }
-    });
+    const Owner other(siege.Url(), TheCast().m_OtherPlayer, kOtherPlayerAddress);
+    const SignIns signIns(siege, "other");
+    siege.Add(
+        1, [&siege, other, signIns](const std::atomic<bool>& over) { ReturnEachSecond(siege, other, signIns, over); });
 }
 
-/// 128 players who sign in at once, and when the server is busy try again as the game does, after 5 s, then 10, and
-/// so on up to a minute (`rush_first_try`, and `rush_in` by the crowd's end).
+/// 128 players who sign in at once with the password alone, as on devices that have not signed in before, and when
+/// the server is busy try again as the game does: after a countdown of 5 s, then 10, and so on up to a minute, and a
+/// random while up to half the countdown again (`rush_first_try`, and `rush_in` by the crowd's end).
 void RushToSignIn(Siege& siege) {
     std::atomic<int>& first = siege.Count("rush_first_try");
     std::atomic<int>& in = siege.Count("rush_in");
+    uint32_t seed = 0;
     for (const TestAccount& account : TheCast().m_Rush) {
-        siege.Add(1, [&siege, account, &first, &in](const std::atomic<bool>& over) {
+        siege.Add(1, [&siege, account, &first, &in, seed = ++seed](const std::atomic<bool>& over) {
             const auto attempt = [&] {
                 return TrySignIn(siege.Url(), kRushAddress, SignInFields(account.m_strId, kPassword)).m_Outcome ==
                        Outcome::In;
@@ -419,7 +430,12 @@ void RushToSignIn(Siege& siege) {
                 ++in;
                 return;
             }
-            for (int retry = 1; Rest(over, std::min(5s * retry, std::chrono::seconds(60))); ++retry) {
+            std::mt19937 dice(seed);
+            for (int retry = 1;; ++retry) {
+                const std::chrono::milliseconds countdown = std::min(5s * retry, std::chrono::seconds(60));
+                const auto spread = std::chrono::milliseconds(
+                    static_cast<int64_t>(std::uniform_real_distribution<double>(0, 0.5)(dice) * countdown.count()));
+                if (!Rest(over, countdown + spread)) return;
                 if (attempt()) {
                     ++in;
                     return;

@@ -26,6 +26,7 @@ Timings::~Timings() {
     m_State.counters["median_ms"] = m_Milliseconds[m_Milliseconds.size() / 2];
     m_State.counters["p99_ms"] = m_Milliseconds[m_Milliseconds.size() * 99 / 100];
     m_State.counters["max_ms"] = m_Milliseconds.back();
+    m_State.counters["checks"] = static_cast<double>(m_Milliseconds.size());
     m_State.counters["busy_503"] = m_nBusy;
     m_State.counters["unanswered"] = m_nUnanswered;
 }

@@ -24,7 +24,8 @@ inline constexpr int kDownloaders = 64;
 inline constexpr int kServiceUnavailable = 503;
 
 /// The lasting of requests, in milliseconds, and their median, 99th percentile and longest at the end, with how many
-/// were answered 503 (`busy_503`) and how many not at all (`unanswered`), each of which is timed too.
+/// there were (`checks`), how many were answered 503 (`busy_503`) and how many not at all (`unanswered`), each of
+/// which is timed too.
 class Timings {
 public:
     explicit Timings(benchmark::State& state) : m_State(state) {}
@@ -47,8 +48,12 @@ public:
     using Work = std::function<void(const std::atomic<bool>& over)>;
 
     Crowd(int people, const Work& work);
+    /// Stops it and waits for its people.
     ~Crowd();
     Crowd(const Crowd&) = delete;
+
+    /// Tells its people to stop, without waiting for them.
+    void Stop() { m_bOver = true; }
 
 private:
     std::atomic<bool> m_bOver = false;
