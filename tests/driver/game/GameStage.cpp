@@ -9,6 +9,7 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "screens/heroes/widgets/HeroTabButton.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
 #include "tests/driver/Phrasebook.h"
@@ -84,6 +85,15 @@ int GameStage::SoundCues() {
     int cues = 0;
     for (const auto& [clip, count] : AudioChannel::OneShotsAsked()) cues += clip == AudioPlayer::m_Click ? 0 : count;
     return cues;
+}
+
+int GameStage::MessagesAsked() {
+    return MainScene::Exists() ? MainScene::Instance().SimpleMessagesAsked() : 0;
+}
+
+bool GameStage::ShowsWhereItLeads(const Node& node) {
+    const Ref<HeroTabButton> tab = node.GetComponent<HeroTabButton>();
+    return tab && tab->IsChosen();
 }
 
 std::optional<float> GameStage::ShownFill(Node& node) {
