@@ -9,9 +9,11 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "screens/economy/shop/ShopWindow.h"
 #include "screens/heroes/widgets/HeroTabButton.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
+#include "shell/lobby/TopMenu.h"
 #include "tests/driver/Phrasebook.h"
 #include "tests/driver/game/RecordOnScreen.h"
 #include "tests/driver/game/StateDifferences.h"
@@ -92,8 +94,13 @@ int GameStage::MessagesAsked() {
 }
 
 bool GameStage::ShowsWhereItLeads(const Node& node) {
-    const Ref<HeroTabButton> tab = node.GetComponent<HeroTabButton>();
-    return tab && tab->IsChosen();
+    if (const Ref<HeroTabButton> tab = node.GetComponent<HeroTabButton>()) return tab->IsChosen();
+    // The moonstone counter takes an open shop to its moonstone packs.
+    if (!TopMenu::Exists() || !MainScene::Exists()) return false;
+    const Ref<Node> counter = TopMenu::Instance().m_CashArea;
+    if (!counter || counter->Parent().Get() != &node) return false;
+    MainScene& scene = MainScene::Instance();
+    return scene.m_ShopWindow.IsVisible() && scene.m_ShopWindow->RestsAtMoonStones();
 }
 
 std::optional<float> GameStage::ShownFill(Node& node) {

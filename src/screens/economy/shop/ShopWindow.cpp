@@ -99,6 +99,10 @@ void ShopWindow::RefreshScroll() {
     StartRoutine(&ShopWindow::SetDelayedScroll);
 }
 
+bool ShopWindow::RestsAtMoonStones() {
+    return m_WindowScroller->RestsAt(*m_MoonStoneArea);
+}
+
 Routine ShopWindow::SetDelayedScroll() {
     // Callers may name their target just after they have opened the shop.
     co_await Seconds(0.2f);
