@@ -15,6 +15,7 @@
 #include "shell/MainScene.h"
 #include "shell/lobby/TopMenu.h"
 #include "tests/driver/Phrasebook.h"
+#include "tests/driver/Sighting.h"
 #include "tests/driver/game/RecordOnScreen.h"
 #include "tests/driver/game/StateDifferences.h"
 #include "tests/driver/game/TooltipCounts.h"
@@ -95,6 +96,11 @@ int GameStage::MessagesAsked() {
 
 bool GameStage::ShowsWhereItLeads(const Node& node) {
     if (const Ref<HeroTabButton> tab = node.GetComponent<HeroTabButton>()) return tab->IsChosen();
+    // The side menu's shop entry leaves an open shop as it is, and the menu open over it.
+    if (const std::vector<std::string_view> actions = ActionsOf(node);
+        std::ranges::find(actions, "OnSideMenu_ShowShopWindow") != actions.end()) {
+        return MainScene::Exists() && MainScene::Instance().m_ShopWindow.IsVisible();
+    }
     // The moonstone counter takes an open shop to its moonstone packs.
     if (!TopMenu::Exists() || !MainScene::Exists()) return false;
     const Ref<Node> counter = TopMenu::Instance().m_CashArea;
