@@ -66,6 +66,11 @@ Ref<Button> LiveButtonAt(const Ref<TouchArea>& area, Stage& stage) {
     return LooksGreyed(*button) ? nullptr : button;
 }
 
+bool IsGreyedOut(const TouchArea& area) {
+    const Ref<Button> button = area.GetComponent<Button>();
+    return button && (button->GetState() == Button::State::Disabled || LooksGreyed(*button));
+}
+
 /// The picture on a button's face while no finger presses it.
 std::string FaceOf(const TouchArea& area) {
     const Ref<Button> button = area.GetComponent<Button>();
@@ -127,6 +132,8 @@ std::string TapWatch::Tap() {
         if (seen.empty() && released && m_hArea && FaceOf(*m_hArea) != m_strFace) {
             seen = fmt::format("changed its face to '{}'", FaceOf(*m_hArea));
         }
+        // So does one that greys itself out, as one that may be pressed once does until its answer comes.
+        if (seen.empty() && released && m_hArea && IsGreyedOut(*m_hArea)) seen = "greyed itself out";
     };
     // The frames of a tap as the finger makes it, each looked at, since a reply may come and go between two.
     Input::Inject::Press(m_hPoint);
