@@ -127,9 +127,11 @@ void ScrollList::EnsureItem(const Node& node) {
     EnsureItem(OffsetToEnsure(node));
 }
 
-bool ScrollList::RestsAt(const Node& node) {
-    const float target = std::clamp(OffsetToEnsure(node), 0.0f, std::max(MaxOffset(), 0.0f));
-    return !m_bAccelation && std::abs(m_fOffset - target) < kRestingDistance;
+bool ScrollList::IsBound(const Node& node) {
+    const float end = std::max(MaxOffset(), 0.0f);
+    const float target = std::clamp(OffsetToEnsure(node), 0.0f, end);
+    const float heading = m_bAccelation ? std::clamp(m_fGlideTarget, 0.0f, end) : m_fOffset;
+    return std::abs(heading - target) < kRestingDistance;
 }
 
 float ScrollList::OffsetToEnsure(const Node& node) {

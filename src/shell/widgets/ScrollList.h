@@ -50,8 +50,8 @@ public:
     /// These glide until the place is at the start of the view, or as near to it as the content allows.
     void EnsureItem(float offset);
     void EnsureItem(const Node& node);
-    /// Whether the list rests where `EnsureItem` would bring the node, so that asking for it again moves nothing.
-    bool RestsAt(const Node& node);
+    /// Whether the list rests or glides where `EnsureItem` would bring the node, so that asking again adds nothing.
+    bool IsBound(const Node& node);
     void EnsureIndex(int index);
     void ScrollToTop() { EnsureItem(0); }
     /// To `m_EnsureArea` if the layout has one.

@@ -106,7 +106,7 @@ bool GameStage::ShowsWhereItLeads(const Node& node) {
     const Ref<Node> counter = TopMenu::Instance().m_CashArea;
     if (!counter || counter->Parent().Get() != &node) return false;
     MainScene& scene = MainScene::Instance();
-    return scene.m_ShopWindow.IsVisible() && scene.m_ShopWindow->RestsAtMoonStones();
+    return scene.m_ShopWindow.IsVisible() && scene.m_ShopWindow->IsBoundForMoonStones();
 }
 
 std::optional<float> GameStage::ShownFill(Node& node) {

@@ -99,8 +99,8 @@ void ShopWindow::RefreshScroll() {
     StartRoutine(&ShopWindow::SetDelayedScroll);
 }
 
-bool ShopWindow::RestsAtMoonStones() {
-    return m_WindowScroller->RestsAt(*m_MoonStoneArea);
+bool ShopWindow::IsBoundForMoonStones() {
+    return m_WindowScroller->IsBound(*m_MoonStoneArea);
 }
 
 Routine ShopWindow::SetDelayedScroll() {
