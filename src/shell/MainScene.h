@@ -45,6 +45,8 @@ public:
     MessageBox& Confirm(const std::string& text, Action onOK);
     /// A toast; its text is taken as it is.
     void ShowSimpleMessage(const std::string& text, const std::string& type = "SimpleMessage");
+    /// How many toasts have been asked for, counting one whose text was showing already and so did not show again.
+    int SimpleMessagesAsked() const { return m_nSimpleMessagesAsked; }
     /// Shows a refusal, with a way out for the codes that have one. Some codes show no box.
     Ref<MessageBox> COMMON_ERROR_PROCESS(const Text& code, const Text& text, eMessageBoxType type = eMessageBoxType::OK,
                                          const std::string& title = {}, OnResultMessageBox onResult = {},
@@ -182,6 +184,7 @@ private:
     bool m_bSessionExpired = false;
     std::string m_strLastSimpleMessage;
     Ref<SimpleMessage> m_hSimpleMessageBox;
+    int m_nSimpleMessagesAsked = 0;
     /// The frame time, smoothed.
     float deltaTime = 0;
     bool m_bShowFPS = false;

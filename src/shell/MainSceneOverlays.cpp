@@ -25,6 +25,7 @@ MessageBox& MainScene::Confirm(const std::string& text, Action onOK) {
 }
 
 void MainScene::ShowSimpleMessage(const std::string& text, const std::string& type) {
+    ++m_nSimpleMessagesAsked;
     if (m_hSimpleMessageBox && text == m_strLastSimpleMessage) return;
     // All toasts appear in one place, where an older one would show through.
     if (m_hSimpleMessageBox) m_hSimpleMessageBox->SetActive(false);

@@ -38,6 +38,11 @@ public:
     virtual std::vector<std::string> HeldFaults() { return {}; }
     /// How many sound cues the game has played, leaving out the click that every button makes.
     virtual int SoundCues() { return 0; }
+    /// How many messages the game has asked to show, counting one that was on the screen already.
+    virtual int MessagesAsked() { return 0; }
+    /// Whether what the node's tap leads to is showing already, so that the tap rightly changes nothing: the chosen one
+    /// of a row of tabs, say.
+    virtual bool ShowsWhereItLeads(const Node& node) { return false; }
     /// After the last step of a game that was started; may throw `JourneyFailure`.
     virtual void Finish() {}
 

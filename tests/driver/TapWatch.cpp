@@ -52,7 +52,7 @@ bool LooksGreyed(const Button& button) {
 /// A button that is showing, takes the touch and does not look greyed out. One without a face of its own, such as a
 /// bare area that catches stray touches or a text that counts taps, does not look like a button at all; nor does a
 /// silent one, such as the top bar that scrolls a list back up, which the game does not present as a button.
-Ref<Button> LiveButtonAt(const Ref<TouchArea>& area) {
+Ref<Button> LiveButtonAt(const Ref<TouchArea>& area, Stage& stage) {
     if (!area || !area->IsActiveAndEnabled()) return nullptr;
     const Ref<Button> button = area->GetComponent<Button>();
     if (!button || !button->IsActiveAndEnabled() || button->GetState() == Button::State::Disabled) return nullptr;
@@ -61,7 +61,14 @@ Ref<Button> LiveButtonAt(const Ref<TouchArea>& area) {
     if (const Ref<Toggle> toggle = area->GetComponent<Toggle>(); toggle && toggle->IsOn() && toggle->IsInGroup()) {
         return nullptr;
     }
+    // Nor does one that leads where the screen is already, as the chosen one of a row of tabs does.
+    if (stage.ShowsWhereItLeads(area->GetNode())) return nullptr;
     return LooksGreyed(*button) ? nullptr : button;
+}
+
+bool IsGreyedOut(const TouchArea& area) {
+    const Ref<Button> button = area.GetComponent<Button>();
+    return button && (button->GetState() == Button::State::Disabled || LooksGreyed(*button));
 }
 
 /// The picture on a button's face while no finger presses it.
@@ -75,7 +82,7 @@ std::string FaceOf(const TouchArea& area) {
 
 std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
     const Ref<TouchArea> area = TouchArea::At(point);
-    if (!LiveButtonAt(area)) return std::nullopt;
+    if (!LiveButtonAt(area, journey.GetStage())) return std::nullopt;
 
     // A window that has only begun to slide in looks still for a frame; the watch starts again until it arrives.
     for (int watch = 0; watch < kMostWatches; ++watch) {
@@ -90,7 +97,7 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
             last = std::move(now);
         }
         const std::optional<Rect> placeNow = area ? area->ScreenBounds() : std::nullopt;
-        if (!placeNow || !LiveButtonAt(area)) break;
+        if (!placeNow || !LiveButtonAt(area, journey.GetStage())) break;
         point += placeNow->Center() - place->Center();
         if (TouchArea::At(point) != area) break;
         if (Distance(place->Center(), placeNow->Center()) > kStillDistance) continue;
@@ -101,6 +108,7 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
         watching.m_strWindows = ScreenReport::Windows();
         watching.m_nUrls = journey.OpenedUrlCount();
         watching.m_nCues = journey.GetStage().SoundCues();
+        watching.m_nMessages = journey.GetStage().MessagesAsked();
         return watching;
     }
     Log::Info("Not judging the tap on {}: it moved, was covered or went out while it was watched",
@@ -124,6 +132,8 @@ std::string TapWatch::Tap() {
         if (seen.empty() && released && m_hArea && FaceOf(*m_hArea) != m_strFace) {
             seen = fmt::format("changed its face to '{}'", FaceOf(*m_hArea));
         }
+        // So does one that greys itself out, as one that may be pressed once does until its answer comes.
+        if (seen.empty() && released && m_hArea && IsGreyedOut(*m_hArea)) seen = "greyed itself out";
     };
     // The frames of a tap as the finger makes it, each looked at, since a reply may come and go between two.
     Input::Inject::Press(m_hPoint);
@@ -215,5 +225,7 @@ std::string TapWatch::HeardEffect() const {
     if (HttpClient::Instance().InFlight() > 0) return "sent a request";
     if (m_hJourney.OpenedUrlCount() != m_nUrls) return "opened a page";
     if (m_hJourney.GetStage().SoundCues() != m_nCues) return "played a sound";
+    // A message that is on the screen already is not shown twice, but asking for it again still says why not.
+    if (m_hJourney.GetStage().MessagesAsked() != m_nMessages) return "asked to show a message";
     return ScreenReport::Windows() != m_strWindows ? "changed the windows" : "";
 }

@@ -62,4 +62,5 @@ private:
     std::string m_strWindows;
     int m_nUrls = 0;
     int m_nCues = 0;
+    int m_nMessages = 0;
 };

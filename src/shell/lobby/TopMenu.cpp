@@ -27,12 +27,17 @@ TopMenu& TopMenu::Instance() {
     return *instance;
 }
 
+bool TopMenu::Exists() {
+    return static_cast<bool>(instance);
+}
+
 void TopMenu::Bind(Binder& layout) {
     instance = this;
     BIND_FIELDS(layout, m_BackIcon, m_LevelLabel, m_SideMenu, m_MenuButton, m_CashArea, m_CoinArea, m_StrengthArea,
                 m_MailLED, m_EventLED, m_ExpProgressBar);
     BIND_ACTIONS(layout, OnBack, OnShowSideMenu, OnSideMenu_ManageHero, OnSideMenu_ManageItem,
-                 OnSideMenu_ManageConsumable, OnSideMenu_ManageTobble, OnSideMenu_Quest, OnSideMenu_ShowShopWindow);
+                 OnSideMenu_ManageConsumable, OnSideMenu_ManageTobble, OnSideMenu_Quest, OnSideMenu_ShowShopWindow,
+                 OnShowMoonStones);
     ContentOpeners::Bind(layout);
 }
 
@@ -135,4 +140,10 @@ void TopMenu::OnSideMenu_ShowShopWindow() {
         scene.SCENE_LOBBY->ShowWindow();
     }
     scene.SCENE_LOBBY->ShowShopWindow();
+}
+
+void TopMenu::OnShowMoonStones() {
+    OnSideMenu_ShowShopWindow();
+    // The shop takes its target as it opens; one that is open already glides to it, so that the tap shows something.
+    MainScene::Instance().m_ShopWindow->SetScrollToMoonStone();
 }

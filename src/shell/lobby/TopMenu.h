@@ -11,6 +11,7 @@ class SimpleProgressBar;
 class TopMenu : public Component {
 public:
     static TopMenu& Instance();
+    static bool Exists();
 
     void Show(bool show);
     void UpdatePlayerExp();
@@ -25,6 +26,8 @@ public:
     void OnSideMenu_ManageTobble();
     void OnSideMenu_Quest();
     void OnSideMenu_ShowShopWindow();
+    /// The moonstone counter: the shop, at its moonstone packs.
+    void OnShowMoonStones();
 
     void Bind(Binder& layout) override;
 

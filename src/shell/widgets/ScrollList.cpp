@@ -16,6 +16,8 @@ constexpr float kEnsureButtonReach = 30;
 constexpr float kTallEnsureButtonReach = 45;
 constexpr float kShortestThumb = 36;
 constexpr float kEnsureMargin = 4;
+// A list this near its target has arrived; a glide eases the last of the way.
+constexpr float kRestingDistance = 1;
 
 }  // namespace
 
@@ -122,9 +124,20 @@ void ScrollList::EnsureItem(float offset) {
 }
 
 void ScrollList::EnsureItem(const Node& node) {
+    EnsureItem(OffsetToEnsure(node));
+}
+
+bool ScrollList::IsBound(const Node& node) {
+    const float end = std::max(MaxOffset(), 0.0f);
+    const float target = std::clamp(OffsetToEnsure(node), 0.0f, end);
+    const float heading = m_bAccelation ? std::clamp(m_fGlideTarget, 0.0f, end) : m_fOffset;
+    return std::abs(heading - target) < kRestingDistance;
+}
+
+float ScrollList::OffsetToEnsure(const Node& node) {
     ContentBox().Reflow();
     const float center = Along(m_ScrollMover->ToLocal(node.WorldPosition())) + ViewLength() / 2;
-    EnsureItem(center - std::abs(Along(Layouts::SizeOf(node))) / 2 - kEnsureMargin);
+    return center - std::abs(Along(Layouts::SizeOf(node))) / 2 - kEnsureMargin;
 }
 
 void ScrollList::EnsureIndex(int index) {

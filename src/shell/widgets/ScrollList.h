@@ -50,6 +50,8 @@ public:
     /// These glide until the place is at the start of the view, or as near to it as the content allows.
     void EnsureItem(float offset);
     void EnsureItem(const Node& node);
+    /// Whether the list rests or glides where `EnsureItem` would bring the node, so that asking again adds nothing.
+    bool IsBound(const Node& node);
     void EnsureIndex(int index);
     void ScrollToTop() { EnsureItem(0); }
     /// To `m_EnsureArea` if the layout has one.
@@ -91,6 +93,7 @@ private:
     int RowCount() const { return (M_NCOUNT + m_nRow - 1) / m_nRow; }
     LayoutBox& ContentBox() const;
     float ViewLength() const;
+    float OffsetToEnsure(const Node& node);
     float ContentLength() const;
     /// How far a point of the view lies in the direction of later entries.
     float Along(Vec2 point) const;

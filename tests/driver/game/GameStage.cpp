@@ -9,9 +9,13 @@
 #include "engine/system/Device.h"
 #include "engine/system/Files.h"
 #include "engine/system/Preferences.h"
+#include "screens/economy/shop/ShopWindow.h"
+#include "screens/heroes/widgets/HeroTabButton.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
+#include "shell/lobby/TopMenu.h"
 #include "tests/driver/Phrasebook.h"
+#include "tests/driver/Sighting.h"
 #include "tests/driver/game/RecordOnScreen.h"
 #include "tests/driver/game/StateDifferences.h"
 #include "tests/driver/game/TooltipCounts.h"
@@ -84,6 +88,25 @@ int GameStage::SoundCues() {
     int cues = 0;
     for (const auto& [clip, count] : AudioChannel::OneShotsAsked()) cues += clip == AudioPlayer::m_Click ? 0 : count;
     return cues;
+}
+
+int GameStage::MessagesAsked() {
+    return MainScene::Exists() ? MainScene::Instance().SimpleMessagesAsked() : 0;
+}
+
+bool GameStage::ShowsWhereItLeads(const Node& node) {
+    if (const Ref<HeroTabButton> tab = node.GetComponent<HeroTabButton>()) return tab->IsChosen();
+    // The side menu's shop entry leaves an open shop as it is, and the menu open over it.
+    if (const std::vector<std::string_view> actions = ActionsOf(node);
+        std::ranges::find(actions, "OnSideMenu_ShowShopWindow") != actions.end()) {
+        return MainScene::Exists() && MainScene::Instance().m_ShopWindow.IsVisible();
+    }
+    // The moonstone counter takes an open shop to its moonstone packs.
+    if (!TopMenu::Exists() || !MainScene::Exists()) return false;
+    const Ref<Node> counter = TopMenu::Instance().m_CashArea;
+    if (!counter || counter->Parent().Get() != &node) return false;
+    MainScene& scene = MainScene::Instance();
+    return scene.m_ShopWindow.IsVisible() && scene.m_ShopWindow->IsBoundForMoonStones();
 }
 
 std::optional<float> GameStage::ShownFill(Node& node) {

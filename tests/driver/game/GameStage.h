@@ -24,6 +24,8 @@ public:
     std::optional<float> ShownFill(Node& node) override;
     std::vector<std::string> HeldFaults() override;
     int SoundCues() override;
+    int MessagesAsked() override;
+    bool ShowsWhereItLeads(const Node& node) override;
     void Finish() override;
     void LoseAtRandom(int oneIn, uint64_t seed) override;
     void SpoilAtRandom(int oneIn, uint64_t seed) override;

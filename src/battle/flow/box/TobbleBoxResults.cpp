@@ -12,6 +12,7 @@
 #include "protocol/requests/ClanRequests.h"
 #include "protocol/requests/SpecialDungeonRequests.h"
 #include "protocol/requests/StoryRequests.h"
+#include "shell/widgets/UIButtonHelper.h"
 #include "startup/ads/MobileADManager.h"
 
 namespace {
@@ -189,6 +190,8 @@ Routine TobbleBox::OpenResultDoors(Doors doors) {
     m_bSendResult = true;
     EnableOpenButton(false);
     EnableGoButton(true);
+    // Go closes the box only once every door is open, and is drawn greyed until then.
+    m_GoBtn->SetEnable(false);
     m_Battle->GetEndPoint()->Open();
     co_await Seconds(0.3f);
 
@@ -201,6 +204,7 @@ Routine TobbleBox::OpenResultDoors(Doors doors) {
 
 void TobbleBox::OnResultShown() {
     m_TobbleBoxStatus = eTobbleBoxStatus::Opened;
+    m_GoBtn->SetEnable(true);
     Invoke(m_hOpendEvent);
 }
 

@@ -5,6 +5,7 @@
 #include "data/SessionData.h"
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/widgets/TooltipLauncher.h"
 
@@ -28,6 +29,8 @@ void IngameItemSlot::SetItem(eTobbleItemType item, eTobbleCommandType owner, boo
 
     const bool holding = item != eTobbleItemType::None;
     m_Background->SetSprite(holding ? "ItemButton_01" : "ItemButton_02");
+    // An empty slot has nothing to use, and takes no press.
+    if (const Ref<Button> button = GetComponent<Button>()) button->SetEnabled(holding);
     m_Icon->SetItem(item, owner);
     m_Icon->SetActive(holding);
     m_Effect->Rewind();

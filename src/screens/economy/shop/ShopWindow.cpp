@@ -99,6 +99,10 @@ void ShopWindow::RefreshScroll() {
     StartRoutine(&ShopWindow::SetDelayedScroll);
 }
 
+bool ShopWindow::IsBoundForMoonStones() {
+    return m_WindowScroller->IsBound(*m_MoonStoneArea);
+}
+
 Routine ShopWindow::SetDelayedScroll() {
     // Callers may name their target just after they have opened the shop.
     co_await Seconds(0.2f);

@@ -46,6 +46,8 @@ public:
     void SetScrollToCircus() { SetScrollTarget(m_CircusArea); }
     void SetScrollToCarrotArea() { SetScrollTarget(m_CarrotArea); }
     void RefreshScroll();
+    /// Whether the page rests at the moonstone packs, where `SetScrollToMoonStone` takes it, or glides there.
+    bool IsBoundForMoonStones();
 
     bool IsURPackageView() const;
     /// Whether the hero pack's stage that is showing can be bought; if not, it tells the player why.

@@ -17,6 +17,7 @@ void HeroTabButton::Bind(Binder& layout) {
 }
 
 void HeroTabButton::EnableButton(bool enable) {
+    m_bChosen = enable;
     const float alpha = enable ? 1 : kRestingAlpha;
     m_Title->SetAlpha(alpha);
     m_Counter->SetAlpha(alpha);

@@ -34,6 +34,8 @@ void ManageItemWindow::ShowManageItemWindow(OnClose onClose, eItemObjectListMode
     OnClosePreviewCard2();
     ClearSelectoin();
     m_ItemSortWindow->HideWindow();
+    // The mode outlives the window, which a restart builds anew with the button off.
+    ShowStatMode();
     ShowWindow();
 
     const bool picking = mode == eItemObjectListMode::Select;
@@ -122,8 +124,13 @@ void ManageItemWindow::OnShowItemListWindow() {
 void ManageItemWindow::OnSwitchItemObjectMode() {
     const bool showOptions = ItemObjectListItem::DISPLAY_MODE == eItemObjectDisplayMode::Normal;
     ItemObjectListItem::DISPLAY_MODE = showOptions ? eItemObjectDisplayMode::StatList : eItemObjectDisplayMode::Normal;
-    m_StatModeButton->SetSprite(showOptions ? "Button_Green" : "Button_Navy");
+    ShowStatMode();
     m_ItemList->AddRageValue(true);
+}
+
+void ManageItemWindow::ShowStatMode() {
+    const bool showsOptions = ItemObjectListItem::DISPLAY_MODE == eItemObjectDisplayMode::StatList;
+    m_StatModeButton->SetSprite(showsOptions ? "Button_Green" : "Button_Navy");
 }
 
 void ManageItemWindow::ClearSelectoin() {

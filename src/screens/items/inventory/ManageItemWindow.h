@@ -51,6 +51,8 @@ public:
     Ref<ItemPreviewCard> m_ItemPreviewCard2;
 
 private:
+    /// Lights the options button while the cells show their options.
+    void ShowStatMode();
     void OnSelectItem();
     void QuickSelect(int maxRarity);
     void OnEquipComplete(const ItemPreviewCard& card);
