@@ -1,6 +1,6 @@
 #include "battle/flow/start/ArenaStartWindow.h"
-#include "data/records/player/CArenaRewardInfo.h"
 #include "data/SessionData.h"
+#include "data/records/player/CArenaRewardInfo.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "screens/social/arena/ArenaRewardBox.h"
