@@ -82,6 +82,9 @@ constexpr int kFirstSendBuffer = 32 << 10;
 // Those that read and write the connections, each of which is on one of them at a time. More than one, so that a few
 // clients that download as fast as they can do not keep the rest waiting for their turn.
 constexpr int kNetworkThreads = 4;
+// The most connections taken from the kernel's queue in one turn of the accepting, so that the other connections still
+// get their turn between two such while a crowd keeps it full.
+constexpr int kAcceptedAtOnce = 256;
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -309,6 +312,8 @@ int64_t SteadyNow() {
 struct HttpServer::Listener {
     Listener(Responder responder, HttpOptions options);
     void Accept();
+    /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
+    void Take(tcp::socket socket);
     WebResponse Respond(const WebRequest& request) const;
     /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
     /// newcomer past the most connections at once may be served rather than turned away.
@@ -611,14 +616,27 @@ void HttpServer::Listener::Accept() {
             m_Pause.async_wait([this](beast::error_code) { Accept(); });
             return;
         }
-        const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
-        const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
-        if (hasRoom)
-            connection->Read();
-        else
-            connection->Refuse(kServiceUnavailable, "Too many connections at once; try again later\n");
+        Take(std::move(socket));
+        // Each turn of the accepting waits behind every read and write that is ready on the network threads, which
+        // beside a thousand busy connections takes milliseconds: one connection a turn would leave a crowd's newcomers,
+        // and any player's among them, in the kernel's queue for seconds. So all that wait there are taken at once.
+        for (int taken = 1; taken < kAcceptedAtOnce; ++taken) {
+            tcp::socket next(asio::make_strand(m_Context));
+            m_Acceptor.accept(next, error);
+            if (error) break;
+            Take(std::move(next));
+        }
         Accept();
     });
+}
+
+void HttpServer::Listener::Take(tcp::socket socket) {
+    const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
+    const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
+    if (hasRoom)
+        connection->Read();
+    else
+        connection->Refuse(kServiceUnavailable, "Too many connections at once; try again later\n");
 }
 
 WebResponse HttpServer::Listener::Respond(const WebRequest& request) const {
@@ -641,6 +659,8 @@ HttpServer::HttpServer(int port, Responder responder, HttpOptions options)
     if (!error) acceptor.set_option(asio::socket_base::reuse_address(true), error);
     if (!error) acceptor.bind(address, error);
     if (!error) acceptor.listen(asio::socket_base::max_listen_connections, error);
+    // Past the first of a turn, the connections that wait are taken without waiting for any that have yet to come.
+    if (!error) acceptor.non_blocking(true, error);
     if (error) throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", kLoopback, port, error.message()));
     m_hListener->m_nPort = acceptor.local_endpoint().port();
     m_hListener->Accept();
