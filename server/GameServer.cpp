@@ -3,6 +3,7 @@
 #include <SQLiteCpp/Transaction.h>
 
 #include <algorithm>
+#include <chrono>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -14,8 +15,16 @@ namespace server {
 namespace {
 
 constexpr int kServiceUnavailable = 503;
-// Keys derived at once: one for each this many cores, and at least two.
+// Keys derived at once: one for each this many cores, and at least two. Twice as many sign-ins wait their turn, as
+// long as it takes to derive a few dozen keys, so that a crowd still leaves most of the threads that answer requests
+// to the other players.
 constexpr unsigned kCoresForAKey = 4;
+constexpr unsigned kInLinePerKey = 2;
+constexpr std::chrono::seconds kKeyPatience{3};
+
+unsigned KeysAtOnce() {
+    return std::max(2u, std::thread::hardware_concurrency() / kCoresForAKey);
+}
 
 bool IsGameRequest(const WebRequest& request) {
     return request.m_bPost && (request.m_strPath == "/protocol/" || request.m_strPath == "/tobble/protocol.dev/");
@@ -24,7 +33,7 @@ bool IsGameRequest(const WebRequest& request) {
 }  // namespace
 
 GameServer::GameServer(Options options)
-    : m_KeyRoom(std::max(2u, std::thread::hardware_concurrency() / kCoresForAKey)),
+    : m_KeyRoom(KeysAtOnce(), kInLinePerKey * KeysAtOnce(), kKeyPatience),
       m_Options(std::move(options)),
       m_hDatabase(std::make_unique<Database>(m_Options.m_strDatabasePath)),
       m_Random(m_Options.m_nSeed) {
@@ -79,11 +88,11 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
             Transact(occasion, keys, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
             return WebResponse::OfJson(std::move(reply));
         } catch (const PasswordKeys::Wanted& wanted) {
-            // Out of turn, while other requests are served. Past the few keys at work already, the client is told to
-            // come back, as it is when the server is busy, rather than kept waiting.
-            if (!m_KeyRoom.try_acquire()) return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
-            const std::unique_ptr<std::counting_semaphore<>, void (*)(std::counting_semaphore<>*)> taken(
-                &m_KeyRoom, [](std::counting_semaphore<>* room) { room->release(); });
+            // Out of turn, while other requests are served. Past the few keys at work and the few in line, the client
+            // is told to come back, as it is when the server is busy.
+            if (!m_KeyRoom.Enter()) return {.m_nStatus = kServiceUnavailable, .m_strBody = "Try again later\n"};
+            const std::unique_ptr<KeyQueue, void (*)(KeyQueue*)> taken(&m_KeyRoom,
+                                                                       [](KeyQueue* room) { room->Leave(); });
             keys.Derive(wanted);
         }
     }

@@ -5,11 +5,11 @@
 #include <memory>
 #include <mutex>
 #include <optional>
-#include <semaphore>
 #include <shared_mutex>
 #include <string>
 #include <vector>
 
+#include "server/frame/KeyQueue.h"
 #include "server/frame/World.h"
 #include "server/http/Form.h"
 #include "server/http/WebMessages.h"
@@ -55,9 +55,7 @@ private:
     std::mutex m_Turn;
     /// Held, besides the turn, to change the configuration, which forms are checked against out of turn.
     std::shared_mutex m_ConfigLock;
-    /// Each key takes a thread that answers requests, and a core, for a long while: were there no bound, a crowd of
-    /// sign-ins would take them all, and every other request would wait behind it.
-    std::counting_semaphore<> m_KeyRoom;
+    KeyQueue m_KeyRoom;
     Options m_Options;
     std::unique_ptr<Database> m_hDatabase;
     Content m_Content;

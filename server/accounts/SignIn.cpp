@@ -43,6 +43,8 @@ struct Claim {
     const Provider& m_Provider;
     std::string m_strAccount;
     std::string m_strSecret;
+    /// What the account gave the device at an earlier sign-in; empty when it has none.
+    std::string m_strDeviceToken;
 
     bool IsFromPlatform() const { return std::string_view(m_Provider.m_strName) != kOwnProvider; }
 };
@@ -56,8 +58,8 @@ Claim ReadClaim(const CLoginInfo& request) {
     Require(provider != std::end(kProviders));
     const Text& secret = request.m_strAccessToken.IsEmpty() ? request.m_strPassword : request.m_strAccessToken;
     Require(Fits(request.m_strMemberID, kMaxIdBytes) && Fits(secret, kMaxSecretBytes), kLoginRefused);
-    Require(request.m_strNick.Str().size() <= kMaxIdBytes);
-    return {*provider, request.m_strMemberID, secret};
+    Require(request.m_strNick.Str().size() <= kMaxIdBytes && request.m_strDeviceToken.Str().size() <= kMaxSecretBytes);
+    return {*provider, request.m_strMemberID, secret, request.m_strDeviceToken};
 }
 
 void AddCredential(World& world, int64_t member, const std::string& provider, const std::string& account,
@@ -77,40 +79,41 @@ std::array<std::pair<std::string, int>, 2> Guessers(World& world, const Claim& c
              {"address " + world.ClientAddress(), limits.m_nFreeTriesPerAddress}}};
 }
 
-/// An account made from the client's address may sign in from there as if it had before.
-void MadeHere(World& world, const std::string& provider, const std::string& account) {
-    world.SignInThrottle().CountSignIn(ThrottledAccount(provider, account), world.ClientAddress());
+/// Whether the claim brings a token that its account gave the device. A wrong one is not counted as a guess: it is not
+/// the password, 256 random bits are not to be guessed, and a device whose token was dropped still has the password.
+bool BringsDeviceToken(World& world, const Claim& claim) {
+    return !claim.m_strDeviceToken.empty() &&
+           world.Accounts().HoldsDeviceToken(claim.m_Provider.m_strName, claim.m_strAccount, claim.m_strDeviceToken);
 }
 
-/// The member whom the claim proves; nothing when its account is new here. Refuses a wrong secret, and while the
-/// account or the address has to wait after its wrong ones, refuses any secret unheard, with no key derived.
+/// The member whom the claim proves; nothing when its account is new here. A device that brings its token gets in with
+/// no key derived and no wait, whatever others have guessed, from wherever it is. Otherwise refuses a wrong secret,
+/// and while the account or the address has to wait after its wrong ones, refuses any secret unheard, with no key
+/// derived.
 std::optional<int64_t> Verify(World& world, const Claim& claim) {
     const auto credential = world.Accounts().FindCredential(claim.m_Provider.m_strName, claim.m_strAccount);
     if (!credential) return std::nullopt;
+    if (BringsDeviceToken(world, claim)) return credential->m_nMember;
     const SignInLimits& limits = world.Config().m_SignIn;
     Throttle& throttle = world.SignInThrottle();
     const auto guessers = Guessers(world, claim);
     const auto& [account, freeTries] = guessers[0];
     const auto& [address, freeTriesHere] = guessers[1];
     const int64_t accountWait = throttle.WaitForPassword(account, freeTries, world.Now(), limits);
-    // Were the account's wait to hold for all, a guesser who tried again whenever it ran out would keep the owner out
-    // for good. Nor does the address's wait, which is for guessing at others' accounts, keep out an owner who has
-    // signed in from here before, as every player on one machine shares its address.
-    const bool familiar = throttle.IsFamiliar(account, world.ClientAddress());
-    const int64_t wait =
-        familiar ? 0 : std::max(accountWait, throttle.WaitForPassword(address, freeTriesHere, world.Now(), limits));
+    const int64_t wait = std::max(accountWait, throttle.WaitForPassword(address, freeTriesHere, world.Now(), limits));
     if (wait > 0) throw Refusal(kTooManyTries, {wait});
 
     if (!world.Keys().Matches(claim.m_strSecret, credential->m_strPasswordHash)) {
         for (const auto& [guesser, unused] : guessers) throttle.CountWrongPassword(guesser, world.Now(), limits);
-        throttle.CountWrongPasswordFrom(account, world.ClientAddress());
         throw Refusal(kLoginRefused);
     }
-    // The address keeps its count: one's own account must not buy its guesses back. Nor does the owner's sign-in
-    // give back a guesser's free tries.
+    // The address keeps its count: one's own account must not buy its guesses back.
     if (accountWait == 0) throttle.ForgetWrongPasswords(account);
-    throttle.CountSignIn(account, world.ClientAddress());
     return credential->m_nMember;
+}
+
+std::string AddDeviceToken(World& world, const std::string& provider, const std::string& account) {
+    return world.Accounts().AddDeviceToken(provider, account, world.Now());
 }
 
 /// Refuses, before any key is derived, an address that has made as many accounts as an hour allows.
@@ -132,7 +135,6 @@ int64_t FindOrCreateMember(World& world, const Claim& claim, const std::string& 
     const int64_t member = CreatePlayer(world, name).Serial();
     AddCredential(world, member, claim.m_Provider.m_strName, claim.m_strAccount, claim.m_strSecret);
     CountAccount(world);
-    MadeHere(world, claim.m_Provider.m_strName, claim.m_strAccount);
     return member;
 }
 
@@ -171,9 +173,12 @@ CLoginInfoResultData Login(World& world, const CLoginInfo& request) {
         Link(world, member, claim);
         return Welcome(world, member, claim, request.m_strAuth_key);
     }
+    const bool knownDevice = BringsDeviceToken(world, claim);
     const int64_t member = FindOrCreateMember(world, claim, request.m_strNick);
     Replies(world.Storage(), member).Clear();
-    return Welcome(world, member, claim, world.Accounts().OpenSession(member));
+    CLoginInfoResultData welcome = Welcome(world, member, claim, world.Accounts().OpenSession(member));
+    if (!knownDevice) welcome.DEVICE_TOKEN = AddDeviceToken(world, claim.m_Provider.m_strName, claim.m_strAccount);
+    return welcome;
 }
 
 CRegisterInfoResultData Register(World& world, const CRegisterInfo& request) {
@@ -191,8 +196,7 @@ CRegisterInfoResultData Register(World& world, const CRegisterInfo& request) {
         AddCredential(world, player.Serial(), kOwnProvider, id, request.m_strPassword);
     }
     CountAccount(world);
-    MadeHere(world, kOwnProvider, signInId);
-    return {.RESULT = "OK", .mb_id = signInId};
+    return {.RESULT = "OK", .mb_id = signInId, .DEVICE_TOKEN = AddDeviceToken(world, kOwnProvider, signInId)};
 }
 
 const Handler kLogin(&Login, Retry::AnswerAfresh);

@@ -9,8 +9,6 @@ constexpr int64_t kAccountsWindowSeconds = 3600;
 // Those whose time has passed are dropped whenever a table has doubled since the last time, so that a flood of
 // addresses or names costs memory only while it is remembered anyway.
 constexpr size_t kFirstSweep = 1024;
-// A player's phone, tablet and home: the addresses that an account is remembered at.
-constexpr size_t kFamiliarAddresses = 4;
 
 template <class Table, class HasPassed>
 void Sweep(Table& table, size_t& sweepAt, const HasPassed& hasPassed) {
@@ -45,25 +43,6 @@ void Throttle::CountWrongPassword(const std::string& key, int64_t now, const Sig
 
 void Throttle::ForgetWrongPasswords(const std::string& key) {
     m_WrongPasswords.erase(key);
-}
-
-bool Throttle::IsFamiliar(const std::string& account, const std::string& address) const {
-    const auto found = m_Familiar.find(account);
-    return found != m_Familiar.end() && std::ranges::find(found->second, address) != found->second.end();
-}
-
-void Throttle::CountSignIn(const std::string& account, const std::string& address) {
-    std::vector<std::string>& addresses = m_Familiar[account];
-    std::erase(addresses, address);
-    if (addresses.size() == kFamiliarAddresses) addresses.erase(addresses.begin());
-    addresses.push_back(address);
-}
-
-void Throttle::CountWrongPasswordFrom(const std::string& account, const std::string& address) {
-    if (const auto found = m_Familiar.find(account); found != m_Familiar.end()) {
-        std::erase(found->second, address);
-        if (found->second.empty()) m_Familiar.erase(found);
-    }
 }
 
 int64_t Throttle::WaitForAccount(const std::string& address, int64_t now, const SignInLimits& limits) const {

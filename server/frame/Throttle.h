@@ -3,26 +3,20 @@
 #include <cstdint>
 #include <string>
 #include <unordered_map>
-#include <vector>
 
 #include "server/frame/Configuration.h"
 
 namespace server {
 
 /// Who has lately guessed wrong, and who has made accounts. It is kept in memory only, behind the game's one lock, and
-/// a restart forgets it: that gives a guesser no more than a few minutes' wait would.
+/// a restart forgets it: that gives a guesser no more than a few minutes' wait would. It holds no owner out who signs
+/// in with their device's token, which the database keeps.
 class Throttle {
 public:
     /// Seconds until a password from whoever `key` names is heard again; 0 when it may be tried now.
     int64_t WaitForPassword(const std::string& key, int freeTries, int64_t now, const SignInLimits& limits) const;
     void CountWrongPassword(const std::string& key, int64_t now, const SignInLimits& limits);
     void ForgetWrongPasswords(const std::string& key);
-
-    /// Whether the address has signed in to the account since its last wrong password there. Others' guesses do not
-    /// keep such an address out of the account.
-    bool IsFamiliar(const std::string& account, const std::string& address) const;
-    void CountSignIn(const std::string& account, const std::string& address);
-    void CountWrongPasswordFrom(const std::string& account, const std::string& address);
 
     /// Seconds until the address may make another account; 0 when it may now.
     int64_t WaitForAccount(const std::string& address, int64_t now, const SignInLimits& limits) const;
@@ -40,8 +34,6 @@ private:
 
     std::unordered_map<std::string, WrongPasswords> m_WrongPasswords;
     std::unordered_map<std::string, Accounts> m_Accounts;
-    /// The latest few addresses of each account, newest last.
-    std::unordered_map<std::string, std::vector<std::string>> m_Familiar;
     size_t m_nSweepPasswordsAt = 0;
     size_t m_nSweepAccountsAt = 0;
 };

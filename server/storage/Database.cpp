@@ -65,6 +65,18 @@ constexpr const char* kFromSchema1 = R"(
     DELETE FROM replies WHERE member = 0;
 )";
 
+// Which devices may sign in to an account without its password; schema 2 had none. A token goes with its credential.
+constexpr const char* kDeviceTokens = R"(
+    CREATE TABLE device_tokens (
+        fingerprint TEXT PRIMARY KEY,
+        provider TEXT NOT NULL,
+        account TEXT NOT NULL,
+        made INTEGER NOT NULL,
+        FOREIGN KEY (provider, account) REFERENCES credentials ON DELETE CASCADE
+    );
+    CREATE INDEX account_devices ON device_tokens (provider, account, made);
+)";
+
 bool IsBlank(SQLite::Database& connection) {
     return connection.execAndGet("SELECT count(*) FROM sqlite_schema").getInt() == 0;
 }
@@ -141,8 +153,10 @@ void CreateOrUpgradeSchema(SQLite::Database& connection) {
     SQLite::Transaction transaction(connection, SQLite::TransactionBehavior::IMMEDIATE);
     if (IsBlank(connection)) {
         connection.exec(kSchema);
-    } else if (connection.execAndGet("PRAGMA user_version").getInt() == 1) {
-        connection.exec(kFromSchema1);
+        connection.exec(kDeviceTokens);
+    } else if (const int version = connection.execAndGet("PRAGMA user_version").getInt(); version < 3) {
+        if (version == 1) connection.exec(kFromSchema1);
+        connection.exec(kDeviceTokens);
     } else {
         return;
     }

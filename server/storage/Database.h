@@ -13,7 +13,7 @@ class LogFlusher;
 /// The server's SQLite file. Statements are literals and values are always bound, never spliced in.
 class Database {
 public:
-    static constexpr int kSchemaVersion = 2;
+    static constexpr int kSchemaVersion = 3;
 
     /// Creates the file when it is absent, and brings an older one up to date. Throws, leaving it as it is, when it is
     /// damaged, foreign, newer or cannot be written.

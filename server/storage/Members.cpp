@@ -6,6 +6,11 @@
 namespace server {
 namespace {
 
+// 256 bits: as hard to guess as any key the server makes, so one quick fingerprint is check enough.
+constexpr size_t kDeviceTokenBytes = 32;
+// A player's phones, tablets and computers. A device whose token has been dropped signs in with its password again.
+constexpr int kDevicesPerAccount = 8;
+
 std::string FirstText(SQLite::Statement rows) {
     return rows.executeStep() ? rows.getColumn(0).getString() : "";
 }
@@ -35,6 +40,24 @@ std::optional<Members::Credential> Members::FindCredential(const std::string& pr
 void Members::AddCredential(const std::string& provider, const std::string& account, const Credential& credential) {
     m_Database.Execute("INSERT INTO credentials VALUES (?, ?, ?, ?)", provider, account, credential.m_nMember,
                        credential.m_strPasswordHash);
+}
+
+std::string Members::AddDeviceToken(const std::string& provider, const std::string& account, int64_t now) {
+    std::string token = RandomKey(kDeviceTokenBytes);
+    m_Database.Execute("INSERT INTO device_tokens VALUES (?, ?, ?, ?)", Fingerprint(token), provider, account, now);
+    m_Database.Execute(
+        "DELETE FROM device_tokens WHERE provider = ?1 AND account = ?2 AND fingerprint NOT IN "
+        "(SELECT fingerprint FROM device_tokens WHERE provider = ?1 AND account = ?2 ORDER BY made DESC, rowid DESC "
+        "LIMIT ?3)",
+        provider, account, kDevicesPerAccount);
+    return token;
+}
+
+bool Members::HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token) {
+    return m_Database
+        .Query("SELECT 1 FROM device_tokens WHERE fingerprint = ? AND provider = ? AND account = ?", Fingerprint(token),
+               provider, account)
+        .executeStep();
 }
 
 std::string Members::AccountOf(int64_t member, const std::string& provider) {

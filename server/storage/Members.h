@@ -31,6 +31,10 @@ public:
 
     std::optional<Credential> FindCredential(const std::string& provider, const std::string& account);
     void AddCredential(const std::string& provider, const std::string& account, const Credential& credential);
+    /// A fresh token that lets a device into the account without its password. Only its fingerprint is kept, and only
+    /// the newest few of an account's.
+    std::string AddDeviceToken(const std::string& provider, const std::string& account, int64_t now);
+    bool HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token);
     /// The member's id with this provider; empty when they have none.
     std::string AccountOf(int64_t member, const std::string& provider);
 

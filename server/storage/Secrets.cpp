@@ -10,6 +10,7 @@
 #include <charconv>
 #include <span>
 #include <stdexcept>
+#include <vector>
 
 namespace server {
 namespace {
@@ -26,8 +27,8 @@ std::atomic<int64_t> stretches = 0;
 
 }  // namespace
 
-std::string RandomKey() {
-    std::array<unsigned char, 16> key{};
+std::string RandomKey(size_t bytes) {
+    std::vector<unsigned char> key(bytes);
     if (RAND_bytes(key.data(), key.size()) != 1) throw std::runtime_error("no secure random numbers");
     return ToHex(key);
 }

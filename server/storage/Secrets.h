@@ -7,8 +7,9 @@
 
 namespace server {
 
-/// 128 bits from the system's secure generator, in hexadecimal. Never repeatable from the game's seed.
-std::string RandomKey();
+/// 128 bits, or as many bytes as asked for, from the system's secure generator, in hexadecimal. Never repeatable from
+/// the game's seed.
+std::string RandomKey(size_t bytes = 16);
 
 /// SHA-256 in hexadecimal: how a random key is stored.
 std::string Fingerprint(std::string_view text);

@@ -1,6 +1,7 @@
 #include "protocol/InternetData.h"
 
 #include <algorithm>
+#include <random>
 
 #include "data/SessionData.h"
 #include "data/Settings.h"
@@ -20,6 +21,9 @@ namespace {
 
 constexpr float kRetryStepSeconds = 5;
 constexpr float kLongestRetrySeconds = 60;
+// The countdown is the same on every device, so a crowd that the server turned away at once would come back at once,
+// and be turned away again. Each re-post after a countdown waits a little longer, by up to this share of it.
+constexpr float kRetrySpread = 0.5f;
 constexpr int kLastTutorialStep = 12;
 constexpr const char* kSecureError = "RECEIVE_DATA_SECURE_ERROR";
 
@@ -69,6 +73,8 @@ void Reject(const CRetryObject& post, const std::string& reply, const std::strin
 
 }  // namespace
 
+InternetData::InternetData() : m_Spread(std::random_device()()) {}
+
 InternetData& InternetData::Instance() {
     return Scene::Service<InternetData>();
 }
@@ -90,7 +96,16 @@ void InternetData::POST_RETRY(std::string strURL, PostData hPostData, OnLoadComp
     if (const size_t found = strURL.find(primary); !primary.empty() && found != std::string::npos) {
         strURL.replace(found, primary.size(), std::string(Settings::Instance().m_strFallbackHost));
     }
-    Transmit({std::move(strURL), std::move(hPostData), std::move(onComplete)});
+    // A player who answers the box sends at once, at a moment of their own, and the countdown is then 0.
+    const float spread = m_Spread.Range(0.0f, RETRY_TIMER_SECOND * kRetrySpread);
+    CRetryObject post{std::move(strURL), std::move(hPostData), std::move(onComplete)};
+    if (spread <= 0) return Transmit(std::move(post));
+    StartRoutine(&InternetData::TransmitLater, std::move(post), spread);
+}
+
+Routine InternetData::TransmitLater(CRetryObject post, float seconds) {
+    co_await RealSeconds(seconds);
+    Transmit(std::move(post));
 }
 
 void InternetData::AddCommonFields(PostData& form) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "protocol/JsonUtil.h"
 #include "protocol/transport/CRetryObject.h"
@@ -25,11 +26,14 @@ public:
     static inline Text IOS_OS_CODE = "a";
 
     static InternetData& Instance();
+    InternetData();
     ~InternetData() override;
 
     /// Adds the common fields and posts the form. A post that fails never calls back unless it is retried.
     void POST(std::string strURL, PostData hPostData, OnLoadComplete onComplete, bool bSimple);
-    /// Sends a parked form again, unchanged, so that the server can tell that it is the same request.
+    /// Sends a parked form again, unchanged, so that the server can tell that it is the same request. After a
+    /// countdown it waits a random while first, up to half the countdown again, so that devices turned away together
+    /// come back spread out.
     void POST_RETRY(std::string strURL, PostData hPostData, OnLoadComplete onComplete);
 
     /// The handler is given each failed post, except the periodic server check, and may retry it.
@@ -55,6 +59,7 @@ public:
 private:
     void AddCommonFields(PostData& form);
     void Transmit(CRetryObject post);
+    Routine TransmitLater(CRetryObject post, float seconds);
     void OnConnectionFailed(const CRetryObject& post, const std::string& error);
     void OnReply(const CRetryObject& post, const std::string& reply);
     void Deliver(const CRetryObject& post, const std::string& reply);
@@ -64,4 +69,6 @@ private:
     std::string m_strAssetVersion = "0";
     bool m_bSimpleConnection = false;
     bool m_bRetryLoading = false;
+    /// Seeded apart on each device, as the spread of a crowd's re-posts must be.
+    Random m_Spread;
 };

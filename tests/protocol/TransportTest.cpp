@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gmock/gmock.h>
 
 #include "data/services/BridgeServices.h"
@@ -5,6 +7,7 @@
 #include "data/services/ShellServices.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonValue.h"
+#include "engine/net/HttpClient.h"
 #include "protocol/InternetData.h"
 #include "protocol/Send.h"
 #include "protocol/requests/AccountRequests.h"
@@ -56,10 +59,23 @@ protected:
         return m_Witness.Take();
     }
 
+    /// As the retry box does once its countdown has run out, and for as long as the re-post may wait after it.
     void Retry() {
+        const float spread = InternetData::RETRY_TIMER_SECOND / 2;
         const CRetryObject post = std::exchange(m_Parked, std::nullopt).value();
         InternetData::Instance().POST_RETRY(post.strURL, post.hPostData, post.m_OnLoadCompleteMsg);
+        RunSeconds(spread + kFrame);
         FinishHttpRequests();
+    }
+
+    /// Seconds from the re-post of a parked form until it is on its way.
+    float SecondsUntilSent() {
+        const CRetryObject post = std::exchange(m_Parked, std::nullopt).value();
+        InternetData::Instance().POST_RETRY(post.strURL, post.hPostData, post.m_OnLoadCompleteMsg);
+        int frames = 0;
+        for (; HttpClient::Instance().InFlight() == 0 && frames < 3600; ++frames) RunFrames(1);
+        FinishHttpRequests();
+        return static_cast<float>(frames) * kFrame;
     }
 
     Witness m_Witness;
@@ -99,6 +115,26 @@ TEST_F(TransportTest, RetriesTheSameFormWithAGrowingBackOff) {
     SendRespin();
     Finish();
     EXPECT_EQ(LastForm()["m_nPSQ_"], "17");  // 1, two more for the first post and one for each of 14 retries
+}
+
+// The countdown is the same on every device, so a crowd that was turned away at once must not come back at once. What
+// the player sends with OK goes at once.
+TEST_F(TransportTest, ReSendsAfterTheCountdownAreSpread) {
+    m_Server.Answer("busy", 503);
+    SendRespin();
+    Finish();
+    std::vector<float> delays;
+    for (int device = 0; device < 40; ++device) {
+        InternetData::RETRY_TIMER_SECOND = 5;
+        delays.push_back(SecondsUntilSent());
+    }
+    std::ranges::sort(delays);
+    EXPECT_LE(delays.back(), 2.5f + kFrame);
+    EXPECT_GT(delays.back() - delays.front(), 1.5f);
+    EXPECT_GT(delays[delays.size() * 3 / 4] - delays[delays.size() / 4], 0.5f);
+
+    InternetData::RETRY_TIMER_SECOND = 0;
+    EXPECT_EQ(SecondsUntilSent(), 0);
 }
 
 TEST_F(TransportTest, RetriesAtTheFallbackHost) {

@@ -74,7 +74,7 @@ protected:
 TEST_F(WireFormatTest, AccountRequestsHaveOrdersOfTheirOwn) {
     Expect(&Server::Login, "login",
            "strMemberID strNick strProfileURL nGroupID strPassword nLoginType strAccessToken strLinkID strSalt "
-           "strPublicKey strTimestamp >",
+           "strPublicKey strTimestamp > strDeviceToken",
            "strMemberID strNick strProfileURL nGroupID strPassword nLoginType strAccessToken strExtra strLinkID",
            false);
     Expect(&Server::Register, "register", "< strPassword strMemberName strExternalID strProfileImg strDeviceName >",

@@ -205,7 +205,8 @@ TEST_F(DatabaseTest, AFileOfTheFirstSchemaIsBroughtUpToDate) {
     {
         // What the first schema made: no numbers to the stored replies, and those not signed in under member 0.
         Database made(m_strPath);
-        made.Connection().exec("ALTER TABLE replies DROP COLUMN sequence; PRAGMA user_version = 1");
+        made.Connection().exec(
+            "ALTER TABLE replies DROP COLUMN sequence; DROP TABLE device_tokens; PRAGMA user_version = 1");
         made.Execute("INSERT INTO replies (member, fingerprint, body) VALUES (0, 'registered', 'x'), (7, 'kept', 'y')");
     }
     Database upgraded(m_strPath);

@@ -112,6 +112,86 @@ TEST_F(PasswordChecksTest, ACrowdOfSignInsHoldsUpNobodyElse) {
     m_Stranger.SignIn(target);
 }
 
+// A crowd that signs in with the right passwords all at once, a few times as many as the keys derived at a time, waits
+// its turn and gets in, where it used to be told to come back.
+TEST_F(PasswordChecksTest, AnHonestCrowdWaitsItsTurnAtTheKeys) {
+    const int crowd = 3 * static_cast<int>(std::max(2u, std::thread::hardware_concurrency() / 4));
+    std::vector<std::string> forms;
+    for (int player = 0; player < crowd; ++player) {
+        TestClient client(m_Server.Url());
+        forms.push_back(client.Encode<CLoginInfo>(Login(client.RegisterGuest(), "0123456789ab")));
+    }
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> signingIn;
+    for (const std::string& form : forms) {
+        signingIn.emplace_back([&] {
+            if (m_Stranger.Post(CLoginInfo::kType.m_strTag, form).m_nStatus != 200) ++refused;
+        });
+    }
+    for (std::thread& player : signingIn) player.join();
+    EXPECT_EQ(refused, 0);
+}
+
+// A device that brings its token needs no key: however many sign in with passwords, and however many come back at
+// once after a restart, it gets in at once.
+TEST_F(PasswordChecksTest, ADeviceWithItsTokenNeedsNoKey) {
+    constexpr int kCrowd = 128;
+    constexpr int kQuickRounds = 1000;
+    m_Server.Configure([](Configuration& config) { config.m_nPasswordRounds = kQuickRounds; });
+    std::vector<std::string> forms;
+    for (int player = 0; player < kCrowd; ++player) {
+        TestClient client(m_Server.Url());
+        const TestAccount account = client.RegisterGuest();
+        TestClient::Fields login = Login(account, account.m_strPassword);
+        login.emplace_back("m_strDeviceToken", client.Ok<CLoginInfo>(login).DEVICE_TOKEN);
+        forms.push_back(client.Encode<CLoginInfo>(login));
+    }
+    m_Server.Configure([this](Configuration& config) { config.m_nPasswordRounds = m_nRounds; });
+    m_Server.Restart();
+    const int64_t stretches = StretchesSoFar();
+    std::atomic<int> refused = 0;
+    std::vector<std::thread> crowd;
+    for (const std::string& form : forms) {
+        crowd.emplace_back([&] {
+            if (m_Stranger.Post(CLoginInfo::kType.m_strTag, form).m_nStatus != 200) ++refused;
+        });
+    }
+    for (std::thread& player : crowd) player.join();
+    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(StretchesSoFar(), stretches);
+
+    // Players who sign in with their passwords, over and over, fill the keys, and the device still gets in each time.
+    TestClient owner(m_Server.Url(), "127.0.0.2");
+    const TestAccount account = owner.RegisterGuest();
+    TestClient::Fields login = Login(account, account.m_strPassword);
+    login.emplace_back("m_strDeviceToken", owner.Ok<CLoginInfo>(login).DEVICE_TOKEN);
+    std::vector<TestAccount> hammering;
+    m_Server.Run([&](World& world) {
+        const std::string stored = HashPassword("pw", m_nRounds);
+        for (int player = 0; player < 24; ++player) {
+            hammering.push_back({.m_strId = "hammer " + ToText(player), .m_strPassword = "pw"});
+            world.Accounts().AddCredential("rollcall", hammering.back().m_strId,
+                                           {CreatePlayer(world).Serial(), stored});
+        }
+    });
+    std::atomic<bool> done = false;
+    std::vector<std::thread> busy;
+    for (const TestAccount& mine : hammering) {
+        busy.emplace_back([&] {
+            TestClient own(m_Server.Url());
+            while (!done) own.Post(CLoginInfo::kType.m_strTag, own.Encode<CLoginInfo>(Login(mine, mine.m_strPassword)));
+        });
+    }
+    std::this_thread::sleep_for(2 * kKeyTime);
+    int kept = 0;
+    for (int attempt = 0; attempt < 18; ++attempt) {
+        kept += owner.Post(CLoginInfo::kType.m_strTag, owner.Encode<CLoginInfo>(login)).m_nStatus != 200;
+    }
+    done = true;
+    for (std::thread& player : busy) player.join();
+    EXPECT_EQ(kept, 0);
+}
+
 // A registration's one key makes its credential, which reads as a stored password always has.
 TEST_F(PasswordChecksTest, ARegistrationDerivesOneKeyAndKeepsTheStoredForm) {
     TestAccount account{.m_strPassword = "pw"};

@@ -1,3 +1,6 @@
+#include <functional>
+#include <vector>
+
 #include "server/storage/Secrets.h"
 #include "tests/support/server/ServerTest.h"
 
@@ -20,10 +23,40 @@ protected:
     }
 
     /// The refusal of a guest's sign-in from that loopback address; "" when it gets in.
-    std::string SignIn(const std::string& from, const TestAccount& account, const std::string& password) {
+    std::string SignIn(const std::string& from, const TestAccount& account, const std::string& password,
+                       const std::string& deviceToken = "") {
+        return Attempt(from, account, password, deviceToken)->DATA->ERROR_CODE;
+    }
+
+    /// The token that a sign-in with the right password gives the device.
+    std::string DeviceToken(const std::string& from, const TestAccount& account) {
+        const auto reply = Attempt(from, account, account.m_strPassword, "");
+        EXPECT_TRUE(reply->IsSuccess());
+        return reply->IsSuccess() ? reply->DATA->RESULT_DATA->DEVICE_TOKEN.Str() : "";
+    }
+
+    Shared<CLoginInfoResult> Attempt(const std::string& from, const TestAccount& account, const std::string& password,
+                                     const std::string& deviceToken) {
         return TestClient(m_Server.Url(), from)
-            .Error<CLoginInfo>(
-                {{"m_strMemberID", account.m_strId}, {"m_strPassword", password}, {"m_nLoginType", kGuestLogin}});
+            .Send<CLoginInfo>({{"m_strMemberID", account.m_strId},
+                               {"m_strPassword", password},
+                               {"m_nLoginType", kGuestLogin},
+                               {"m_strDeviceToken", deviceToken}});
+    }
+
+    /// Guesses at the account from a new address each second, which is heard whenever the account's wait has run out;
+    /// returns how many were heard.
+    int GuessFromEverNewAddresses(const TestAccount& target, int64_t seconds, const std::function<void()>& meanwhile) {
+        int heard = 0;
+        for (int64_t second = 0; second < seconds; ++second) {
+            const std::string from = fmt::format("127.0.{}.{}", 1 + second / 200, 10 + second % 200);
+            const std::string answer = SignIn(from, target, "guess");
+            EXPECT_TRUE(answer == kTooManyTries || answer == kLoginRefused) << answer;
+            heard += answer == kLoginRefused;
+            meanwhile();
+            m_Server.Advance(1);
+        }
+        return heard;
     }
 
     const SignInLimits m_Limits;
@@ -66,19 +99,71 @@ TEST_F(SignInLimitsTest, EachWrongPasswordPastTheFreeOnesWaitsLonger) {
     EXPECT_EQ(SignIn("127.0.0.3", m_Account, m_Account.m_strPassword), kTooManyTries);
 }
 
-// A guesser who tries again whenever the wait runs out would keep the owner out for good; where the owner has signed in
-// before, the account's wait does not hold, until a wrong password comes from there too.
-TEST_F(SignInLimitsTest, GuessesElsewhereKeepNoOwnerOutWhereTheyHaveSignedIn) {
-    const std::string owner = "127.0.0.3";
-    EXPECT_EQ(SignIn(owner, m_Account, m_Account.m_strPassword), "");
-    for (int wrong = 0; wrong <= m_Limits.m_nFreeTriesPerAccount; ++wrong) SignIn("127.0.0.2", m_Account, "guess");
-    EXPECT_EQ(SignIn("127.0.0.2", m_Account, "guess"), kTooManyTries);
-    EXPECT_EQ(SignIn("127.0.0.8", m_Account, m_Account.m_strPassword), kTooManyTries);
-    EXPECT_EQ(SignIn(owner, m_Account, m_Account.m_strPassword), "");
+// A guesser who tries again whenever the wait runs out, from the address that every player here shares and then from
+// ever new ones, keeps no owner out who brings their device's token; a password alone still waits.
+TEST_F(SignInLimitsTest, AGuesserKeepsNoOwnerWithTheirDeviceOut) {
+    const std::string shared = "127.0.0.1";
+    const std::string token = DeviceToken(shared, m_Account);
+    ASSERT_FALSE(token.empty());
+    EXPECT_EQ(SignIn(shared, m_Account, "guess"), kLoginRefused);
+    int refused = 0;
+    int second = 0;
+    const int heard = GuessFromEverNewAddresses(m_Account, 120, [&] {
+        if (++second % 5 != 0) return;
+        // From home, and from wherever else the owner takes the device.
+        refused += SignIn(shared, m_Account, m_Account.m_strPassword, token) != "";
+        refused += SignIn("127.0.0.3", m_Account, m_Account.m_strPassword, token) != "";
+    });
+    EXPECT_EQ(refused, 0);
+    EXPECT_GT(heard, m_Limits.m_nFreeTriesPerAccount + 3);
+
+    SignIn("127.0.0.98", m_Account, "guess");
+    // The wait holds for all else: a password without the token, or with a wrong one or another account's, which are
+    // read as no token at all.
+    const TestAccount other = m_Server.Prepare("beginner");
+    const std::string otherToken = DeviceToken("127.0.0.3", other);
+    for (const std::string& wrong : {std::string(), token.substr(1) + "0", otherToken}) {
+        SCOPED_TRACE(wrong);
+        EXPECT_EQ(SignIn(shared, m_Account, m_Account.m_strPassword, wrong), kTooManyTries);
+        EXPECT_EQ(SignIn(shared, m_Account, "guess", wrong), kTooManyTries);
+    }
+    EXPECT_EQ(SignIn("127.0.0.3", other, other.m_strPassword, otherToken), "");
+    EXPECT_EQ(SignIn("127.0.0.3", other, "guess", token), kLoginRefused);
     // Nor does the owner's sign-in give the guesser its free tries back.
-    EXPECT_EQ(SignIn("127.0.0.2", m_Account, "guess"), kTooManyTries);
-    EXPECT_EQ(SignIn(owner, m_Account, "typo"), kLoginRefused);
-    EXPECT_EQ(SignIn(owner, m_Account, m_Account.m_strPassword), kTooManyTries);
+    EXPECT_EQ(SignIn("127.0.0.99", m_Account, "guess"), kTooManyTries);
+}
+
+// Which device may sign in to which account is stored, so that after a restart, when the waits are forgotten and a
+// guesser at others' accounts soon makes the shared address wait, the owners still get in.
+TEST_F(SignInLimitsTest, AfterARestartOneGuesserKeepsNoOwnerOut) {
+    const std::string shared = "127.0.0.1";
+    struct Owner {
+        TestAccount m_Account;
+        std::string m_strToken;
+    };
+    std::vector<Owner> owners;
+    for (int owner = 0; owner < 10; ++owner) {
+        const TestAccount account = m_Server.Prepare("beginner");
+        owners.push_back({account, DeviceToken(shared, account)});
+    }
+    std::vector<TestAccount> targets;
+    for (int target = 0; target < 5; ++target) targets.push_back(m_Server.Prepare("beginner"));
+    m_Server.Restart();
+
+    for (int wrong = 0; wrong <= m_Limits.m_nFreeTriesPerAddress; ++wrong) {
+        SignIn(shared, targets[wrong % targets.size()], "guess");
+    }
+    int refused = 0;
+    for (int64_t second = 0; second < 60; second += 5) {
+        SignIn(shared, targets[second % targets.size()], "guess");
+        for (const Owner& owner : owners) {
+            refused += SignIn(shared, owner.m_Account, owner.m_Account.m_strPassword, owner.m_strToken) != "";
+        }
+        m_Server.Advance(5);
+    }
+    EXPECT_EQ(refused, 0);
+    SignIn(shared, targets[0], "guess");
+    EXPECT_EQ(SignIn(shared, owners[0].m_Account, owners[0].m_Account.m_strPassword), kTooManyTries);
 }
 
 // An address that tries a few passwords at each of many accounts waits too, while others sign in from elsewhere.
@@ -98,19 +183,20 @@ TEST_F(SignInLimitsTest, AnAddressThatGuessesAtManyAccountsWaits) {
 }
 
 // Every player on one machine shares its address, so its wait must not keep out those who have signed in from there
-// before, nor a guest made there a moment ago.
+// before, nor a guest made there a moment ago, who both bring their devices' tokens.
 TEST_F(SignInLimitsTest, AnAddressThatWaitsStillLetsInTheAccountsAtHomeThere) {
     const std::string home = "127.0.0.9";
-    EXPECT_EQ(SignIn(home, m_Account, m_Account.m_strPassword), "");
+    const std::string token = DeviceToken(home, m_Account);
     for (int wrong = 0; wrong < m_Limits.m_nFreeTriesPerAddress; ++wrong) {
         SignIn(home, m_Server.Prepare("beginner"), "guess");
     }
     EXPECT_EQ(SignIn(home, m_Server.Prepare("beginner"), "guess"), kTooManyTries);
+    EXPECT_EQ(SignIn(home, m_Account, m_Account.m_strPassword), kTooManyTries);
 
-    EXPECT_EQ(SignIn(home, m_Account, m_Account.m_strPassword), "");
+    EXPECT_EQ(SignIn(home, m_Account, m_Account.m_strPassword, token), "");
     const auto made =
         TestClient(m_Server.Url(), home).Ok<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "pw"}});
-    EXPECT_EQ(SignIn(home, {.m_strId = made.mb_id.Str(), .m_strPassword = "pw"}, "pw"), "");
+    EXPECT_EQ(SignIn(home, {.m_strId = made.mb_id.Str(), .m_strPassword = "pw"}, "pw", made.DEVICE_TOKEN.Str()), "");
 }
 
 // Registering and a platform's first sign-in both make an account, and both count.

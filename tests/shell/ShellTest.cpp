@@ -146,7 +146,8 @@ TEST_F(ShellTest, TheRetryCountdownGrowsUntilThePlayerAnswersIt) {
     FinishHttpRequests();
     EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 5);
 
-    RunSeconds(5.2f);
+    // The re-post waits up to half the countdown again.
+    RunSeconds(5.2f + 2.5f);
     FinishHttpRequests();
     EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 10);
     Root().m_MessageBox->OnOK();
@@ -154,7 +155,7 @@ TEST_F(ShellTest, TheRetryCountdownGrowsUntilThePlayerAnswersIt) {
     EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 5);
 
     server.Answer(ReplyDigest::Sign(R"({"RESULT":"SUCCESS","DATA":{}})", Settings::Instance().m_strReplySalt));
-    RunSeconds(5.2f);
+    RunSeconds(5.2f + 2.5f);
     FinishHttpRequests();
     EXPECT_EQ(InternetData::RETRY_TIMER_SECOND, 0);
     EXPECT_FALSE(Root().m_MessageBox.IsVisible());

@@ -1,8 +1,16 @@
+#include <gmock/gmock.h>
+
+#include <algorithm>
+
+#include "engine/system/Files.h"
 #include "startup/account/StoredLogin.h"
 #include "startup/landing/LandingWindow.h"
 #include "tests/startup/StartUpTest.h"
 
 namespace {
+
+using testing::HasSubstr;
+using testing::Not;
 
 class SignInTest : public StartUpTest {
 protected:
@@ -100,6 +108,39 @@ TEST_F(SignInTest, AGoogleSignOutDuringTheStartForgetsTheAccountAndBuildsNoLobby
     EXPECT_EQ(StoredLogin::Get().m_LoginType, "LOGOUT");
     EXPECT_EQ(StoredLogin::Get().m_strID, "");
     EXPECT_FALSE(Root().SCENE_LOBBY.IsBuilt());
+}
+
+// The server gives the device a token at a sign-in with a password; the device keeps it with its passwords, out of the
+// settings file, and sends it with its next sign-ins to that account alone.
+TEST_F(SignInTest, TheDeviceKeepsItsTokenAndSendsItToItsAccount) {
+    LocalSettings_LoginInfo& stored = StoredLogin::Get();
+    stored.m_strGuestRegist = "Y";
+    stored.m_strID_Guest = "guest-5";
+    stored.m_strPW_Guest = "pw";
+    // The form of the sign-in, whose reply carries `token`.
+    const auto signInAs = [&](const std::string& account, const std::string& token) {
+        const auto before = static_cast<std::ptrdiff_t>(m_Server.Requests().size());
+        StoredLogin::Get().m_strID_Guest = account;
+        AnswerSuccess(
+            fmt::format(R"({{"RESULT":"OK","DEVICE_TOKEN":"{}","MEMBER_DATA":{{"mb_id":"{}"}}}})", token, account));
+        Landing().OnLoginGuest();
+        Root().m_MessageBox->OnOK();
+        FinishHttpRequests();
+        const auto requests = m_Server.Requests();
+        const auto login = std::find_if(requests.begin() + before, requests.end(), [](const auto& request) {
+            return request.m_strTarget.ends_with("type=login");
+        });
+        return login == requests.end() ? std::string() : login->m_strBody;
+    };
+    EXPECT_THAT(signInAs("guest-5", "device-secret"), HasSubstr("m_strDeviceToken=&"));
+    EXPECT_EQ(StoredLogin::Get().m_strDeviceToken, "device-secret");
+    Session().SaveLocalSetting();
+    EXPECT_THAT(*Files::Read(Files::DataFolder() + "/LOCAL_SETTING.dat"), Not(HasSubstr("device-secret")));
+
+    EXPECT_THAT(signInAs("guest-5", ""), HasSubstr("m_strDeviceToken=device-secret&"));
+    EXPECT_EQ(StoredLogin::Get().m_strDeviceToken, "device-secret");
+    EXPECT_THAT(signInAs("guest-6", "other-secret"), HasSubstr("m_strDeviceToken=&"));
+    EXPECT_FALSE(WasLogged("device-secret"));
 }
 
 }  // namespace

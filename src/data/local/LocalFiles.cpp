@@ -16,6 +16,7 @@ constexpr std::pair<const char*, Text LocalSettings_LoginInfo::*> kSecrets[] = {
     {"m_strPW", &LocalSettings_LoginInfo::m_strPW},
     {"m_strPW_Guest", &LocalSettings_LoginInfo::m_strPW_Guest},
     {"m_strLastAppleToken", &LocalSettings_LoginInfo::m_strLastAppleToken},
+    {"m_strDeviceToken", &LocalSettings_LoginInfo::m_strDeviceToken},
 };
 
 void Mark(const char* step) {

@@ -38,21 +38,24 @@ struct CCodeInfo : RequestRecord<CCodeInfo, Text> {
 using CCodeInfoResult = Reply<Text>;
 using CCodeInfoData = ReplyData<Text>;
 
+/// `DEVICE_TOKEN` is new for a sign-in with a password: the device sends it with its next ones, and gets in with it
+/// however many wrong passwords others have tried. An older server sends none.
 struct CLoginInfoResultData {
-    JSON_FIELDS(Text, RESULT);
+    JSON_FIELDS(Text, RESULT, DEVICE_TOKEN);
     JSON_FIELDS(Shared<CMemberData>, MEMBER_DATA);
 };
 
-/// Signs in; with `m_strLinkID`, links a platform account to that member.
+/// Signs in; with `m_strLinkID`, links a platform account to that member. `m_strDeviceToken` comes last and outside
+/// the digest, so that a server that does not know it reads the rest as ever.
 struct CLoginInfo : RequestRecord<CLoginInfo, CLoginInfoResultData> {
     REQUEST_FIELDS(m_strMemberID, m_strNick, m_strProfileURL, m_nGroupID, m_strPassword, m_nLoginType, m_strAccessToken,
-                   m_strLinkID, m_strSalt, m_strPublicKey, m_strTimestamp, m_strExtra);
+                   m_strLinkID, m_strSalt, m_strPublicKey, m_strTimestamp, m_strExtra, m_strDeviceToken);
     static constexpr RequestType kType = {
         .m_strTag = "login",
         .m_strForm =
             "m_strMemberID m_strNick m_strProfileURL m_nGroupID m_strPassword m_nLoginType "
             "m_strAccessToken m_strLinkID m_strSalt m_strPublicKey m_strTimestamp m_nLoginTime "
-            "m_strAuth_key m_strHash",
+            "m_strAuth_key m_strHash m_strDeviceToken",
         .m_strDigest =
             "m_strMemberID m_strNick m_strProfileURL m_nGroupID m_strPassword m_nLoginType "
             "m_strAccessToken m_strExtra m_strLinkID",
@@ -63,8 +66,9 @@ struct CLoginInfo : RequestRecord<CLoginInfo, CLoginInfoResultData> {
 using CLoginInfoResult = Reply<CLoginInfoResultData>;
 using CLoginInfoData = ReplyData<CLoginInfoResultData>;
 
+/// `DEVICE_TOKEN` lets the new account's first sign-in in as a later one's.
 struct CRegisterInfoResultData {
-    JSON_FIELDS(Text, RESULT, mb_id);
+    JSON_FIELDS(Text, RESULT, mb_id, DEVICE_TOKEN);
 };
 
 /// Creates an account; a guest has the external id "#GUEST#".

@@ -10,7 +10,8 @@ constexpr std::string_view kSpace = " \t\r\n";
 // OneStore's answers call the receipt's signature "identifier". A login's digest would let its password be guessed.
 constexpr std::string_view kNames[] = {"m_strAuth_key", "m_strPassword",   "m_strAccessToken", "auth_key",
                                        "mb_passwd",     "CMS_ENCRYPT_KEY", "m_strReceipt",     "m_strSignature",
-                                       "receipt",       "identifier",      "m_strHash"};
+                                       "receipt",       "identifier",      "m_strHash",        "m_strDeviceToken",
+                                       "DEVICE_TOKEN"};
 
 /// Where the inside of the string that starts at `start` ends.
 size_t EndOfString(std::string_view json, size_t start) {

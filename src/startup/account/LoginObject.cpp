@@ -1,6 +1,7 @@
 #include "startup/account/LoginObject.h"
 
 #include "protocol/requests/AccountRequests.h"
+#include "startup/account/StoredLogin.h"
 #include "startup/bridge/BridgeMessages.h"
 
 LoginObject LoginObject::FromHost(eLoginType type, const LoginResult& answer) {
@@ -30,5 +31,6 @@ CLoginInfo LoginObject::ToRequest() const {
     request.m_strSalt = m_strSalt;
     request.m_strPublicKey = m_strPublicKey;
     request.m_strTimestamp = m_strTimestamp;
+    request.m_strDeviceToken = StoredLogin::DeviceTokenFor(m_strID);
     return request;
 }

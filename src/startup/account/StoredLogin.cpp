@@ -20,4 +20,15 @@ void SaveSignedOut() {
     SessionData::Instance().SaveLocalSetting();
 }
 
+Text DeviceTokenFor(const std::string& account) {
+    const LocalSettings_LoginInfo& stored = Get();
+    return !account.empty() && stored.m_strDeviceTokenID.Str() == account ? stored.m_strDeviceToken : Text("");
+}
+
+void KeepDeviceToken(const Text& account, const Text& token) {
+    if (token.IsEmpty()) return;
+    Get().m_strDeviceTokenID = account;
+    Get().m_strDeviceToken = token;
+}
+
 }  // namespace StoredLogin

@@ -170,6 +170,7 @@ void LandingWindow::JoinWithGuest() {
     Log::Info("Register Guest!");
     const std::string password = MakeGuestPassword();
     const auto onRegistered = [this, password](const CRegisterInfoResultData& reply) {
+        StoredLogin::KeepDeviceToken(reply.mb_id, reply.DEVICE_TOKEN);
         StartLogin({.m_LoginType = eLoginType::Guest, .m_strID = reply.mb_id, .m_strPass = password, .m_bSucess = true},
                    false);
         StoredLogin::Get().m_strGuestRegist = "Y";
@@ -226,6 +227,7 @@ void LandingWindow::OnSignedIn(const CLoginInfo& request, const CLoginInfoResult
         stored.m_strLastAppleToken = member->mb_passwd;
     }
     if (StoredLogin::Is(eLoginType::GameCenter)) m_bLoginCompleteGameCenter = true;
+    StoredLogin::KeepDeviceToken(request.m_strMemberID, reply.DEVICE_TOKEN);
 
     SessionData& session = SessionData::Instance();
     session.SaveLocalSetting();
