@@ -8,6 +8,8 @@
 
 #include "engine/core/Log.h"
 #include "server/frame/Exchange.h"
+#include "server/frame/Fields.h"
+#include "server/frame/Handler.h"
 #include "server/site/Page.h"
 #include "server/storage/Database.h"
 
@@ -28,6 +30,15 @@ unsigned KeysAtOnce() {
 
 bool IsGameRequest(const WebRequest& request) {
     return request.m_bPost && (request.m_strPath == "/protocol/" || request.m_strPath == "/tobble/protocol.dev/");
+}
+
+World::Occasion OccasionOf(const WebRequest& request, const Form& form) {
+    return {
+        .m_Language = ParseLanguageType(form.Get("m_strlc_")).value_or(LanguageType::English),
+        .m_strRequestType = Form(request.m_strQuery).Get("type"),
+        .m_strSiteUrl = request.m_strSiteUrl,
+        .m_strClientAddress = request.m_strClientAddress,
+    };
 }
 
 }  // namespace
@@ -70,17 +81,29 @@ void GameServer::Configure(const std::function<void(Configuration&)>& change) {
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
 }
 
+Route GameServer::Sort(const WebRequest& request) {
+    if (TableDownload::IsAskedFor(request)) return {.m_Lane = Lane::Pages};
+    if (!IsGameRequest(request)) {
+        Form query(request.m_strQuery);
+        const Page* page = FindPage(request, query);
+        return {.m_Lane = page && page->NeedsGame() ? Lane::Open : Lane::Pages};
+    }
+    const Form form(request.m_strBody);
+    const World::Occasion occasion = OccasionOf(request, form);
+    if (std::optional<std::string> refusal = Screen(occasion, request, form)) {
+        return {.m_Answer = WebResponse::OfJson(std::move(*refusal))};
+    }
+    // Past the screen, a form that needs a session has proved the member's, as it was last committed.
+    const Handler* handler = Handler::Find(occasion.m_strRequestType);
+    if (!handler || !handler->NeedsSession()) return {};
+    return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
+}
+
+// A form that the screen would refuse gets the same refusal in its turn, so a caller that does not sort first is
+// answered alike, only later.
 WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
     const Form form(request.m_strBody);
-    const World::Occasion occasion{
-        .m_Language = ParseLanguageType(form.Get("m_strlc_")).value_or(LanguageType::English),
-        .m_strRequestType = Form(request.m_strQuery).Get("type"),
-        .m_strSiteUrl = request.m_strSiteUrl,
-        .m_strClientAddress = request.m_strClientAddress,
-    };
-    if (std::optional<std::string> refusal = Screen(occasion, request, form)) {
-        return WebResponse::OfJson(std::move(*refusal));
-    }
+    const World::Occasion occasion = OccasionOf(request, form);
     PasswordKeys keys(true);
     for (;;) {
         try {
@@ -120,14 +143,19 @@ std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, c
     return refusal;
 }
 
-WebResponse GameServer::ServePage(const WebRequest& request) {
-    Form query(request.m_strQuery);
+const Page* GameServer::FindPage(const WebRequest& request, Form& query) {
     const Page* page = Page::Find(request.m_strPath, query.Get("page"));
     if (!page) {
         const size_t file = request.m_strPath.rfind('/') + 1;
         page = Page::Find(request.m_strPath.substr(0, file) + "*", "");
         query = Form("file=" + request.m_strPath.substr(file));
     }
+    return page;
+}
+
+WebResponse GameServer::ServePage(const WebRequest& request) {
+    Form query(request.m_strQuery);
+    const Page* page = FindPage(request, query);
     if (page && !page->NeedsGame()) return page->Draw(m_Content.Tables(), query);
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);

@@ -12,6 +12,7 @@
 #include "server/frame/KeyQueue.h"
 #include "server/frame/World.h"
 #include "server/http/Form.h"
+#include "server/http/HttpServer.h"
 #include "server/http/WebMessages.h"
 #include "server/site/TableDownload.h"
 
@@ -20,6 +21,8 @@ class Database;
 }
 
 namespace server {
+
+class Page;
 
 /// The game's rules and stored state, behind one door that any thread may knock on. Requests take turns, and derive
 /// password keys between them, a few at a time. What needs no game, such as the table download and the plain pages,
@@ -40,6 +43,10 @@ public:
 
     /// Whatever a request changed is committed by the time its response is returned.
     WebResponse Serve(const WebRequest& request);
+    /// Where a request waits for its turn: a form that cannot prove its type, its digest or its session gets its
+    /// signed refusal here, without waiting, and one that proves its session waits among its member's requests. Never
+    /// waits for the game; a form that is let through is checked again in its turn.
+    Route Sort(const WebRequest& request);
 
     /// Work from inside the process, in a transaction of its own.
     void Run(const std::function<void(World&)>& work);
@@ -48,6 +55,8 @@ public:
 private:
     WebResponse ServeGameRequest(const WebRequest& request);
     WebResponse ServePage(const WebRequest& request);
+    /// The page that a request asks for, and the query that it is drawn from, or none.
+    static const Page* FindPage(const WebRequest& request, Form& query);
     /// The refusal that a game request gets without its turn, if it is refused for what it cannot prove.
     std::optional<std::string> Screen(const World::Occasion& occasion, const WebRequest& request, const Form& form);
     void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
