@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 namespace server {
 class GameServer;
 class HttpServer;
+struct Route;
 }  // namespace server
 
 /// The real server on threads of its own in this process, on a free port and with a fresh database.
@@ -45,6 +47,14 @@ public:
     void Stop();
     void Start();
     void Restart();
+    /// Restarts with this many threads to answer requests, so that a test can keep them all busy.
+    void UseResponders(int count);
+    /// While held, a responder that takes anything but a game request waits before it draws the answer.
+    void HoldPages();
+    void LetPagesGo();
+    /// The requests that the responders are at work on, and those that wait for one.
+    int Answering() const { return m_nAnswering; }
+    size_t Waiting() const;
 
     /// Changes limits, maintenance, events or the table bundle, now and across restarts.
     void Configure(const std::function<void(server::Configuration&)>& change);
@@ -80,6 +90,7 @@ private:
     };
 
     server::WebResponse Serve(const server::WebRequest& request);
+    server::Route Sort(const server::WebRequest& request);
     Mishap NextMishap();
     void MaybeSpoil(const std::string& type, server::WebResponse& response);
     /// Carries out the late requests that are due by `time`.
@@ -100,6 +111,11 @@ private:
     Random m_SpoilRandom;
     mutable std::mutex m_CountsLock;
     std::map<std::string, int> m_RequestCounts;
+    int m_nResponders = 0;
+    std::atomic<int> m_nAnswering = 0;
+    std::mutex m_HoldLock;
+    std::condition_variable m_LetGo;
+    bool m_bPagesHeld = false;
     int m_nPort = 0;
     int m_nPortHolder = -1;
     std::string m_strUrl;

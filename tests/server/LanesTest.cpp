@@ -1,0 +1,236 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/requests/StoryRequests.h"
+#include "server/http/Lanes.h"
+#include "tests/support/server/ServerTest.h"
+
+using namespace server;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kResponders = 3;
+constexpr int kCrowd = 12;
+constexpr auto kPatience = 5s;
+
+// Waits for `done`, for kPatience at most.
+template <class Done>
+bool Await(Done done) {
+    for (const auto giveUp = Clock::now() + kPatience; !done();) {
+        if (Clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+/// A gate that jobs wait at until it opens.
+class Gate {
+public:
+    void Open() {
+        {
+            const std::lock_guard lock(m_Lock);
+            m_bOpen = true;
+        }
+        m_Opened.notify_all();
+    }
+    void Pass() {
+        std::unique_lock lock(m_Lock);
+        m_Opened.wait(lock, [this] { return m_bOpen; });
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Opened;
+    bool m_bOpen = false;
+};
+
+/// The order in which jobs began.
+class Journal {
+public:
+    void Note(const std::string& name) {
+        const std::lock_guard lock(m_Lock);
+        m_Names.push_back(name);
+    }
+    std::vector<std::string> Names() {
+        const std::lock_guard lock(m_Lock);
+        return m_Names;
+    }
+
+private:
+    std::mutex m_Lock;
+    std::vector<std::string> m_Names;
+};
+
+}  // namespace
+
+// One member's flood goes round with the other members' requests, one of each at a time, rather than ahead of them,
+// and past its bound that member alone is turned away.
+TEST(HttpServerLanesTest, AMembersFloodHoldsUpAnotherMemberByOneRequest) {
+    Gate gate;
+    Journal journal;
+    Lanes lanes(2, kCrowd, kCrowd);
+    std::atomic<int> started = 0;
+    for (int held = 0; held < 2; ++held) {
+        lanes.Push(Lane::Member, 1, [&] {
+            ++started;
+            gate.Pass();
+        });
+    }
+    ASSERT_TRUE(Await([&] { return started == 2; }));
+    for (int flood = 0; flood < kCrowd; ++flood) {
+        EXPECT_TRUE(lanes.Push(Lane::Member, 1, [&] { journal.Note("flood"); }));
+    }
+    EXPECT_FALSE(lanes.Push(Lane::Member, 1, [&] { journal.Note("flood"); }));
+    EXPECT_TRUE(lanes.Push(Lane::Member, 2, [&] { journal.Note("player"); }));
+    EXPECT_EQ(lanes.Waiting(), static_cast<size_t>(kCrowd + 1));
+    gate.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && journal.Names().size() == kCrowd + 1; }));
+    const std::vector<std::string> order = journal.Names();
+    EXPECT_LE(std::find(order.begin(), order.end(), "player") - order.begin(), 1);
+}
+
+// However slow its work, a crowd of newcomers or of pages leaves a responder to the members, and past its bound a
+// newcomer to a full lane is turned away while the other lanes still take requests.
+TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
+    constexpr size_t kWaiting = 4;
+    Gate gate;
+    std::atomic<int> started = 0;
+    std::atomic<bool> memberServed = false;
+    Lanes lanes(kResponders, kWaiting, kWaiting);
+    const auto slow = [&] {
+        ++started;
+        gate.Pass();
+    };
+    EXPECT_TRUE(lanes.Push(Lane::Pages, 0, slow));
+    EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
+    ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
+    for (const Lane lane : {Lane::Pages, Lane::Open}) {
+        for (size_t job = 0; job < kWaiting; ++job) EXPECT_TRUE(lanes.Push(lane, 0, slow));
+        EXPECT_FALSE(lanes.Push(lane, 0, slow));
+    }
+    EXPECT_TRUE(lanes.Push(Lane::Member, 7, [&] { memberServed = true; }));
+    EXPECT_TRUE(Await([&] { return memberServed.load(); }));
+    EXPECT_EQ(started, kResponders - 1);
+    gate.Open();
+}
+
+/// A server with a few responders, a player signed in, and another member who floods it.
+class ServerLanesTest : public ServerTest {
+protected:
+    ServerLanesTest() : m_Flooder(SignIn("beginner")) { m_Server.UseResponders(kResponders); }
+
+    /// Each of `forms` posted at once, from a thread of its own.
+    std::vector<std::future<TestClient::Answer>> PostAll(const std::string& type, const std::vector<std::string>& forms) {
+        std::vector<std::future<TestClient::Answer>> answers;
+        for (const std::string& form : forms) {
+            answers.push_back(std::async(std::launch::async, [this, type, form] { return m_Client.Post(type, form); }));
+        }
+        return answers;
+    }
+    std::vector<std::string> FloodForms(int count) {
+        std::vector<std::string> forms;
+        for (int form = 0; form < count; ++form) forms.push_back(m_Flooder.Encode<CCheckServerDataInfo>());
+        return forms;
+    }
+    /// The player's own request, sent at once, as an honest game sends it.
+    std::future<TestClient::Answer> PostPlayerInfo() {
+        return std::async(std::launch::async, [this, form = m_Client.Encode<CPlayerInfoInfo>({{"m_nServerSID", 1}})] {
+            return m_Client.Post("playerinfo", form);
+        });
+    }
+    static bool IsAnsweredSoon(std::future<TestClient::Answer>& answer) {
+        return answer.wait_for(kPatience) == std::future_status::ready;
+    }
+
+    TestClient m_Flooder;
+};
+
+// While every responder waits for the game's turn, a form that cannot prove its digest, its type or its session is
+// refused all the same, as it would be in its turn.
+TEST_F(ServerLanesTest, AFormThatCannotProveItselfIsRefusedWhileEveryResponderWaits) {
+    std::string tampered = m_Client.Encode<CGameStartInfo>({{"m_nGameType", 1},
+                                                            {"m_nTargetPlace", 1},
+                                                            {"m_nTargetID", 1},
+                                                            {"m_nLevel", 1},
+                                                            {"m_nCP", 900},
+                                                            {"m_strHeroList", HeroList(2)}});
+    tampered.replace(tampered.find("m_nCP=900"), 9, "m_nCP=901");
+    const std::pair<std::string, std::string> forms[] = {
+        {"gamestart", tampered},
+        {"bakebread", m_Client.Encode<CCheckServerDataInfo>()},
+        {"checkserverdata", m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", "guessed"}})},
+    };
+    std::vector<std::string> idle;
+    for (const auto& [type, form] : forms) idle.push_back(m_Client.Post(type, form).m_strBody);
+
+    std::vector<std::future<TestClient::Answer>> busy;
+    std::vector<std::future<TestClient::Answer>> flood;
+    EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {
+        flood = PostAll("checkserverdata", FloodForms(kResponders));
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() == kResponders; }));
+        for (int crowd = 0; crowd < kCrowd; ++crowd) {
+            const auto& [type, form] = forms[crowd % std::size(forms)];
+            std::vector<std::future<TestClient::Answer>> one = PostAll(type, {form});
+            busy.push_back(std::move(one.front()));
+        }
+        for (auto& answer : busy) answer.wait();
+    }));
+    for (size_t answer = 0; answer < busy.size(); ++answer) {
+        EXPECT_EQ(busy[answer].get().m_strBody, idle[answer % idle.size()]) << answer;
+    }
+    for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
+}
+
+// A member's requests wait in turn with the other members': the player is answered before another member's flood,
+// sent first, has been half served.
+TEST_F(ServerLanesTest, APlayerIsAnsweredAheadOfAnotherMembersFlood) {
+    std::vector<std::future<TestClient::Answer>> flood;
+    std::future<TestClient::Answer> mine;
+    int floodServed = 0;
+    const int served = m_Server.RequestCount("checkserverdata");
+    DoneWhileTheGameIsBusy([&] {
+        flood = PostAll("checkserverdata", FloodForms(kResponders));
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() == kResponders; }));
+        std::vector<std::future<TestClient::Answer>> more = PostAll("checkserverdata", FloodForms(kCrowd));
+        for (auto& answer : more) flood.push_back(std::move(answer));
+        ASSERT_TRUE(Await([&] { return m_Server.Waiting() == kCrowd; }));
+        mine = PostPlayerInfo();
+        ASSERT_TRUE(Await([&] { return m_Server.Waiting() == kCrowd + 1; }));
+    });
+    ASSERT_TRUE(IsAnsweredSoon(mine));
+    floodServed = m_Server.RequestCount("checkserverdata") - served;
+    EXPECT_EQ(mine.get().m_nStatus, 200);
+    EXPECT_LT(floodServed, kResponders + kCrowd / 2);
+    for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
+}
+
+// A crowd of page fetches, however slowly each is drawn, never takes the responders that a starting game's
+// configuration and the player's own requests need.
+TEST_F(ServerLanesTest, ACrowdOfPagesLeavesRoomForTheGame) {
+    m_Server.HoldPages();
+    std::vector<std::future<TestClient::Answer>> pages;
+    for (int crowd = 0; crowd < kCrowd; ++crowd) {
+        pages.push_back(std::async(std::launch::async, [this] { return m_Client.Get("gateway.dev?page=heroratio"); }));
+    }
+    ASSERT_TRUE(Await([&] { return m_Server.Answering() + m_Server.Waiting() == kCrowd; }));
+    std::future<TestClient::Answer> mine = PostPlayerInfo();
+    std::future<TestClient::Answer> config = std::async(
+        std::launch::async, [this, form = m_Client.Encode<CConfigInfo>()] { return m_Client.Post("config", form); });
+    const bool answered = IsAnsweredSoon(mine) && IsAnsweredSoon(config);
+    m_Server.LetPagesGo();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(mine.get().m_nStatus, 200);
+    EXPECT_EQ(config.get().m_nStatus, 200);
+    for (auto& page : pages) EXPECT_EQ(page.get().m_nStatus, 200);
+}
