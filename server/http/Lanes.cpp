@@ -79,7 +79,8 @@ void Lanes::Work() {
     for (;;) {
         Job job;
         size_t lane = 0;
-        m_Pushed.wait(lock, [&] { return m_bStopping || Take(job, lane); });
+        int64_t member = 0;
+        m_Pushed.wait(lock, [&] { return m_bStopping || Take(job, lane, member); });
         if (!job) return;
         ++m_AtWork[lane];
         lock.unlock();
@@ -87,35 +88,36 @@ void Lanes::Work() {
         job = nullptr;
         lock.lock();
         --m_AtWork[lane];
-        // This thread looks again at once; another may now take a lane that was at its share.
-        if (lane != kMember) m_Pushed.notify_one();
+        if (lane == kMember) m_MembersAtWork.erase(member);
+        // This thread looks again at once; another may now take a lane that was at its share, or the member's next.
+        m_Pushed.notify_one();
     }
 }
 
-bool Lanes::MayTake(size_t lane) const {
+bool Lanes::HasRoomFor(size_t lane) const {
     // The open lane may take all but one responder, so that the line at the password keys behind it works as it
     // would alone; the pages lane a quarter of them, as a crowd of pages would otherwise take the cores that read
     // the players' requests; and the two together all but one.
     const size_t newcomers = m_AtWork[kOpen] + m_AtWork[kPages];
-    switch (lane) {
-        case kMember:
-            return m_nMemberJobs > 0;
-        case kOpen:
-            return !m_Open.empty() && newcomers + 1 < m_nResponders;
-        default:
-            return !m_Pages.empty() && newcomers + 1 < m_nResponders && m_AtWork[kPages] < std::max<size_t>(1, m_nResponders / 4);
-    }
+    if (newcomers + 1 >= m_nResponders) return false;
+    return lane == kOpen ? !m_Open.empty()
+                         : !m_Pages.empty() && m_AtWork[kPages] < std::max<size_t>(1, m_nResponders / 4);
 }
 
-bool Lanes::Take(Job& job, size_t& lane) {
+std::deque<int64_t>::iterator Lanes::NextMember() {
+    return std::find_if(m_MemberTurns.begin(), m_MemberTurns.end(),
+                        [this](int64_t member) { return !m_MembersAtWork.contains(member); });
+}
+
+bool Lanes::Take(Job& job, size_t& lane, int64_t& member) {
     for (size_t step = 0; step < kLaneCount; ++step) {
         const size_t candidate = (m_nNextLane + step) % kLaneCount;
-        if (!MayTake(candidate)) continue;
-        m_nNextLane = (candidate + 1) % kLaneCount;
-        lane = candidate;
         if (candidate == kMember) {
-            const int64_t member = m_MemberTurns.front();
-            m_MemberTurns.pop_front();
+            const auto next = NextMember();
+            if (next == m_MemberTurns.end()) continue;
+            member = *next;
+            m_MemberTurns.erase(next);
+            m_MembersAtWork.insert(member);
             std::deque<Job>& own = m_ByMember[member];
             job = std::move(own.front());
             own.pop_front();
@@ -126,10 +128,13 @@ bool Lanes::Take(Job& job, size_t& lane) {
             else
                 m_MemberTurns.push_back(member);
         } else {
+            if (!HasRoomFor(candidate)) continue;
             std::deque<Job>& line = candidate == kOpen ? m_Open : m_Pages;
             job = std::move(line.front());
             line.pop_front();
         }
+        m_nNextLane = (candidate + 1) % kLaneCount;
+        lane = candidate;
         return true;
     }
     return false;

@@ -8,6 +8,7 @@
 #include <mutex>
 #include <thread>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace server {
@@ -23,8 +24,9 @@ enum class Lane {
 };
 
 /// The threads that answer requests, and the lanes in which requests wait for them. The responders take the lanes in
-/// rotation, and the members' lane member by member, so that a crowd in one lane, or one member's flood, holds up a
-/// request in another lane, or another member's, by about one request of its own at each free responder. Each lane,
+/// rotation, and the members' lane member by member, one request of each member at work at a time, so that a crowd in
+/// one lane holds up a request in another by about one request at each free responder, and one member's flood holds
+/// up another member by one request of its own. Each lane,
 /// and each member, holds a bounded number of requests. The pages take at most a quarter of the responders, and the
 /// open and the pages lanes never take every responder between them: one is always left for the members, so that no
 /// crowd of newcomers or pages, however slow its work, keeps a player's game waiting for more than the game's turn.
@@ -51,8 +53,11 @@ private:
 
     void Work();
     /// The next job that may begin, taken from its lane, or none.
-    bool Take(Job& job, size_t& lane);
-    bool MayTake(size_t lane) const;
+    bool Take(Job& job, size_t& lane, int64_t& member);
+    /// Whether the open or the pages lane has a request waiting and a responder that it may take.
+    bool HasRoomFor(size_t lane) const;
+    /// The first member in turn with a request waiting and none at work.
+    std::deque<int64_t>::iterator NextMember();
 
     const size_t m_nResponders;
     const size_t m_nWaiting;
@@ -63,6 +68,8 @@ private:
     std::unordered_map<int64_t, std::deque<Job>> m_ByMember;
     /// The members with requests waiting, the one to be served next first.
     std::deque<int64_t> m_MemberTurns;
+    /// Those with a request at work: each member has one at a time, as the game sends them.
+    std::unordered_set<int64_t> m_MembersAtWork;
     size_t m_nMemberJobs = 0;
     std::deque<Job> m_Open;
     std::deque<Job> m_Pages;

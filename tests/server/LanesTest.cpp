@@ -75,29 +75,37 @@ private:
 }  // namespace
 
 // One member's flood goes round with the other members' requests, one of each at a time, rather than ahead of them,
-// and past its bound that member alone is turned away.
+// one of its requests at work at a time, and past its bound that member alone is turned away.
 TEST(HttpServerLanesTest, AMembersFloodHoldsUpAnotherMemberByOneRequest) {
     Gate gate;
     Journal journal;
     Lanes lanes(2, kCrowd, kCrowd);
     std::atomic<int> started = 0;
-    for (int held = 0; held < 2; ++held) {
-        lanes.Push(Lane::Member, 1, [&] {
+    std::atomic<int> floodAtWork = 0;
+    std::atomic<int> mostFloodAtWork = 0;
+    for (const int64_t member : {1, 3}) {
+        lanes.Push(Lane::Member, member, [&] {
             ++started;
             gate.Pass();
         });
     }
     ASSERT_TRUE(Await([&] { return started == 2; }));
-    for (int flood = 0; flood < kCrowd; ++flood) {
-        EXPECT_TRUE(lanes.Push(Lane::Member, 1, [&] { journal.Note("flood"); }));
-    }
-    EXPECT_FALSE(lanes.Push(Lane::Member, 1, [&] { journal.Note("flood"); }));
+    const auto flood = [&] {
+        const int atWork = ++floodAtWork;
+        mostFloodAtWork = std::max(mostFloodAtWork.load(), atWork);
+        std::this_thread::sleep_for(1ms);
+        journal.Note("flood");
+        --floodAtWork;
+    };
+    for (int request = 0; request < kCrowd; ++request) EXPECT_TRUE(lanes.Push(Lane::Member, 1, flood));
+    EXPECT_FALSE(lanes.Push(Lane::Member, 1, flood));
     EXPECT_TRUE(lanes.Push(Lane::Member, 2, [&] { journal.Note("player"); }));
     EXPECT_EQ(lanes.Waiting(), static_cast<size_t>(kCrowd + 1));
     gate.Open();
     ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && journal.Names().size() == kCrowd + 1; }));
     const std::vector<std::string> order = journal.Names();
     EXPECT_LE(std::find(order.begin(), order.end(), "player") - order.begin(), 1);
+    EXPECT_EQ(mostFloodAtWork, 1);
 }
 
 // However slow its work, a crowd of newcomers or of pages leaves a responder to the members, and past its bound a
@@ -125,13 +133,18 @@ TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
     gate.Open();
 }
 
-/// A server with a few responders, a player signed in, and another member who floods it.
+/// A server with a few responders, a player signed in, another member who floods it, and others who keep every
+/// responder busy.
 class ServerLanesTest : public ServerTest {
 protected:
-    ServerLanesTest() : m_Flooder(SignIn("beginner")) { m_Server.UseResponders(kResponders); }
+    ServerLanesTest() : m_Flooder(SignIn("beginner")) {
+        for (int other = 0; other < kResponders; ++other) m_Others.push_back(SignIn("beginner"));
+        m_Server.UseResponders(kResponders);
+    }
 
     /// Each of `forms` posted at once, from a thread of its own.
-    std::vector<std::future<TestClient::Answer>> PostAll(const std::string& type, const std::vector<std::string>& forms) {
+    std::vector<std::future<TestClient::Answer>> PostAll(const std::string& type,
+                                                         const std::vector<std::string>& forms) {
         std::vector<std::future<TestClient::Answer>> answers;
         for (const std::string& form : forms) {
             answers.push_back(std::async(std::launch::async, [this, type, form] { return m_Client.Post(type, form); }));
@@ -142,6 +155,16 @@ protected:
         std::vector<std::string> forms;
         for (int form = 0; form < count; ++form) forms.push_back(m_Flooder.Encode<CCheckServerDataInfo>());
         return forms;
+    }
+    /// One request from each of the others, which take every responder while the game is busy.
+    std::vector<std::future<TestClient::Answer>> KeepEveryResponderBusy() {
+        std::vector<std::future<TestClient::Answer>> answers;
+        for (TestClient& other : m_Others) {
+            answers.push_back(std::async(std::launch::async, [&other, form = other.Encode<CCheckServerDataInfo>()] {
+                return other.Post("checkserverdata", form);
+            }));
+        }
+        return answers;
     }
     /// The player's own request, sent at once, as an honest game sends it.
     std::future<TestClient::Answer> PostPlayerInfo() {
@@ -154,6 +177,7 @@ protected:
     }
 
     TestClient m_Flooder;
+    std::vector<TestClient> m_Others;
 };
 
 // While every responder waits for the game's turn, a form that cannot prove its digest, its type or its session is
@@ -177,7 +201,7 @@ TEST_F(ServerLanesTest, AFormThatCannotProveItselfIsRefusedWhileEveryResponderWa
     std::vector<std::future<TestClient::Answer>> busy;
     std::vector<std::future<TestClient::Answer>> flood;
     EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {
-        flood = PostAll("checkserverdata", FloodForms(kResponders));
+        flood = KeepEveryResponderBusy();
         ASSERT_TRUE(Await([&] { return m_Server.Answering() == kResponders; }));
         for (int crowd = 0; crowd < kCrowd; ++crowd) {
             const auto& [type, form] = forms[crowd % std::size(forms)];
@@ -192,26 +216,23 @@ TEST_F(ServerLanesTest, AFormThatCannotProveItselfIsRefusedWhileEveryResponderWa
     for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
 }
 
-// A member's requests wait in turn with the other members': the player is answered before another member's flood,
-// sent first, has been half served.
+// A member's requests wait in turn with the other members', one at work at a time: the player is answered before
+// another member's flood, sent first, has been half served.
 TEST_F(ServerLanesTest, APlayerIsAnsweredAheadOfAnotherMembersFlood) {
     std::vector<std::future<TestClient::Answer>> flood;
     std::future<TestClient::Answer> mine;
     int floodServed = 0;
     const int served = m_Server.RequestCount("checkserverdata");
     DoneWhileTheGameIsBusy([&] {
-        flood = PostAll("checkserverdata", FloodForms(kResponders));
-        ASSERT_TRUE(Await([&] { return m_Server.Answering() == kResponders; }));
-        std::vector<std::future<TestClient::Answer>> more = PostAll("checkserverdata", FloodForms(kCrowd));
-        for (auto& answer : more) flood.push_back(std::move(answer));
-        ASSERT_TRUE(Await([&] { return m_Server.Waiting() == kCrowd; }));
+        flood = PostAll("checkserverdata", FloodForms(kCrowd));
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() + m_Server.Waiting() == kCrowd; }));
         mine = PostPlayerInfo();
-        ASSERT_TRUE(Await([&] { return m_Server.Waiting() == kCrowd + 1; }));
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() + m_Server.Waiting() == kCrowd + 1; }));
     });
     ASSERT_TRUE(IsAnsweredSoon(mine));
     floodServed = m_Server.RequestCount("checkserverdata") - served;
     EXPECT_EQ(mine.get().m_nStatus, 200);
-    EXPECT_LT(floodServed, kResponders + kCrowd / 2);
+    EXPECT_LT(floodServed, kCrowd / 2);
     for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
 }
 

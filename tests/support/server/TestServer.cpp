@@ -97,8 +97,8 @@ size_t TestServer::Waiting() const {
 
 WebResponse TestServer::Serve(const WebRequest& request) {
     ++m_nAnswering;
-    const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> answered(&m_nAnswering,
-                                                                                 [](std::atomic<int>* count) { --*count; });
+    const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> answered(
+        &m_nAnswering, [](std::atomic<int>* count) { --*count; });
     if (!request.m_bPost) {
         std::unique_lock lock(m_HoldLock);
         m_LetGo.wait(lock, [this] { return !m_bPagesHeld; });
