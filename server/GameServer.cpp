@@ -90,13 +90,21 @@ Route GameServer::Sort(const WebRequest& request) {
     }
     const Form form(request.m_strBody);
     const World::Occasion occasion = OccasionOf(request, form);
-    if (std::optional<std::string> refusal = Screen(occasion, request, form)) {
+    // Nothing here reads the disk: these threads read every connection, and a crowd's forms must not keep them from
+    // the players' requests. A session is looked for only among those lately proved.
+    if (std::optional<std::string> refusal = Screen(occasion, request, form, false)) {
         return {.m_Answer = WebResponse::OfJson(std::move(*refusal))};
     }
-    // Past the screen, a form that needs a session has proved the member's, as it was last committed.
     const Handler* handler = Handler::Find(occasion.m_strRequestType);
-    if (!handler || !handler->NeedsSession()) return {};
+    if (!handler || !handler->NeedsSession() || !IsProved(form)) return {};
     return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
+}
+
+bool GameServer::IsProved(const Form& form) const {
+    const int64_t member = AsLong(form.Get("m_nMemberSID"));
+    // A form that names another player than its member is refused; before its turn, as it was never proved.
+    const Text claimed = form.Get("m_nPlayerSID");
+    return (claimed.IsNull() || AsLong(claimed) == member) && m_Proved.Knows(member, form.Get("m_strAuth_key").Str());
 }
 
 // A form that the screen would refuse gets the same refusal in its turn, so a caller that does not sort first is
@@ -104,6 +112,15 @@ Route GameServer::Sort(const WebRequest& request) {
 WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
     const Form form(request.m_strBody);
     const World::Occasion occasion = OccasionOf(request, form);
+    // A session that has not been seen lately, a forged one say, is checked against the disk before the form may take
+    // the game's turn, so that a crowd of them never holds the turn from the players. One that passes is remembered
+    // by its turn.
+    const Handler* handler = Handler::Find(occasion.m_strRequestType);
+    if (handler && handler->NeedsSession() && !IsProved(form)) {
+        if (std::optional<std::string> refusal = Screen(occasion, request, form, true)) {
+            return WebResponse::OfJson(std::move(*refusal));
+        }
+    }
     PasswordKeys keys(true);
     for (;;) {
         try {
@@ -122,7 +139,11 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
 }
 
 std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, const WebRequest& request,
-                                              const Form& form) {
+                                              const Form& form, bool withSession) {
+    if (!withSession) {
+        const std::shared_lock config(m_ConfigLock);
+        return Exchange::Screen({m_Content, m_Options.m_Config}, occasion, request, form);
+    }
     std::unique_ptr<SQLite::Database> reader;
     {
         const std::lock_guard lock(m_ReadersLock);
@@ -136,7 +157,7 @@ std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, c
     std::optional<std::string> refusal;
     {
         const std::shared_lock config(m_ConfigLock);
-        refusal = Exchange::Screen({m_Content, m_Options.m_Config, *reader}, occasion, request, form);
+        refusal = Exchange::Screen({m_Content, m_Options.m_Config, reader.get()}, occasion, request, form);
     }
     const std::lock_guard lock(m_ReadersLock);
     m_Readers.push_back(std::move(reader));
@@ -170,7 +191,7 @@ void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const st
     const std::lock_guard turn(m_Turn);
     SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     occasion.m_nNow = m_Options.m_Clock();
-    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle}, std::move(occasion));
+    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle, m_Proved}, std::move(occasion));
     const Random dice = m_Random;
     try {
         work(world);

@@ -15,6 +15,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/WebMessages.h"
 #include "server/site/TableDownload.h"
+#include "server/storage/ProvedSessions.h"
 
 namespace SQLite {
 class Database;
@@ -43,9 +44,10 @@ public:
 
     /// Whatever a request changed is committed by the time its response is returned.
     WebResponse Serve(const WebRequest& request);
-    /// Where a request waits for its turn: a form that cannot prove its type, its digest or its session gets its
-    /// signed refusal here, without waiting, and one that proves its session waits among its member's requests. Never
-    /// waits for the game; a form that is let through is checked again in its turn.
+    /// Where a request waits for its turn: a form that cannot prove its type, its size or its digest gets its signed
+    /// refusal here, without waiting, and one whose session was lately proved waits among its member's requests; one
+    /// whose session is not known here waits in the open lane, and is checked against the stored sessions before its
+    /// turn. Never waits for the game nor reads the disk; a form that is let through is checked again in its turn.
     Route Sort(const WebRequest& request);
 
     /// Work from inside the process, in a transaction of its own.
@@ -57,8 +59,12 @@ private:
     WebResponse ServePage(const WebRequest& request);
     /// The page that a request asks for, and the query that it is drawn from, or none.
     static const Page* FindPage(const WebRequest& request, Form& query);
-    /// The refusal that a game request gets without its turn, if it is refused for what it cannot prove.
-    std::optional<std::string> Screen(const World::Occasion& occasion, const WebRequest& request, const Form& form);
+    /// The refusal that a game request gets without its turn, if it is refused for what it cannot prove; its session
+    /// is read from the disk only `withSession`.
+    std::optional<std::string> Screen(const World::Occasion& occasion, const WebRequest& request, const Form& form,
+                                      bool withSession);
+    /// Whether the form's session is one lately proved, and the form names its member's player, if any.
+    bool IsProved(const Form& form) const;
     void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
 
     std::mutex m_Turn;
@@ -71,6 +77,7 @@ private:
     TableDownload m_TableDownload{m_Content};
     Random m_Random;
     Throttle m_Throttle;
+    ProvedSessions m_Proved;
     /// Connections that only read, for the sessions that forms are checked against out of turn; one for each form
     /// checked at once, kept for the next. They close before the game's own.
     std::mutex m_ReadersLock;
