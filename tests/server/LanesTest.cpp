@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "protocol/requests/StoryRequests.h"
+#include "server/http/Form.h"
+#include "server/http/HttpServer.h"
 #include "server/http/Lanes.h"
 #include "tests/support/server/ServerTest.h"
 
@@ -140,6 +142,14 @@ protected:
     ServerLanesTest() : m_Flooder(SignIn("beginner")) {
         for (int other = 0; other < kResponders; ++other) m_Others.push_back(SignIn("beginner"));
         m_Server.UseResponders(kResponders);
+        // The restart forgot which sessions were proved; each member's first request proves its own again.
+        for (TestClient* client : Everyone()) client->Ok<CCheckServerDataInfo>();
+    }
+
+    std::vector<TestClient*> Everyone() {
+        std::vector<TestClient*> everyone = {&m_Client, &m_Flooder};
+        for (TestClient& other : m_Others) everyone.push_back(&other);
+        return everyone;
     }
 
     /// Each of `forms` posted at once, from a thread of its own.
@@ -180,8 +190,8 @@ protected:
     std::vector<TestClient> m_Others;
 };
 
-// While every responder waits for the game's turn, a form that cannot prove its digest, its type or its session is
-// refused all the same, as it would be in its turn.
+// While every responder waits for the game's turn, a form that cannot prove its digest or its type is refused all the
+// same, as it would be in its turn.
 TEST_F(ServerLanesTest, AFormThatCannotProveItselfIsRefusedWhileEveryResponderWaits) {
     std::string tampered = m_Client.Encode<CGameStartInfo>({{"m_nGameType", 1},
                                                             {"m_nTargetPlace", 1},
@@ -193,7 +203,6 @@ TEST_F(ServerLanesTest, AFormThatCannotProveItselfIsRefusedWhileEveryResponderWa
     const std::pair<std::string, std::string> forms[] = {
         {"gamestart", tampered},
         {"bakebread", m_Client.Encode<CCheckServerDataInfo>()},
-        {"checkserverdata", m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", "guessed"}})},
     };
     std::vector<std::string> idle;
     for (const auto& [type, form] : forms) idle.push_back(m_Client.Post(type, form).m_strBody);
@@ -254,4 +263,60 @@ TEST_F(ServerLanesTest, ACrowdOfPagesLeavesRoomForTheGame) {
     EXPECT_EQ(mine.get().m_nStatus, 200);
     EXPECT_EQ(config.get().m_nStatus, 200);
     for (auto& page : pages) EXPECT_EQ(page.get().m_nStatus, 200);
+}
+
+// A key that this server has not seen proved, a forged one, another member's or one that a second sign-in has ended,
+// never waits among the requests of the member that it names, where it would stand in that player's way: it waits in
+// the open lane, and is refused there against the stored sessions, with the refusal of its turn, and without the
+// game's turn.
+TEST_F(ServerLanesTest, AKeyThatWasNotProvedHereWaitsInTheOpenLaneAndIsRefusedThere) {
+    const Route own = m_Server.RouteOf("checkserverdata", m_Client.Encode<CCheckServerDataInfo>());
+    EXPECT_FALSE(own.m_Answer);
+    EXPECT_EQ(own.m_Lane, Lane::Member);
+    EXPECT_EQ(own.m_nMember, m_Client.Serial());
+
+    const std::string othersKey = Form(m_Flooder.Encode<CCheckServerDataInfo>()).Get("m_strAuth_key").Str();
+    TestClient again(m_Server.Url());
+    again.SignIn(m_Account);
+    const std::string forms[] = {
+        m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", "guessed"}}),
+        m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", othersKey}}),
+        m_Client.Encode<CCheckServerDataInfo>(),
+    };
+    for (const std::string& form : forms) {
+        const Route route = m_Server.RouteOf("checkserverdata", form);
+        EXPECT_FALSE(route.m_Answer) << form;
+        EXPECT_EQ(route.m_Lane, Lane::Open) << form;
+    }
+
+    std::vector<std::future<TestClient::Answer>> answers;
+    EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {
+        for (int crowd = 0; crowd < kCrowd; ++crowd) {
+            answers.push_back(std::move(PostAll("checkserverdata", {forms[crowd % std::size(forms)]}).front()));
+        }
+        for (auto& answer : answers) answer.wait();
+    }));
+    for (size_t answer = 0; answer < answers.size(); ++answer) {
+        const std::string body = answers[answer].get().m_strBody;
+        const char* expected = answer % std::size(forms) == 2 ? Errors::kSignedInElsewhere : Errors::kSessionExpired;
+        EXPECT_NE(body.find(expected), std::string::npos) << answer << ": " << body;
+    }
+    // The second sign-in's key, and the other member's own, wait in their members' lanes.
+    EXPECT_EQ(m_Server.RouteOf("checkserverdata", again.Encode<CCheckServerDataInfo>()).m_nMember, m_Client.Serial());
+    EXPECT_EQ(m_Server.RouteOf("checkserverdata", m_Flooder.Encode<CCheckServerDataInfo>()).m_Lane, Lane::Member);
+}
+
+// A restart forgets which sessions were proved: the player's next request is checked in the open lane and served,
+// and those after it wait in the player's own lane again.
+TEST_F(ServerLanesTest, AfterARestartAPlayerIsServedAndThenWaitsInTheirOwnLane) {
+    m_Server.Restart();
+    const std::string first = m_Client.Encode<CCheckServerDataInfo>();
+    EXPECT_EQ(m_Server.RouteOf("checkserverdata", first).m_Lane, Lane::Open);
+    EXPECT_FALSE(m_Server.RouteOf("checkserverdata", first).m_Answer);
+    const TestClient::Answer answer = m_Client.Post("checkserverdata", first);
+    EXPECT_EQ(answer.m_nStatus, 200);
+    EXPECT_NE(answer.m_strBody.find("SUCCESS"), std::string::npos) << answer.m_strBody;
+    const Route next = m_Server.RouteOf("checkserverdata", m_Client.Encode<CCheckServerDataInfo>());
+    EXPECT_EQ(next.m_Lane, Lane::Member);
+    EXPECT_EQ(next.m_nMember, m_Client.Serial());
 }

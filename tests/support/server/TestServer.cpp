@@ -132,6 +132,15 @@ WebResponse TestServer::Serve(const WebRequest& request) {
     return lost;
 }
 
+Route TestServer::RouteOf(const std::string& type, const std::string& form) {
+    return m_hGame->Sort({.m_bPost = true,
+                          .m_strSiteUrl = m_strUrl,
+                          .m_strPath = "/protocol/",
+                          .m_strQuery = "type=" + type,
+                          .m_strBody = form,
+                          .m_strClientAddress = "127.0.0.1"});
+}
+
 Route TestServer::Sort(const WebRequest& request) {
     {
         // While requests or replies go astray, every one goes the whole way, so that each may meet its mishap.

@@ -53,6 +53,9 @@ public:
     /// While held, a responder that takes anything but a game request waits before it draws the answer.
     void HoldPages();
     void LetPagesGo();
+    /// Where a game request of this type would wait, or its answer if it needs none, as its network thread works it
+    /// out.
+    server::Route RouteOf(const std::string& type, const std::string& form);
     /// The requests that the responders are at work on, and those that wait for one.
     int Answering() const { return m_nAnswering; }
     size_t Waiting() const;
