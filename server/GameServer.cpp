@@ -102,7 +102,8 @@ Route GameServer::Sort(const WebRequest& request) {
 
 bool GameServer::IsProved(const Form& form) const {
     const int64_t member = AsLong(form.Get("m_nMemberSID"));
-    // A form that names another player than its member is refused; before its turn, as it was never proved.
+    // A form that names a player other than its member's is refused, so it waits where that refusal comes before its
+    // turn.
     const Text claimed = form.Get("m_nPlayerSID");
     return (claimed.IsNull() || AsLong(claimed) == member) && m_Proved.Knows(member, form.Get("m_strAuth_key").Str());
 }
@@ -191,7 +192,8 @@ void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const st
     const std::lock_guard turn(m_Turn);
     SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     occasion.m_nNow = m_Options.m_Clock();
-    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle, m_Proved}, std::move(occasion));
+    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle, m_Proved},
+                std::move(occasion));
     const Random dice = m_Random;
     try {
         work(world);
