@@ -178,6 +178,7 @@ const Page* GameServer::FindPage(const WebRequest& request, Form& query) {
 WebResponse GameServer::ServePage(const WebRequest& request) {
     Form query(request.m_strQuery);
     const Page* page = FindPage(request, query);
+    if (page && page->IsDrawnOnce()) return DrawnOnce(*page);
     if (page && !page->NeedsGame()) return page->Draw(m_Content.Tables(), query);
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);
@@ -186,6 +187,14 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
                  [&](World& world) { response = page->Draw(world, query); });
     }
     return response;
+}
+
+WebResponse GameServer::DrawnOnce(const Page& page) {
+    const std::lock_guard lock(m_DrawnLock);
+    auto drawn = m_Drawn.find(&page);
+    // Drawn under the lock, as it is only once, and those who ask for it meanwhile want the same.
+    if (drawn == m_Drawn.end()) drawn = m_Drawn.emplace(&page, page.Draw(m_Content.Tables(), Form(""))).first;
+    return drawn->second;
 }
 
 void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work) {

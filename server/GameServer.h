@@ -7,6 +7,7 @@
 #include <optional>
 #include <shared_mutex>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "server/frame/KeyQueue.h"
@@ -57,6 +58,8 @@ public:
 private:
     WebResponse ServeGameRequest(const WebRequest& request);
     WebResponse ServePage(const WebRequest& request);
+    /// A page that stays the same while the server runs, as it was first drawn.
+    WebResponse DrawnOnce(const Page& page);
     /// The page that a request asks for, and the query that it is drawn from, or none.
     static const Page* FindPage(const WebRequest& request, Form& query);
     /// The refusal that a game request gets without its turn, if it is refused for what it cannot prove; its session
@@ -78,6 +81,8 @@ private:
     Random m_Random;
     Throttle m_Throttle;
     ProvedSessions m_Proved;
+    std::mutex m_DrawnLock;
+    std::unordered_map<const Page*, WebResponse> m_Drawn;
     /// Connections that only read, for the sessions that forms are checked against out of turn; one for each form
     /// checked at once, kept for the next. They close before the game's own.
     std::mutex m_ReadersLock;
