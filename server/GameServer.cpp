@@ -9,6 +9,8 @@
 #include "engine/core/Log.h"
 #include "server/accounts/SignIn.h"
 #include "server/frame/Exchange.h"
+#include "server/frame/Fields.h"
+#include "server/frame/Handler.h"
 #include "server/site/Page.h"
 #include "server/storage/Database.h"
 
@@ -29,6 +31,15 @@ unsigned KeysAtOnce() {
 
 bool IsGameRequest(const WebRequest& request) {
     return request.m_bPost && (request.m_strPath == "/protocol/" || request.m_strPath == "/tobble/protocol.dev/");
+}
+
+World::Occasion OccasionOf(const WebRequest& request, const Form& form) {
+    return {
+        .m_Language = ParseLanguageType(form.Get("m_strlc_")).value_or(LanguageType::English),
+        .m_strRequestType = Form(request.m_strQuery).Get("type"),
+        .m_strSiteUrl = request.m_strSiteUrl,
+        .m_strClientAddress = request.m_strClientAddress,
+    };
 }
 
 }  // namespace
@@ -71,16 +82,46 @@ void GameServer::Configure(const std::function<void(Configuration&)>& change) {
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
 }
 
+Route GameServer::Sort(const WebRequest& request) {
+    if (TableDownload::IsAskedFor(request)) return {.m_Lane = Lane::Pages};
+    if (!IsGameRequest(request)) {
+        Form query(request.m_strQuery);
+        const Page* page = FindPage(request, query);
+        return {.m_Lane = page && page->NeedsGame() ? Lane::Open : Lane::Pages};
+    }
+    const Form form(request.m_strBody);
+    const World::Occasion occasion = OccasionOf(request, form);
+    // Nothing here reads the disk: these threads read every connection, and a crowd's forms must not keep them from
+    // the players' requests. A session is looked for only among those lately proved.
+    if (std::optional<std::string> refusal = Screen(occasion, request, form, false)) {
+        return {.m_Answer = WebResponse::OfJson(std::move(*refusal))};
+    }
+    const Handler* handler = Handler::Find(occasion.m_strRequestType);
+    if (!handler || !handler->NeedsSession() || !IsProved(form)) return {};
+    return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
+}
+
+bool GameServer::IsProved(const Form& form) const {
+    const int64_t member = AsLong(form.Get("m_nMemberSID"));
+    // A form that names a player other than its member's is refused, so it waits where that refusal comes before its
+    // turn.
+    const Text claimed = form.Get("m_nPlayerSID");
+    return (claimed.IsNull() || AsLong(claimed) == member) && m_Proved.Knows(member, form.Get("m_strAuth_key").Str());
+}
+
+// A form that the screen would refuse gets the same refusal in its turn, so a caller that does not sort first is
+// answered alike, only later.
 WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
     const Form form(request.m_strBody);
-    const World::Occasion occasion{
-        .m_Language = ParseLanguageType(form.Get("m_strlc_")).value_or(LanguageType::English),
-        .m_strRequestType = Form(request.m_strQuery).Get("type"),
-        .m_strSiteUrl = request.m_strSiteUrl,
-        .m_strClientAddress = request.m_strClientAddress,
-    };
-    if (std::optional<std::string> refusal = Screen(occasion, request, form)) {
-        return WebResponse::OfJson(std::move(*refusal));
+    const World::Occasion occasion = OccasionOf(request, form);
+    // A session that has not been seen lately, a forged one say, is checked against the disk before the form may take
+    // the game's turn, so that a crowd of them never holds the turn from the players. One that passes is remembered
+    // by its turn.
+    const Handler* handler = Handler::Find(occasion.m_strRequestType);
+    if (handler && handler->NeedsSession() && !IsProved(form)) {
+        if (std::optional<std::string> refusal = Screen(occasion, request, form, true)) {
+            return WebResponse::OfJson(std::move(*refusal));
+        }
     }
     PasswordKeys keys(true);
     for (;;) {
@@ -102,7 +143,11 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
 }
 
 std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, const WebRequest& request,
-                                              const Form& form) {
+                                              const Form& form, bool withSession) {
+    if (!withSession) {
+        const std::shared_lock config(m_ConfigLock);
+        return Exchange::Screen({m_Content, m_Options.m_Config}, occasion, request, form);
+    }
     std::unique_ptr<SQLite::Database> reader;
     {
         const std::lock_guard lock(m_ReadersLock);
@@ -116,21 +161,27 @@ std::optional<std::string> GameServer::Screen(const World::Occasion& occasion, c
     std::optional<std::string> refusal;
     {
         const std::shared_lock config(m_ConfigLock);
-        refusal = Exchange::Screen({m_Content, m_Options.m_Config, *reader}, occasion, request, form);
+        refusal = Exchange::Screen({m_Content, m_Options.m_Config, reader.get()}, occasion, request, form);
     }
     const std::lock_guard lock(m_ReadersLock);
     m_Readers.push_back(std::move(reader));
     return refusal;
 }
 
-WebResponse GameServer::ServePage(const WebRequest& request) {
-    Form query(request.m_strQuery);
+const Page* GameServer::FindPage(const WebRequest& request, Form& query) {
     const Page* page = Page::Find(request.m_strPath, query.Get("page"));
     if (!page) {
         const size_t file = request.m_strPath.rfind('/') + 1;
         page = Page::Find(request.m_strPath.substr(0, file) + "*", "");
         query = Form("file=" + request.m_strPath.substr(file));
     }
+    return page;
+}
+
+WebResponse GameServer::ServePage(const WebRequest& request) {
+    Form query(request.m_strQuery);
+    const Page* page = FindPage(request, query);
+    if (page && page->IsDrawnOnce()) return DrawnOnce(*page);
     if (page && !page->NeedsGame()) return page->Draw(m_Content.Tables(), query);
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);
@@ -141,11 +192,20 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
     return response;
 }
 
+WebResponse GameServer::DrawnOnce(const Page& page) {
+    const std::lock_guard lock(m_DrawnLock);
+    auto drawn = m_Drawn.find(&page);
+    // Drawn under the lock, as it is only once, and those who ask for it meanwhile want the same.
+    if (drawn == m_Drawn.end()) drawn = m_Drawn.emplace(&page, page.Draw(m_Content.Tables(), Form(""))).first;
+    return drawn->second;
+}
+
 void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work) {
     const std::lock_guard turn(m_Turn);
     SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     occasion.m_nNow = m_Options.m_Clock();
-    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle}, std::move(occasion));
+    World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle, m_Proved},
+                std::move(occasion));
     const Random dice = m_Random;
     try {
         work(world);

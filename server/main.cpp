@@ -44,8 +44,9 @@ void Serve(const Arguments& arguments) {
     server::GameServer game({.m_strDatabasePath = arguments.m_strDatabasePath,
                              .m_nSeed = std::random_device()(),
                              .m_Clock = WallClock::NowSeconds});
-    const server::HttpServer listener(arguments.m_nPort,
-                                      [&game](const server::WebRequest& request) { return game.Serve(request); });
+    const server::HttpServer listener(
+        arguments.m_nPort, [&game](const server::WebRequest& request) { return game.Serve(request); }, {},
+        [&game](const server::WebRequest& request) { return game.Sort(request); });
     std::cout << "listening on " << listener.Url() << std::endl;
     WaitForStop(stopSignals, arguments.m_bChild);
 }

@@ -64,9 +64,9 @@ std::optional<std::string> Exchange::Screen(const Outside& outside, const World:
     try {
         const Handler& handler = RequireHandler(occasion.m_strRequestType, request, outside.m_Config);
         handler.Read(form);
-        if (handler.NeedsSession()) {
+        if (handler.NeedsSession() && outside.m_pSessions) {
             RequireMember(form, [&outside](int64_t member, const std::string& authKey) {
-                return Members::CheckSession(outside.m_Sessions, member, authKey);
+                return Members::CheckSession(*outside.m_pSessions, member, authKey);
             });
         }
     } catch (const Refusal& refusal) {

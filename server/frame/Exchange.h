@@ -21,16 +21,17 @@ public:
         : m_World(world), m_Request(request), m_Form(form) {}
 
     /// What may be read of the game outside its turn: the content and the configuration do not change while it is
-    /// read, and the sessions are those last committed.
+    /// read, and the sessions are those last committed. Without the sessions, a form's session is left to be checked
+    /// later.
     struct Outside {
         Content& m_Content;
         const Configuration& m_Config;
-        SQLite::Database& m_Sessions;
+        SQLite::Database* m_pSessions = nullptr;
     };
 
     /// The signed refusal that the form would get in its turn for what it cannot prove (its type, its size, its
-    /// digest, its session), or for maintenance; none when it would be carried out. A form that passes is checked
-    /// again in its turn, since its session may end before then.
+    /// digest, and its session if the sessions are given), or for maintenance; none when it would be carried out. A
+    /// form that passes is checked again in its turn, since its session may end before then.
     static std::optional<std::string> Screen(const Outside& outside, const World::Occasion& occasion,
                                              const WebRequest& request, const Form& form);
 

@@ -15,6 +15,7 @@
 #include "server/frame/Throttle.h"
 #include "server/storage/Documents.h"
 #include "server/storage/Members.h"
+#include "server/storage/ProvedSessions.h"
 
 namespace server {
 
@@ -32,6 +33,7 @@ public:
         /// Those of the request, which outlive each of its turns.
         PasswordKeys& m_Keys;
         Throttle& m_Throttle;
+        ProvedSessions& m_Proved;
     };
 
     /// Who is asking for what.
@@ -86,7 +88,7 @@ public:
         return m_Documents.Open<Document>(key);
     }
     Documents& Stored() { return m_Documents; }
-    Members Accounts() const { return Members(m_Resources.m_Database); }
+    Members Accounts() const { return Members(m_Resources.m_Database, &m_Resources.m_Proved); }
     Database& Storage() const { return m_Resources.m_Database; }
     /// A number that no other hero, item, mail or clan has had.
     int64_t NextSerial();

@@ -48,8 +48,8 @@ std::string HeroRows(const CodeTables& tables) {
     return rows;
 }
 
-// The odds come from the tables and the rules alone, so the page is drawn outside the game's turn.
-WebResponse DrawOdds(const CodeTables& tables, const Form&) {
+// The odds come from the tables and the rules alone, so the page is drawn once, outside the game's turn.
+WebResponse DrawOdds(const CodeTables& tables) {
     const char* const kRarities = "Free or paid, alone or one of ten, every summon has these odds.";
     const char* const kCubes =
         "A full cube holds nine ordinary summons and one leader of the cube's rarity, each leader as likely as the "

@@ -17,7 +17,6 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 #include <boost/asio/strand.hpp>
-#include <boost/asio/thread_pool.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/basic_parser.hpp>
@@ -310,11 +309,12 @@ int64_t SteadyNow() {
 }  // namespace
 
 struct HttpServer::Listener {
-    Listener(Responder responder, HttpOptions options);
+    Listener(Responder responder, Router router, HttpOptions options);
     void Accept();
     /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
     void Take(tcp::socket socket);
     WebResponse Respond(const WebRequest& request) const;
+    Route Sort(const WebRequest& request) const;
     /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
     /// newcomer past the most connections at once may be served rather than turned away.
     bool MakeRoom();
@@ -327,6 +327,7 @@ struct HttpServer::Listener {
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
     Responder m_Responder;
+    Router m_Router;
     HttpOptions m_Options;
     int m_nMostOpen;
     int m_nPort = 0;
@@ -334,7 +335,7 @@ struct HttpServer::Listener {
     asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
     tcp::acceptor m_Acceptor{m_Context};
     asio::steady_timer m_Pause{m_Context};
-    asio::thread_pool m_Responders;
+    Lanes m_Responders;
     std::vector<std::thread> m_Threads;
 };
 
@@ -421,17 +422,29 @@ private:
         request.m_strSiteUrl = UrlAt(m_Listener.m_nPort);
         beast::error_code unknown;
         request.m_strClientAddress = m_Stream.socket().remote_endpoint(unknown).address().to_string();
+        // A refusal that needs no game is a few hundred bytes, signed here at once, so that a crowd of them never
+        // waits in front of a game request.
+        Route route = m_Listener.Sort(request);
+        if (route.m_Answer) {
+            m_Answer = std::move(*route.m_Answer);
+            Finish();
+            return Send();
+        }
         // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
-        asio::post(m_Listener.m_Responders, [self = shared_from_this()] {
+        const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
             self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
-            // Its room is for others, while this answer may take a while to be taken in.
-            self->m_Reader.DropBody();
-            self->Pack();
+            self->Finish();
             asio::post(self->m_Stream.get_executor(), [self] { self->Send(); });
         });
+        if (!waits) Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
     }
 
-    // On a responder's thread.
+    void Finish() {
+        // Its room is for others, while this answer may take a while to be taken in.
+        m_Reader.DropBody();
+        Pack();
+    }
+
     void Pack() {
         if (!m_Reader.m_bTakesGzip || !IsText(m_Answer.m_strContentType) || m_Answer.m_hSharedBody) return;
         if (std::optional<std::string> packed = Gzip(m_Answer.m_strBody)) {
@@ -596,14 +609,18 @@ bool HttpServer::Listener::MakeRoom() {
     return true;
 }
 
-HttpServer::Listener::Listener(Responder responder, HttpOptions options)
+HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions options)
     : m_Responder(std::move(responder)),
+      m_Router(std::move(router)),
       m_Options(options),
       m_nMostOpen(MakeRoomFor(options.m_nMostConnections)),
-      m_Responders(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)) {
+      m_Responders(options.m_nResponders > 0
+                       ? options.m_nResponders
+                       : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)),
+                   options.m_nWaitingInLane, options.m_nWaitingForAMember) {
     // Off the network threads, as it may take a few milliseconds over a large heap.
     m_Bodies.m_HandBack = [this] {
-        if (!m_bClosing) asio::post(m_Responders, [] { malloc_trim(0); });
+        if (!m_bClosing) m_Responders.Push(Lane::Pages, 0, [] { malloc_trim(0); });
     };
 }
 
@@ -639,6 +656,17 @@ void HttpServer::Listener::Take(tcp::socket socket) {
         connection->Refuse(kServiceUnavailable, "Too many connections at once; try again later\n");
 }
 
+Route HttpServer::Listener::Sort(const WebRequest& request) const {
+    if (!m_Router) return {};
+    try {
+        return m_Router(request);
+    } catch (const std::exception& fault) {
+        // The responder will meet the fault again, and answer it.
+        Log::Error("The server could not sort a request for {}: {}", request.m_strPath, fault.what());
+        return {};
+    }
+}
+
 WebResponse HttpServer::Listener::Respond(const WebRequest& request) const {
     try {
         return m_Responder(request);
@@ -648,8 +676,8 @@ WebResponse HttpServer::Listener::Respond(const WebRequest& request) const {
     }
 }
 
-HttpServer::HttpServer(int port, Responder responder, HttpOptions options)
-    : m_hListener(std::make_unique<Listener>(std::move(responder), options)) {
+HttpServer::HttpServer(int port, Responder responder, HttpOptions options, Router router)
+    : m_hListener(std::make_unique<Listener>(std::move(responder), std::move(router), options)) {
     tcp::acceptor& acceptor = m_hListener->m_Acceptor;
     beast::error_code error;
     const tcp::endpoint address(asio::ip::make_address_v4(kLoopback), static_cast<uint16_t>(port));
@@ -674,8 +702,7 @@ HttpServer::~HttpServer() {
     m_hListener->m_Context.stop();
     for (std::thread& thread : m_hListener->m_Threads) thread.join();
     // Answers at work are finished, those not yet begun never are.
-    m_hListener->m_Responders.stop();
-    m_hListener->m_Responders.join();
+    m_hListener->m_Responders.Stop();
 }
 
 int HttpServer::Port() const {
@@ -684,6 +711,10 @@ int HttpServer::Port() const {
 
 std::string HttpServer::Url() const {
     return UrlAt(Port());
+}
+
+size_t HttpServer::Waiting() const {
+    return m_hListener->m_Responders.Waiting();
 }
 
 }  // namespace server

@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
+#include "server/http/Lanes.h"
 #include "server/http/WebMessages.h"
 
 namespace server {
@@ -27,6 +29,23 @@ struct HttpOptions {
     /// take no more than that besides. It counts what is allocated for them, not what has come. A request whose body
     /// finds it spent is answered 503, and its sender tries again.
     size_t m_nSharedBodyBytes = 96 << 20;
+    /// The threads that call the responder; 0 is one for each core, from 4 to 16.
+    int m_nResponders = 0;
+    /// What the open lane, and the pages lane, may each hold waiting for a responder. Past it, a newcomer to that lane
+    /// is answered 503 at once, and its sender tries again.
+    size_t m_nWaitingInLane = 256;
+    /// What one member may have waiting for a responder; past it, that member's newcomer alone is answered 503. The
+    /// game sends one request at a time.
+    size_t m_nWaitingForAMember = 16;
+};
+
+/// Where a request goes, as worked out on its network thread as soon as it has come whole: its answer at once, when
+/// it needs no responder, or the lane in which it waits for one.
+struct Route {
+    std::optional<WebResponse> m_Answer;
+    Lane m_Lane = Lane::Open;
+    /// In Lane::Member, whose session the request proved.
+    int64_t m_nMember = 0;
 };
 
 /// Listens on the loopback address for as long as it lives. A few threads of its own read and write every connection,
@@ -35,15 +54,20 @@ struct HttpOptions {
 class HttpServer {
 public:
     using Responder = std::function<WebResponse(const WebRequest&)>;
+    /// Called on a network thread, so it must be quick and never wait: what it answers is sent without a responder.
+    using Router = std::function<Route(const WebRequest&)>;
 
-    /// Port 0 picks a free one. Throws when the port cannot be had.
-    HttpServer(int port, Responder responder, HttpOptions options = {});
+    /// Port 0 picks a free one. Throws when the port cannot be had. Without a router every request waits in the open
+    /// lane.
+    HttpServer(int port, Responder responder, HttpOptions options = {}, Router router = nullptr);
     ~HttpServer();
     HttpServer(const HttpServer&) = delete;
     HttpServer& operator=(const HttpServer&) = delete;
 
     int Port() const;
     std::string Url() const;
+    /// How many requests have come whole and wait for a responder.
+    size_t Waiting() const;
 
     /// Its workings, which only HttpServer.cpp knows.
     struct Listener;

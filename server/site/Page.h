@@ -17,9 +17,9 @@ public:
     /// For a page that needs nothing of the game's state, such as a picture or a fixed text: it is drawn without
     /// waiting for the game's turn.
     using PlainDrawer = WebResponse (*)(const Form& query);
-    /// For a page drawn from the game's tables alone, which never change while the server runs: it too is drawn
-    /// without waiting for the game's turn.
-    using TablesDrawer = WebResponse (*)(const CodeTables& tables, const Form& query);
+    /// For a page drawn from the game's tables alone, whatever the query, such as the summon odds: as the tables never
+    /// change while the server runs, it is drawn once, without waiting for the game's turn, and kept.
+    using TablesDrawer = WebResponse (*)(const CodeTables& tables);
 
     /// `name` is the query's "page" value; leave it empty for an address that has none. A path that ends in "/*"
     /// serves a whole folder, and its drawer finds the rest of the path under "file".
@@ -31,10 +31,12 @@ public:
     static const Page* Find(const std::string& path, const std::string& name);
 
     bool NeedsGame() const { return m_Drawer != nullptr; }
+    /// Whether it is the same for as long as the server runs.
+    bool IsDrawnOnce() const { return m_TablesDrawer != nullptr; }
     WebResponse Draw(World& world, const Form& query) const { return m_Drawer(world, query); }
     /// For a page that needs no game.
     WebResponse Draw(const CodeTables& tables, const Form& query) const {
-        return m_TablesDrawer ? m_TablesDrawer(tables, query) : m_PlainDrawer(query);
+        return m_TablesDrawer ? m_TablesDrawer(tables) : m_PlainDrawer(query);
     }
 
 private:

@@ -1,6 +1,7 @@
 #include "server/storage/Members.h"
 
 #include "server/storage/Database.h"
+#include "server/storage/ProvedSessions.h"
 #include "server/storage/Secrets.h"
 
 namespace server {
@@ -67,13 +68,19 @@ std::string Members::AccountOf(int64_t member, const std::string& provider) {
 
 std::string Members::OpenSession(int64_t member) {
     std::string authKey = RandomKey();
-    m_Database.Execute("UPDATE members SET ousted_session = session, session = ? WHERE serial = ?",
-                       Fingerprint(authKey), member);
+    std::string fingerprint = Fingerprint(authKey);
+    m_Database.Execute("UPDATE members SET ousted_session = session, session = ? WHERE serial = ?", fingerprint,
+                       member);
+    // Before the commit: should the turn be undone, the key is never handed out, and the member's earlier one, still
+    // good, waits in the open lane until it is proved again.
+    if (m_Proved) m_Proved->Remember(member, std::move(fingerprint));
     return authKey;
 }
 
 Members::Session Members::CheckSession(int64_t member, const std::string& authKey) {
-    return CheckSession(m_Database.Connection(), member, authKey);
+    const Session session = CheckSession(m_Database.Connection(), member, authKey);
+    if (session == Session::Current && m_Proved) m_Proved->Remember(member, Fingerprint(authKey));
+    return session;
 }
 
 Members::Session Members::CheckSession(SQLite::Database& connection, int64_t member, const std::string& authKey) {
@@ -87,6 +94,7 @@ Members::Session Members::CheckSession(SQLite::Database& connection, int64_t mem
 
 void Members::EndAllSessions() {
     m_Database.Execute("UPDATE members SET session = '', ousted_session = ''");
+    if (m_Proved) m_Proved->ForgetAll();
 }
 
 bool Members::ClaimPlayerName(int64_t member, const std::string& name) {

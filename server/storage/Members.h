@@ -11,6 +11,7 @@ class Database;
 namespace server {
 
 class Database;
+class ProvedSessions;
 
 /// Who has an account, how they prove it, and who is signed in. A member and their player share one serial.
 class Members {
@@ -23,7 +24,8 @@ public:
 
     enum class Session { Current, Ousted, Unknown };
 
-    explicit Members(Database& database) : m_Database(database) {}
+    /// `proved`, when given, hears of each session opened, proved or ended here, so that the lanes may find it.
+    explicit Members(Database& database, ProvedSessions* proved = nullptr) : m_Database(database), m_Proved(proved) {}
 
     int64_t Add(const std::string& name);
     bool Exists(int64_t member);
@@ -50,6 +52,7 @@ public:
 
 private:
     Database& m_Database;
+    ProvedSessions* m_Proved;
 };
 
 }  // namespace server

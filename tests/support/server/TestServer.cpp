@@ -37,7 +37,9 @@ void TestServer::Start() {
     m_hGame.reset();
     m_hGame = std::make_unique<GameServer>(
         GameServer::Options{DatabasePath(), m_nSeed++, [this] { return Now(); }, m_Config});
-    m_hListener = std::make_unique<HttpServer>(m_nPort, [this](const WebRequest& request) { return Serve(request); });
+    m_hListener = std::make_unique<HttpServer>(
+        m_nPort, [this](const WebRequest& request) { return Serve(request); },
+        HttpOptions{.m_nResponders = m_nResponders}, [this](const WebRequest& request) { return Sort(request); });
     m_nPort = m_hListener->Port();
     m_strUrl = m_hListener->Url();
 }
@@ -50,6 +52,11 @@ void TestServer::Stop() {
 void TestServer::Restart() {
     Stop();
     Start();
+}
+
+void TestServer::UseResponders(int count) {
+    m_nResponders = count;
+    Restart();
 }
 
 // A socket that is bound but does not listen keeps other tests off the port, and yet lets this server return to it.
@@ -71,7 +78,31 @@ constexpr int64_t kLateSeconds = 3;
 
 }  // namespace
 
+void TestServer::HoldPages() {
+    const std::lock_guard lock(m_HoldLock);
+    m_bPagesHeld = true;
+}
+
+void TestServer::LetPagesGo() {
+    {
+        const std::lock_guard lock(m_HoldLock);
+        m_bPagesHeld = false;
+    }
+    m_LetGo.notify_all();
+}
+
+size_t TestServer::Waiting() const {
+    return m_hListener ? m_hListener->Waiting() : 0;
+}
+
 WebResponse TestServer::Serve(const WebRequest& request) {
+    ++m_nAnswering;
+    const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> answered(
+        &m_nAnswering, [](std::atomic<int>* count) { --*count; });
+    if (!request.m_bPost) {
+        std::unique_lock lock(m_HoldLock);
+        m_LetGo.wait(lock, [this] { return !m_bPagesHeld; });
+    }
     WebResponse lost{.m_nStatus = 502, .m_strBody = "Lost on the way\n"};
     const std::string type = Form(request.m_strQuery).Get("type");
     BringInLate(Now());
@@ -99,6 +130,29 @@ WebResponse TestServer::Serve(const WebRequest& request) {
     if (m_nRepliesToDrop == 0) return response;
     --m_nRepliesToDrop;
     return lost;
+}
+
+Route TestServer::RouteOf(const std::string& type, const std::string& form) {
+    return m_hGame->Sort({.m_bPost = true,
+                          .m_strSiteUrl = m_strUrl,
+                          .m_strPath = "/protocol/",
+                          .m_strQuery = "type=" + type,
+                          .m_strBody = form,
+                          .m_strClientAddress = "127.0.0.1"});
+}
+
+Route TestServer::Sort(const WebRequest& request) {
+    {
+        // While requests or replies go astray, every one goes the whole way, so that each may meet its mishap.
+        const std::lock_guard lock(m_MishapLock);
+        if (m_nMishapOneIn > 0 || m_nSpoilOneIn > 0 || !m_LateRequests.empty() || m_nRepliesToDrop > 0) return {};
+    }
+    Route route = m_hGame->Sort(request);
+    if (route.m_Answer) {
+        const std::lock_guard lock(m_CountsLock);
+        ++m_RequestCounts[Form(request.m_strQuery).Get("type")];
+    }
+    return route;
 }
 
 void TestServer::LoseAtRandom(int oneIn, uint64_t seed) {

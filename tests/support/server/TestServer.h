@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <condition_variable>
 #include <functional>
 #include <map>
 #include <memory>
@@ -18,6 +19,7 @@
 namespace server {
 class GameServer;
 class HttpServer;
+struct Route;
 }  // namespace server
 
 /// The real server on threads of its own in this process, on a free port and with a fresh database.
@@ -29,7 +31,8 @@ public:
     static constexpr int64_t kStartTime = 1'736'910'000;
 
     /// Without a clock, time stands at kStartTime. One that is handed in is read from the server's threads.
-    explicit TestServer(uint64_t seed = 1, Clock clock = [] { return kStartTime; });
+    explicit TestServer(
+        uint64_t seed = 1, Clock clock = [] { return kStartTime; });
     ~TestServer();
 
     /// Ends in a slash, and stays the same across restarts.
@@ -45,6 +48,17 @@ public:
     void Stop();
     void Start();
     void Restart();
+    /// Restarts with this many threads to answer requests, so that a test can keep them all busy.
+    void UseResponders(int count);
+    /// While held, a responder that takes anything but a game request waits before it draws the answer.
+    void HoldPages();
+    void LetPagesGo();
+    /// Where a game request of this type would wait, or its answer if it needs none, as its network thread works it
+    /// out.
+    server::Route RouteOf(const std::string& type, const std::string& form);
+    /// The requests that the responders are at work on, and those that wait for one.
+    int Answering() const { return m_nAnswering; }
+    size_t Waiting() const;
 
     /// Changes limits, maintenance, events or the table bundle, now and across restarts.
     void Configure(const std::function<void(server::Configuration&)>& change);
@@ -80,6 +94,7 @@ private:
     };
 
     server::WebResponse Serve(const server::WebRequest& request);
+    server::Route Sort(const server::WebRequest& request);
     Mishap NextMishap();
     void MaybeSpoil(const std::string& type, server::WebResponse& response);
     /// Carries out the late requests that are due by `time`.
@@ -100,6 +115,11 @@ private:
     Random m_SpoilRandom;
     mutable std::mutex m_CountsLock;
     std::map<std::string, int> m_RequestCounts;
+    int m_nResponders = 0;
+    std::atomic<int> m_nAnswering = 0;
+    std::mutex m_HoldLock;
+    std::condition_variable m_LetGo;
+    bool m_bPagesHeld = false;
     int m_nPort = 0;
     int m_nPortHolder = -1;
     std::string m_strUrl;

@@ -1,0 +1,143 @@
+#include "server/http/Lanes.h"
+
+#include <algorithm>
+
+namespace server {
+namespace {
+
+constexpr size_t kMember = static_cast<size_t>(Lane::Member);
+constexpr size_t kOpen = static_cast<size_t>(Lane::Open);
+constexpr size_t kPages = static_cast<size_t>(Lane::Pages);
+
+}  // namespace
+
+Lanes::Lanes(int responders, size_t waiting, size_t perMember)
+    : m_nResponders(static_cast<size_t>(std::max(responders, 2))), m_nWaiting(waiting), m_nPerMember(perMember) {
+    for (size_t thread = 0; thread < m_nResponders; ++thread) m_Threads.emplace_back([this] { Work(); });
+}
+
+Lanes::~Lanes() {
+    Stop();
+}
+
+bool Lanes::Push(Lane lane, int64_t member, Job job) {
+    {
+        const std::lock_guard lock(m_Lock);
+        if (m_bStopping) return false;
+        switch (lane) {
+            case Lane::Member: {
+                std::deque<Job>& own = m_ByMember[member];
+                if (own.size() >= m_nPerMember) return false;
+                if (own.empty()) m_MemberTurns.push_back(member);
+                own.push_back(std::move(job));
+                ++m_nMemberJobs;
+                break;
+            }
+            case Lane::Open:
+            case Lane::Pages: {
+                std::deque<Job>& line = lane == Lane::Open ? m_Open : m_Pages;
+                if (line.size() >= m_nWaiting) return false;
+                line.push_back(std::move(job));
+                break;
+            }
+        }
+    }
+    m_Pushed.notify_one();
+    return true;
+}
+
+void Lanes::Stop() {
+    {
+        const std::lock_guard lock(m_Lock);
+        m_bStopping = true;
+    }
+    m_Pushed.notify_all();
+    for (std::thread& thread : m_Threads) {
+        if (thread.joinable()) thread.join();
+    }
+    // Dropped outside the lock, as a job may hold what takes a lock of its own to let go.
+    std::unordered_map<int64_t, std::deque<Job>> members;
+    std::deque<Job> open;
+    std::deque<Job> pages;
+    {
+        const std::lock_guard lock(m_Lock);
+        members.swap(m_ByMember);
+        open.swap(m_Open);
+        pages.swap(m_Pages);
+        m_MemberTurns.clear();
+        m_nMemberJobs = 0;
+    }
+}
+
+size_t Lanes::Waiting() {
+    const std::lock_guard lock(m_Lock);
+    return m_nMemberJobs + m_Open.size() + m_Pages.size();
+}
+
+void Lanes::Work() {
+    std::unique_lock lock(m_Lock);
+    for (;;) {
+        Job job;
+        size_t lane = 0;
+        int64_t member = 0;
+        m_Pushed.wait(lock, [&] { return m_bStopping || Take(job, lane, member); });
+        if (!job) return;
+        ++m_AtWork[lane];
+        lock.unlock();
+        job();
+        job = nullptr;
+        lock.lock();
+        --m_AtWork[lane];
+        if (lane == kMember) m_MembersAtWork.erase(member);
+        // This thread looks again at once; another may now take a lane that was at its share, or the member's next.
+        m_Pushed.notify_one();
+    }
+}
+
+bool Lanes::HasRoomFor(size_t lane) const {
+    // The open lane may take all but one responder, so that the line at the password keys behind it works as it
+    // would alone; the pages lane a quarter of them, as a crowd of pages would otherwise take the cores that read
+    // the players' requests; and the two together all but one.
+    const size_t newcomers = m_AtWork[kOpen] + m_AtWork[kPages];
+    if (newcomers + 1 >= m_nResponders) return false;
+    return lane == kOpen ? !m_Open.empty()
+                         : !m_Pages.empty() && m_AtWork[kPages] < std::max<size_t>(1, m_nResponders / 4);
+}
+
+std::deque<int64_t>::iterator Lanes::NextMember() {
+    return std::find_if(m_MemberTurns.begin(), m_MemberTurns.end(),
+                        [this](int64_t member) { return !m_MembersAtWork.contains(member); });
+}
+
+bool Lanes::Take(Job& job, size_t& lane, int64_t& member) {
+    for (size_t step = 0; step < kLaneCount; ++step) {
+        const size_t candidate = (m_nNextLane + step) % kLaneCount;
+        if (candidate == kMember) {
+            const auto next = NextMember();
+            if (next == m_MemberTurns.end()) continue;
+            member = *next;
+            m_MemberTurns.erase(next);
+            m_MembersAtWork.insert(member);
+            std::deque<Job>& own = m_ByMember[member];
+            job = std::move(own.front());
+            own.pop_front();
+            --m_nMemberJobs;
+            // Back of the round, behind every other member that waits.
+            if (own.empty())
+                m_ByMember.erase(member);
+            else
+                m_MemberTurns.push_back(member);
+        } else {
+            if (!HasRoomFor(candidate)) continue;
+            std::deque<Job>& line = candidate == kOpen ? m_Open : m_Pages;
+            job = std::move(line.front());
+            line.pop_front();
+        }
+        m_nNextLane = (candidate + 1) % kLaneCount;
+        lane = candidate;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace server

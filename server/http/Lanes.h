@@ -1,0 +1,82 @@
+#pragma once
+
+#include <condition_variable>
+#include <cstddef>
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <mutex>
+#include <thread>
+#include <unordered_map>
+#include <unordered_set>
+#include <vector>
+
+namespace server {
+
+/// Where a request waits for a responder.
+enum class Lane {
+    /// Requests whose session has been proved, served in turn member by member.
+    Member,
+    /// Everything else that may need the game: sign-ins, registrations, the configuration, pages drawn in its turn.
+    Open,
+    /// What needs no game state: the table download and the plain pages.
+    Pages,
+};
+
+/// The threads that answer requests, and the lanes in which requests wait for them. The responders take the lanes in
+/// rotation, and the members' lane member by member, one request of each member at work at a time, so that a crowd in
+/// one lane holds up a request in another by about one request at each free responder, and one member's flood holds
+/// up another member by one request of its own. Each lane,
+/// and each member, holds a bounded number of requests. The pages take at most a quarter of the responders, and the
+/// open and the pages lanes never take every responder between them: one is always left for the members, so that no
+/// crowd of newcomers or pages, however slow its work, keeps a player's game waiting for more than the game's turn.
+class Lanes {
+public:
+    using Job = std::function<void()>;
+
+    /// `waiting` is how many requests the open lane, and the pages lane, may each hold besides those at work, and
+    /// `perMember` how many one member may have waiting in the members' lane.
+    Lanes(int responders, size_t waiting, size_t perMember);
+    ~Lanes();
+    Lanes(const Lanes&) = delete;
+    Lanes& operator=(const Lanes&) = delete;
+
+    /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is.
+    bool Push(Lane lane, int64_t member, Job job);
+    /// Finishes the jobs at work; those still waiting are dropped, never begun.
+    void Stop();
+    /// How many jobs wait for a responder, in all lanes.
+    size_t Waiting();
+
+private:
+    static constexpr size_t kLaneCount = 3;
+
+    void Work();
+    /// The next job that may begin, taken from its lane, or none.
+    bool Take(Job& job, size_t& lane, int64_t& member);
+    /// Whether the open or the pages lane has a request waiting and a responder that it may take.
+    bool HasRoomFor(size_t lane) const;
+    /// The first member in turn with a request waiting and none at work.
+    std::deque<int64_t>::iterator NextMember();
+
+    const size_t m_nResponders;
+    const size_t m_nWaiting;
+    const size_t m_nPerMember;
+    std::mutex m_Lock;
+    std::condition_variable m_Pushed;
+    bool m_bStopping = false;
+    std::unordered_map<int64_t, std::deque<Job>> m_ByMember;
+    /// The members with requests waiting, the one to be served next first.
+    std::deque<int64_t> m_MemberTurns;
+    /// Those with a request at work: each member has one at a time, as the game sends them.
+    std::unordered_set<int64_t> m_MembersAtWork;
+    size_t m_nMemberJobs = 0;
+    std::deque<Job> m_Open;
+    std::deque<Job> m_Pages;
+    size_t m_AtWork[kLaneCount] = {};
+    /// The lane that the next responder looks at first.
+    size_t m_nNextLane = 0;
+    std::vector<std::thread> m_Threads;
+};
+
+}  // namespace server

@@ -1,0 +1,322 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <future>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/requests/StoryRequests.h"
+#include "server/http/Form.h"
+#include "server/http/HttpServer.h"
+#include "server/http/Lanes.h"
+#include "tests/support/server/ServerTest.h"
+
+using namespace server;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kResponders = 3;
+constexpr int kCrowd = 12;
+constexpr auto kPatience = 5s;
+
+// Waits for `done`, for kPatience at most.
+template <class Done>
+bool Await(Done done) {
+    for (const auto giveUp = Clock::now() + kPatience; !done();) {
+        if (Clock::now() > giveUp) return false;
+        std::this_thread::sleep_for(2ms);
+    }
+    return true;
+}
+
+/// A gate that jobs wait at until it opens.
+class Gate {
+public:
+    void Open() {
+        {
+            const std::lock_guard lock(m_Lock);
+            m_bOpen = true;
+        }
+        m_Opened.notify_all();
+    }
+    void Pass() {
+        std::unique_lock lock(m_Lock);
+        m_Opened.wait(lock, [this] { return m_bOpen; });
+    }
+
+private:
+    std::mutex m_Lock;
+    std::condition_variable m_Opened;
+    bool m_bOpen = false;
+};
+
+/// The order in which jobs began.
+class Journal {
+public:
+    void Note(const std::string& name) {
+        const std::lock_guard lock(m_Lock);
+        m_Names.push_back(name);
+    }
+    std::vector<std::string> Names() {
+        const std::lock_guard lock(m_Lock);
+        return m_Names;
+    }
+
+private:
+    std::mutex m_Lock;
+    std::vector<std::string> m_Names;
+};
+
+}  // namespace
+
+// One member's flood goes round with the other members' requests, one of each at a time, rather than ahead of them,
+// one of its requests at work at a time, and past its bound that member alone is turned away.
+TEST(HttpServerLanesTest, AMembersFloodHoldsUpAnotherMemberByOneRequest) {
+    Gate gate;
+    Journal journal;
+    Lanes lanes(2, kCrowd, kCrowd);
+    std::atomic<int> started = 0;
+    std::atomic<int> floodAtWork = 0;
+    std::atomic<int> mostFloodAtWork = 0;
+    for (const int64_t member : {1, 3}) {
+        lanes.Push(Lane::Member, member, [&] {
+            ++started;
+            gate.Pass();
+        });
+    }
+    ASSERT_TRUE(Await([&] { return started == 2; }));
+    const auto flood = [&] {
+        const int atWork = ++floodAtWork;
+        mostFloodAtWork = std::max(mostFloodAtWork.load(), atWork);
+        std::this_thread::sleep_for(1ms);
+        journal.Note("flood");
+        --floodAtWork;
+    };
+    for (int request = 0; request < kCrowd; ++request) EXPECT_TRUE(lanes.Push(Lane::Member, 1, flood));
+    EXPECT_FALSE(lanes.Push(Lane::Member, 1, flood));
+    EXPECT_TRUE(lanes.Push(Lane::Member, 2, [&] { journal.Note("player"); }));
+    EXPECT_EQ(lanes.Waiting(), static_cast<size_t>(kCrowd + 1));
+    gate.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && journal.Names().size() == kCrowd + 1; }));
+    const std::vector<std::string> order = journal.Names();
+    EXPECT_LE(std::find(order.begin(), order.end(), "player") - order.begin(), 1);
+    EXPECT_EQ(mostFloodAtWork, 1);
+}
+
+// However slow its work, a crowd of newcomers or of pages leaves a responder to the members, and past its bound a
+// newcomer to a full lane is turned away while the other lanes still take requests.
+TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
+    constexpr size_t kWaiting = 4;
+    Gate gate;
+    std::atomic<int> started = 0;
+    std::atomic<bool> memberServed = false;
+    Lanes lanes(kResponders, kWaiting, kWaiting);
+    const auto slow = [&] {
+        ++started;
+        gate.Pass();
+    };
+    EXPECT_TRUE(lanes.Push(Lane::Pages, 0, slow));
+    EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
+    ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
+    for (const Lane lane : {Lane::Pages, Lane::Open}) {
+        for (size_t job = 0; job < kWaiting; ++job) EXPECT_TRUE(lanes.Push(lane, 0, slow));
+        EXPECT_FALSE(lanes.Push(lane, 0, slow));
+    }
+    EXPECT_TRUE(lanes.Push(Lane::Member, 7, [&] { memberServed = true; }));
+    EXPECT_TRUE(Await([&] { return memberServed.load(); }));
+    EXPECT_EQ(started, kResponders - 1);
+    gate.Open();
+}
+
+/// A server with a few responders, a player signed in, another member who floods it, and others who keep every
+/// responder busy.
+class ServerLanesTest : public ServerTest {
+protected:
+    ServerLanesTest() : m_Flooder(SignIn("beginner")) {
+        for (int other = 0; other < kResponders; ++other) m_Others.push_back(SignIn("beginner"));
+        m_Server.UseResponders(kResponders);
+        // The restart forgot which sessions were proved; each member's first request proves its own again.
+        for (TestClient* client : Everyone()) client->Ok<CCheckServerDataInfo>();
+    }
+
+    std::vector<TestClient*> Everyone() {
+        std::vector<TestClient*> everyone = {&m_Client, &m_Flooder};
+        for (TestClient& other : m_Others) everyone.push_back(&other);
+        return everyone;
+    }
+
+    /// Each of `forms` posted at once, from a thread of its own.
+    std::vector<std::future<TestClient::Answer>> PostAll(const std::string& type,
+                                                         const std::vector<std::string>& forms) {
+        std::vector<std::future<TestClient::Answer>> answers;
+        for (const std::string& form : forms) {
+            answers.push_back(std::async(std::launch::async, [this, type, form] { return m_Client.Post(type, form); }));
+        }
+        return answers;
+    }
+    std::vector<std::string> FloodForms(int count) {
+        std::vector<std::string> forms;
+        for (int form = 0; form < count; ++form) forms.push_back(m_Flooder.Encode<CCheckServerDataInfo>());
+        return forms;
+    }
+    /// One request from each of the others, which take every responder while the game is busy.
+    std::vector<std::future<TestClient::Answer>> KeepEveryResponderBusy() {
+        std::vector<std::future<TestClient::Answer>> answers;
+        for (TestClient& other : m_Others) {
+            answers.push_back(std::async(std::launch::async, [&other, form = other.Encode<CCheckServerDataInfo>()] {
+                return other.Post("checkserverdata", form);
+            }));
+        }
+        return answers;
+    }
+    /// The player's own request, sent at once, as an honest game sends it.
+    std::future<TestClient::Answer> PostPlayerInfo() {
+        return std::async(std::launch::async, [this, form = m_Client.Encode<CPlayerInfoInfo>({{"m_nServerSID", 1}})] {
+            return m_Client.Post("playerinfo", form);
+        });
+    }
+    static bool IsAnsweredSoon(std::future<TestClient::Answer>& answer) {
+        return answer.wait_for(kPatience) == std::future_status::ready;
+    }
+
+    TestClient m_Flooder;
+    std::vector<TestClient> m_Others;
+};
+
+// While every responder waits for the game's turn, a form that cannot prove its digest or its type is refused all the
+// same, as it would be in its turn.
+TEST_F(ServerLanesTest, AFormThatCannotProveItselfIsRefusedWhileEveryResponderWaits) {
+    std::string tampered = m_Client.Encode<CGameStartInfo>({{"m_nGameType", 1},
+                                                            {"m_nTargetPlace", 1},
+                                                            {"m_nTargetID", 1},
+                                                            {"m_nLevel", 1},
+                                                            {"m_nCP", 900},
+                                                            {"m_strHeroList", HeroList(2)}});
+    tampered.replace(tampered.find("m_nCP=900"), 9, "m_nCP=901");
+    const std::pair<std::string, std::string> forms[] = {
+        {"gamestart", tampered},
+        {"bakebread", m_Client.Encode<CCheckServerDataInfo>()},
+    };
+    std::vector<std::string> idle;
+    for (const auto& [type, form] : forms) idle.push_back(m_Client.Post(type, form).m_strBody);
+
+    std::vector<std::future<TestClient::Answer>> busy;
+    std::vector<std::future<TestClient::Answer>> flood;
+    EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {
+        flood = KeepEveryResponderBusy();
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() == kResponders; }));
+        for (int crowd = 0; crowd < kCrowd; ++crowd) {
+            const auto& [type, form] = forms[crowd % std::size(forms)];
+            std::vector<std::future<TestClient::Answer>> one = PostAll(type, {form});
+            busy.push_back(std::move(one.front()));
+        }
+        for (auto& answer : busy) answer.wait();
+    }));
+    for (size_t answer = 0; answer < busy.size(); ++answer) {
+        EXPECT_EQ(busy[answer].get().m_strBody, idle[answer % idle.size()]) << answer;
+    }
+    for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
+}
+
+// A member's requests wait in turn with the other members', one at work at a time: the player is answered before
+// another member's flood, sent first, has been half served.
+TEST_F(ServerLanesTest, APlayerIsAnsweredAheadOfAnotherMembersFlood) {
+    std::vector<std::future<TestClient::Answer>> flood;
+    std::future<TestClient::Answer> mine;
+    int floodServed = 0;
+    const int served = m_Server.RequestCount("checkserverdata");
+    DoneWhileTheGameIsBusy([&] {
+        flood = PostAll("checkserverdata", FloodForms(kCrowd));
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() + m_Server.Waiting() == kCrowd; }));
+        mine = PostPlayerInfo();
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() + m_Server.Waiting() == kCrowd + 1; }));
+    });
+    ASSERT_TRUE(IsAnsweredSoon(mine));
+    floodServed = m_Server.RequestCount("checkserverdata") - served;
+    EXPECT_EQ(mine.get().m_nStatus, 200);
+    EXPECT_LT(floodServed, kCrowd / 2);
+    for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
+}
+
+// A crowd of page fetches, however slowly each is drawn, never takes the responders that a starting game's
+// configuration and the player's own requests need.
+TEST_F(ServerLanesTest, ACrowdOfPagesLeavesRoomForTheGame) {
+    m_Server.HoldPages();
+    std::vector<std::future<TestClient::Answer>> pages;
+    for (int crowd = 0; crowd < kCrowd; ++crowd) {
+        pages.push_back(std::async(std::launch::async, [this] { return m_Client.Get("gateway.dev?page=heroratio"); }));
+    }
+    ASSERT_TRUE(Await([&] { return m_Server.Answering() + m_Server.Waiting() == kCrowd; }));
+    std::future<TestClient::Answer> mine = PostPlayerInfo();
+    std::future<TestClient::Answer> config = std::async(
+        std::launch::async, [this, form = m_Client.Encode<CConfigInfo>()] { return m_Client.Post("config", form); });
+    const bool answered = IsAnsweredSoon(mine) && IsAnsweredSoon(config);
+    m_Server.LetPagesGo();
+    EXPECT_TRUE(answered);
+    EXPECT_EQ(mine.get().m_nStatus, 200);
+    EXPECT_EQ(config.get().m_nStatus, 200);
+    for (auto& page : pages) EXPECT_EQ(page.get().m_nStatus, 200);
+}
+
+// A key that this server has not seen proved, a forged one, another member's or one that a second sign-in has ended,
+// never waits among the requests of the member that it names, where it would stand in that player's way: it waits in
+// the open lane, and is refused there against the stored sessions, with the refusal of its turn, and without the
+// game's turn.
+TEST_F(ServerLanesTest, AKeyThatWasNotProvedHereWaitsInTheOpenLaneAndIsRefusedThere) {
+    const Route own = m_Server.RouteOf("checkserverdata", m_Client.Encode<CCheckServerDataInfo>());
+    EXPECT_FALSE(own.m_Answer);
+    EXPECT_EQ(own.m_Lane, Lane::Member);
+    EXPECT_EQ(own.m_nMember, m_Client.Serial());
+
+    const std::string othersKey = Form(m_Flooder.Encode<CCheckServerDataInfo>()).Get("m_strAuth_key").Str();
+    TestClient again(m_Server.Url());
+    again.SignIn(m_Account);
+    const std::string forms[] = {
+        m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", "guessed"}}),
+        m_Client.Encode<CCheckServerDataInfo>({{"m_strAuth_key", othersKey}}),
+        m_Client.Encode<CCheckServerDataInfo>(),
+    };
+    for (const std::string& form : forms) {
+        const Route route = m_Server.RouteOf("checkserverdata", form);
+        EXPECT_FALSE(route.m_Answer) << form;
+        EXPECT_EQ(route.m_Lane, Lane::Open) << form;
+    }
+
+    std::vector<std::future<TestClient::Answer>> answers;
+    EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {
+        for (int crowd = 0; crowd < kCrowd; ++crowd) {
+            answers.push_back(std::move(PostAll("checkserverdata", {forms[crowd % std::size(forms)]}).front()));
+        }
+        for (auto& answer : answers) answer.wait();
+    }));
+    for (size_t answer = 0; answer < answers.size(); ++answer) {
+        const std::string body = answers[answer].get().m_strBody;
+        const char* expected = answer % std::size(forms) == 2 ? Errors::kSignedInElsewhere : Errors::kSessionExpired;
+        EXPECT_NE(body.find(expected), std::string::npos) << answer << ": " << body;
+    }
+    // The second sign-in's key, and the other member's own, wait in their members' lanes.
+    EXPECT_EQ(m_Server.RouteOf("checkserverdata", again.Encode<CCheckServerDataInfo>()).m_nMember, m_Client.Serial());
+    EXPECT_EQ(m_Server.RouteOf("checkserverdata", m_Flooder.Encode<CCheckServerDataInfo>()).m_Lane, Lane::Member);
+}
+
+// A restart forgets which sessions were proved: the player's next request is checked in the open lane and served,
+// and those after it wait in the player's own lane again.
+TEST_F(ServerLanesTest, AfterARestartAPlayerIsServedAndThenWaitsInTheirOwnLane) {
+    m_Server.Restart();
+    const std::string first = m_Client.Encode<CCheckServerDataInfo>();
+    EXPECT_EQ(m_Server.RouteOf("checkserverdata", first).m_Lane, Lane::Open);
+    EXPECT_FALSE(m_Server.RouteOf("checkserverdata", first).m_Answer);
+    const TestClient::Answer answer = m_Client.Post("checkserverdata", first);
+    EXPECT_EQ(answer.m_nStatus, 200);
+    EXPECT_NE(answer.m_strBody.find("SUCCESS"), std::string::npos) << answer.m_strBody;
+    const Route next = m_Server.RouteOf("checkserverdata", m_Client.Encode<CCheckServerDataInfo>());
+    EXPECT_EQ(next.m_Lane, Lane::Member);
+    EXPECT_EQ(next.m_nMember, m_Client.Serial());
+}
