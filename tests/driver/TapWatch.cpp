@@ -71,13 +71,6 @@ bool IsGreyedOut(const TouchArea& area) {
     return button && (button->GetState() == Button::State::Disabled || LooksGreyed(*button));
 }
 
-/// The picture on a button's face while no finger presses it.
-std::string FaceOf(const TouchArea& area) {
-    const Ref<Button> button = area.GetComponent<Button>();
-    const Ref<Sprite> face = button ? button->Face() : nullptr;
-    return face ? face->SpriteName() : "";
-}
-
 }  // namespace
 
 std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
@@ -90,21 +83,26 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
         if (!place) break;
         TapWatch watching(journey, point, area);
         Screenful last = watching.Take();
+        // A window that drops in and bounces may pass back through where it was, so every frame's place counts.
+        bool moved = false;
         for (const double end = journey.Now() + kRestlessSeconds; journey.Now() < end;) {
             journey.Frame();
             Screenful now = watching.Take();
             watching.NoteRestless(last, now);
             last = std::move(now);
+            const std::optional<Rect> placeThen = area ? area->ScreenBounds() : std::nullopt;
+            if (placeThen && Distance(placeThen->Center(), place->Center()) > kStillDistance) moved = true;
         }
         const std::optional<Rect> placeNow = area ? area->ScreenBounds() : std::nullopt;
         if (!placeNow || !LiveButtonAt(area, journey.GetStage())) break;
         point += placeNow->Center() - place->Center();
         if (TouchArea::At(point) != area) break;
-        if (Distance(place->Center(), placeNow->Center()) > kStillDistance) continue;
+        if (moved) continue;
 
         watching.m_hPoint = point;
         watching.m_hBefore = std::move(last);
-        watching.m_strFace = FaceOf(*area);
+        watching.m_hOwnLooks = watching.OwnLooks();
+        watching.m_hRestScale = area->GetNode().Scale();
         watching.m_strWindows = ScreenReport::Windows();
         watching.m_nUrls = journey.OpenedUrlCount();
         watching.m_nCues = journey.GetStage().SoundCues();
@@ -127,11 +125,9 @@ std::string TapWatch::Tap() {
         m_hJourney.Frame();
         if (seen.empty()) seen = HeardEffect();
         if (seen.empty()) seen = ShownEffect(Take());
-        // A button that switches its own face, as one that turns a mode on and off does, shows that once the finger
-        // is off it, when the press no longer changes the face.
-        if (seen.empty() && released && m_hArea && FaceOf(*m_hArea) != m_strFace) {
-            seen = fmt::format("changed its face to '{}'", FaceOf(*m_hArea));
-        }
+        // A button that switches its own face or icon, or tints it, as one that turns a mode on and off does, shows
+        // that once the finger is off it, when the press no longer changes the face.
+        if (seen.empty() && released) seen = OwnChange();
         // So does one that greys itself out, as one that may be pressed once does until its answer comes.
         if (seen.empty() && released && m_hArea && IsGreyedOut(*m_hArea)) seen = "greyed itself out";
     };
@@ -184,6 +180,40 @@ TapWatch::Screenful TapWatch::Take() const {
         screenful[entry.item] = std::move(look);
     }
     return screenful;
+}
+
+std::map<const void*, std::string> TapWatch::OwnLooks() const {
+    std::map<const void*, std::string> looks;
+    if (!m_hArea) return looks;
+    const Node& pressed = m_hArea->GetNode();
+    const DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+        const auto* sprite = dynamic_cast<const Sprite*>(entry.item);
+        if (!sprite || !sprite->GetNode().IsWithin(pressed)) continue;
+        const Color tint = sprite->GetColor() * entry.placement.tint;
+        looks[entry.item] = fmt::format("{} {} {} {} {} {}", sprite->SpriteName(), static_cast<int>(sprite->GetMaterial()),
+                                        Hundredths(tint.r), Hundredths(tint.g), Hundredths(tint.b), Hundredths(tint.a));
+    }
+    return looks;
+}
+
+std::string TapWatch::OwnChange() const {
+    if (!m_hArea || !m_hArea->IsActiveAndEnabled()) return {};
+    const Ref<Button> button = m_hArea->GetComponent<Button>();
+    if (button && button->GetState() == Button::State::Pressed) return {};
+    // Until the press has eased back the face may still show it.
+    if (Distance(m_hArea->GetNode().Scale(), m_hRestScale) > 0.001f) return {};
+    const std::map<const void*, std::string> now = OwnLooks();
+    for (const auto& [item, look] : now) {
+        if (m_hRestless.contains(item)) continue;
+        const auto before = m_hOwnLooks.find(item);
+        if (before == m_hOwnLooks.end()) return fmt::format("showed '{}' on itself", look);
+        if (before->second != look) return fmt::format("changed its own '{}' to '{}'", before->second, look);
+    }
+    for (const auto& [item, look] : m_hOwnLooks) {
+        if (!m_hRestless.contains(item) && !now.contains(item)) return fmt::format("hid its own '{}'", look);
+    }
+    return {};
 }
 
 void TapWatch::NoteRestless(const Screenful& before, const Screenful& after) {

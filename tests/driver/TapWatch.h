@@ -42,6 +42,11 @@ private:
     Screenful Take() const;
     /// Notes what changed between the two without anyone touching the screen.
     void NoteRestless(const Screenful& before, const Screenful& after);
+    /// How each picture on the tapped button, its face and any icon on it, is drawn: its name, material and tint.
+    std::map<const void*, std::string> OwnLooks() const;
+    /// The first of the tapped button's own pictures that has come to look otherwise, once the press has eased back;
+    /// empty for none.
+    std::string OwnChange() const;
     /// What the tap may have caused that differs from how the screen was before it; empty for nothing.
     std::string ShownEffect(const Screenful& now) const;
     /// A request, window, page or sound that has come since the watch began; empty for none.
@@ -57,8 +62,9 @@ private:
     std::set<const Node*> m_hRestlessClippers;
     /// What the items that came and went on their own showed, since new ones may come the same way.
     std::set<std::string> m_hChurning;
-    /// The picture on the tapped button's face before the tap.
-    std::string m_strFace;
+    /// The tapped button's own pictures before the tap, and the scale that it eases back to after the press.
+    std::map<const void*, std::string> m_hOwnLooks;
+    Vec2 m_hRestScale;
     std::string m_strWindows;
     int m_nUrls = 0;
     int m_nCues = 0;
