@@ -191,8 +191,9 @@ std::map<const void*, std::string> TapWatch::OwnLooks() const {
         const auto* sprite = dynamic_cast<const Sprite*>(entry.item);
         if (!sprite || !sprite->GetNode().IsWithin(pressed)) continue;
         const Color tint = sprite->GetColor() * entry.placement.tint;
-        looks[entry.item] = fmt::format("{} {} {} {} {} {}", sprite->SpriteName(), static_cast<int>(sprite->GetMaterial()),
-                                        Hundredths(tint.r), Hundredths(tint.g), Hundredths(tint.b), Hundredths(tint.a));
+        looks[entry.item] =
+            fmt::format("{} {} {} {} {} {}", sprite->SpriteName(), static_cast<int>(sprite->GetMaterial()),
+                        Hundredths(tint.r), Hundredths(tint.g), Hundredths(tint.b), Hundredths(tint.a));
     }
     return looks;
 }

@@ -65,6 +65,19 @@ protected:
         return accounts;
     }
 
+    /// Posts every sign-in at once, each from a thread of its own, and counts those that did not get in.
+    int RefusedOfAllAtOnce(const std::vector<std::string>& forms) {
+        std::atomic<int> refused = 0;
+        std::vector<std::thread> players;
+        for (const std::string& form : forms) {
+            players.emplace_back([&] {
+                if (m_Stranger.Post(CLoginInfo::kType.m_strTag, form).m_nStatus != 200) ++refused;
+            });
+        }
+        for (std::thread& player : players) player.join();
+        return refused;
+    }
+
     int m_nRounds;
     TestClient m_Stranger{m_Server.Url()};
 };
@@ -167,15 +180,7 @@ TEST_F(PasswordChecksTest, AnHonestCrowdWaitsItsTurnAtTheKeys) {
         TestClient client(m_Server.Url());
         forms.push_back(client.Encode<CLoginInfo>(Login(client.RegisterGuest(), "0123456789ab")));
     }
-    std::atomic<int> refused = 0;
-    std::vector<std::thread> signingIn;
-    for (const std::string& form : forms) {
-        signingIn.emplace_back([&] {
-            if (m_Stranger.Post(CLoginInfo::kType.m_strTag, form).m_nStatus != 200) ++refused;
-        });
-    }
-    for (std::thread& player : signingIn) player.join();
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(RefusedOfAllAtOnce(forms), 0);
 }
 
 // A device that brings its token needs no key: however many sign in with passwords, and however many come back at
@@ -195,15 +200,7 @@ TEST_F(PasswordChecksTest, ADeviceWithItsTokenNeedsNoKey) {
     m_Server.Configure([this](Configuration& config) { config.m_nPasswordRounds = m_nRounds; });
     m_Server.Restart();
     const int64_t stretches = StretchesSoFar();
-    std::atomic<int> refused = 0;
-    std::vector<std::thread> crowd;
-    for (const std::string& form : forms) {
-        crowd.emplace_back([&] {
-            if (m_Stranger.Post(CLoginInfo::kType.m_strTag, form).m_nStatus != 200) ++refused;
-        });
-    }
-    for (std::thread& player : crowd) player.join();
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(RefusedOfAllAtOnce(forms), 0);
     EXPECT_EQ(StretchesSoFar(), stretches);
 
     // Players who sign in with their passwords, over and over, fill the keys, and the device still gets in each time.

@@ -31,8 +31,7 @@ public:
     static constexpr int64_t kStartTime = 1'736'910'000;
 
     /// Without a clock, time stands at kStartTime. One that is handed in is read from the server's threads.
-    explicit TestServer(
-        uint64_t seed = 1, Clock clock = [] { return kStartTime; });
+    explicit TestServer(uint64_t seed = 1, Clock clock = [] { return kStartTime; });
     ~TestServer();
 
     /// Ends in a slash, and stays the same across restarts.
