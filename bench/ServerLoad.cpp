@@ -128,22 +128,6 @@ int Askers::Open() const {
     return socket;
 }
 
-int Connect(int port, int receiveBuffer) {
-    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (connection >= 0 && receiveBuffer > 0) {
-        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
-    }
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(static_cast<uint16_t>(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (connection >= 0 && connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
-        return connection;
-    }
-    if (connection >= 0) close(connection);
-    return -1;
-}
-
 int PortOf(const std::string& url) {
     return std::stoi(url.substr(url.rfind(':') + 1));
 }

@@ -119,10 +119,6 @@ private:
     int m_nEnded = 0;
 };
 
-/// A connection to the server at `port` on this machine, with a receive buffer of that size unless it is 0; -1 when
-/// none could be had.
-int Connect(int port, int receiveBuffer = 0);
-
 /// The port of a server's address, such as "http://127.0.0.1:8080/".
 int PortOf(const std::string& url);
 

@@ -9,14 +9,6 @@ namespace {
 
 using PointShopTest = GameTest;
 
-const Node* Named(const Node& node, std::string_view name) {
-    for (const auto& child : node.Children()) {
-        if (child->Name() == name) return child.get();
-        if (const Node* found = Named(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 // Every place climbed below 10000 is worth a point, below 1000 eleven and below 100 a hundred and eleven; a rank that
 // is no position, as an unreadable standing leaves it, is owed nothing.
 TEST_F(PointShopTest, TheBestRankRewardCountsThePlacesClimbedSinceTheLastPayment) {
@@ -39,10 +31,10 @@ TEST_F(PointShopTest, TheBestRankRewardCountsThePlacesClimbedSinceTheLastPayment
         league.m_nCurrentRank = c.rank;
         shop.ShowSpecialShopWindow(eSpecialShopType::Colosseum, {}, 0);
         const Node& page = shop.GetNode();
-        EXPECT_EQ(Named(page, "m_RewardPoint")->GetComponent<Label>()->GetText(), c.owed)
+        EXPECT_EQ(FindNamed(page, "m_RewardPoint")->GetComponent<Label>()->GetText(), c.owed)
             << c.paidRank << ' ' << c.rank;
-        EXPECT_EQ(Named(page, "m_RewardRank")->GetComponent<Label>()->GetText(), c.paidUpTo) << c.paidRank;
-        EXPECT_EQ(Named(page, "m_ClaimButton")->GetComponent<UIButtonHelper>()->m_Button->IsEnabled(), c.claimable)
+        EXPECT_EQ(FindNamed(page, "m_RewardRank")->GetComponent<Label>()->GetText(), c.paidUpTo) << c.paidRank;
+        EXPECT_EQ(FindNamed(page, "m_ClaimButton")->GetComponent<UIButtonHelper>()->m_Button->IsEnabled(), c.claimable)
             << c.rank;
         shop.OnCloseWindow();
     }

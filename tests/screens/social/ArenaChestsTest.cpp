@@ -13,18 +13,10 @@ namespace {
 
 using ArenaChestsTest = GameTest;
 
-const Node* Named(const Node& node, std::string_view name) {
-    for (const auto& child : node.Children()) {
-        if (child->Name() == name) return child.get();
-        if (const Node* found = Named(*child, name)) return found;
-    }
-    return nullptr;
-}
-
 // The frame goes while an open chest waits to be taken, and comes back for whatever the slot holds next.
 TEST_F(ArenaChestsTest, AnOpenChestLeavesItsFrameUntilTheSlotHoldsAnotherChest) {
     ArenaRewardBox& slot = *Root().m_ArenaStartWindow->GetNode().GetComponentsInChildren<ArenaRewardBox>().at(0);
-    const Node& frame = *Named(slot.GetNode(), "m_Background");
+    const Node& frame = *FindNamed(slot.GetNode(), "m_Background");
     const auto chest = [](int64_t openedAgo, const char* league = "1") {
         return MakeShared<CArenaRewardInfo>(CArenaRewardInfo{.ar_gametype = "1",
                                                              .ar_league = league,
@@ -64,7 +56,7 @@ TEST_F(ArenaChestsTest, AChestOutsideTheSlotsHidesNoneOfTheOthers) {
 
     const auto slots = Root().m_ArenaStartWindow->GetNode().GetComponentsInChildren<ArenaRewardBox>();
     EXPECT_EQ(slots.at(1)->GetRewardInfo(), second);
-    EXPECT_TRUE(Named(slots.at(1)->GetNode(), "m_OpenableTag")->IsActiveInScene());
+    EXPECT_TRUE(FindNamed(slots.at(1)->GetNode(), "m_OpenableTag")->IsActiveInScene());
     EXPECT_TRUE(errors.Contain("Arena RewardBox Limit!"));
 }
 
@@ -72,8 +64,8 @@ TEST_F(ArenaChestsTest, AChestOutsideTheSlotsHidesNoneOfTheOthers) {
 TEST_F(ArenaChestsTest, AChestIsCalledAsTheBagCallsTheChestItLooksLike) {
     ArenaRewardBox& slot = *Root().m_ArenaStartWindow->GetNode().GetComponentsInChildren<ArenaRewardBox>().at(0);
     ArenaRewardPopup& popup = *Root().m_ArenaRewardPopup;
-    const Label& title = *Named(popup.GetNode(), "m_TitleLabel")->GetComponent<Label>();
-    const Sprite& picture = *Named(popup.GetNode(), "m_CubeSprite")->GetComponent<Sprite>();
+    const Label& title = *FindNamed(popup.GetNode(), "m_TitleLabel")->GetComponent<Label>();
+    const Sprite& picture = *FindNamed(popup.GetNode(), "m_CubeSprite")->GetComponent<Sprite>();
     for (int grade = 1; grade <= 5; ++grade) {
         slot.SetRewardInfo(MakeShared<CArenaRewardInfo>(CArenaRewardInfo{.ar_gametype = "2",
                                                                          .ar_league = "3",

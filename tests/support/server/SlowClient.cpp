@@ -15,20 +15,26 @@ constexpr size_t kAnswerKept = 64 << 10;
 
 }  // namespace
 
-SlowClient::SlowClient(int port, std::string request, size_t atOnce, int receiveBuffer)
-    : m_strRequest(std::move(request)) {
-    m_nSocket = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (m_nSocket >= 0 && receiveBuffer > 0) {
-        setsockopt(m_nSocket, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+int Connect(int port, int receiveBuffer) {
+    const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (connection >= 0 && receiveBuffer > 0) {
+        setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_port = htons(static_cast<uint16_t>(port));
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (m_nSocket < 0 || connect(m_nSocket, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
-        if (m_nSocket >= 0) close(m_nSocket);
-        throw std::runtime_error("cannot connect to the server");
+    if (connection >= 0 && connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+        return connection;
     }
+    if (connection >= 0) close(connection);
+    return -1;
+}
+
+SlowClient::SlowClient(int port, std::string request, size_t atOnce, int receiveBuffer)
+    : m_strRequest(std::move(request)) {
+    m_nSocket = Connect(port, receiveBuffer);
+    if (m_nSocket < 0) throw std::runtime_error("cannot connect to the server");
     while (m_nSent < atOnce && !m_bCut) {
         const ssize_t sent = send(m_nSocket, &m_strRequest[m_nSent], atOnce - m_nSent, MSG_NOSIGNAL);
         if (sent > 0) m_nSent += static_cast<size_t>(sent);
