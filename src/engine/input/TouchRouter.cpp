@@ -23,11 +23,17 @@ void TouchRouter::Hover(Vec2 position) {
 
 TouchRouter::Gesture TouchRouter::Begin(const Touch& touch) {
     const Ref<TouchArea> area = TouchArea::At(touch.position);
+    // Taken before the press, which may shrink the area.
+    const std::optional<Rect> bounds = area ? area->ScreenBounds() : std::nullopt;
     if (area) {
         ++area->m_nFingers;
         area->onPress.Emit();
     }
-    return {.pressed = area, .under = area, .position = touch.position, .startTime = Time::RealNow()};
+    return {.pressed = area,
+            .under = area,
+            .pressedBounds = bounds,
+            .position = touch.position,
+            .startTime = Time::RealNow()};
 }
 
 void TouchRouter::Drag(Gesture& gesture, const Touch& touch) {
@@ -62,5 +68,20 @@ void TouchRouter::End(const Gesture& gesture, const Touch& touch) {
     if (area) area->onRelease.Emit();
     if (gesture.dragging || gesture.longPressed || !area) return;
     // A button that has sprung back to its size may have left the finger, but not the place where it was pressed.
-    if (TouchArea::At(touch.position) == area || TouchArea::At(touch.start) == area) area->onClick.Emit();
+    if (TouchArea::At(touch.position) == area || TouchArea::At(touch.start) == area) return area->onClick.Emit();
+    // One that shrinks while it is held may have shrunk away from a press near its edge: the press still lands where
+    // the button lay as the finger came down, unless something other than what the button lies on has come over that
+    // place.
+    if (area->IsActiveAndEnabled() && gesture.pressedBounds && gesture.pressedBounds->Contains(touch.start) &&
+        LiesBeneath(TouchArea::At(touch.start), *area)) {
+        area->onClick.Emit();
+    }
+}
+
+bool TouchRouter::LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area) {
+    if (!found) return true;
+    for (Ref<Node> node = area.GetNode().Parent(); node; node = node->Parent()) {
+        if (node.Get() == &found->GetNode()) return true;
+    }
+    return false;
 }

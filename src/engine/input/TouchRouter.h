@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <optional>
 
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
@@ -16,6 +17,8 @@ private:
     struct Gesture {
         Ref<TouchArea> pressed;
         Ref<TouchArea> under;
+        /// Where the pressed area lay on the screen as the finger came down, before its press could shrink it.
+        std::optional<Rect> pressedBounds;
         Vec2 position;
         double startTime = 0;
         bool dragging = false;
@@ -26,6 +29,8 @@ private:
     static void Drag(Gesture& gesture, const Touch& touch);
     static void Hold(Gesture& gesture);
     static void End(const Gesture& gesture, const Touch& touch);
+    /// Whether the area found at a point is none, or one that the pressed area lies on, as a list under its cells.
+    static bool LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area);
 
     std::map<int, Gesture> m_hGestures;
     Ref<TouchArea> m_hHovered;

@@ -120,6 +120,25 @@ TEST_F(TouchTest, AnAreaMayBeCoveredHiddenOrDestroyedByItsOwnPress) {
     EXPECT_EQ(Tap({}), "");
 }
 
+// A button that shrinks while it is held takes a tap near its edge, where it lay as the finger came down, as long as
+// nothing but what it lies on has come over that place.
+TEST_F(TouchTest, AButtonThatShrinksAsItIsPressedStillTakesATapNearItsEdge) {
+    TouchArea& list = AddArea("list");
+    list.SetSize({300, 300});
+    auto& button = list.GetNode().AddChild("button").AddComponent<TouchArea>();
+    button.SetSize({100, 100});
+    button.onClick.Add(Note("button.click"));
+    button.onPress.Set([&] { button.GetNode().SetScale(0.96f); });
+    EXPECT_EQ(Tap({49, 0}), "button.click");
+
+    button.GetNode().SetScale(1);
+    button.onPress.Set([&] {
+        button.GetNode().SetScale(0.96f);
+        AddArea("cover", {49, 0});
+    });
+    EXPECT_EQ(Tap({49, 0}), "");
+}
+
 TEST_F(TouchTest, ClickHandlersMayThrowOrReplaceThemselves) {
     TouchArea& area = AddArea("a");
     area.onClick.Set([&] { area.onClick.Set(Note("new")); });
