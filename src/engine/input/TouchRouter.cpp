@@ -1,6 +1,9 @@
 #include "engine/input/TouchRouter.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/draw/DrawOrder.h"
 
 void TouchRouter::Follow(const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) {
@@ -83,5 +86,11 @@ bool TouchRouter::LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area
     for (Ref<Node> node = area.GetNode().Parent(); node; node = node->Parent()) {
         if (node.Get() == &found->GetNode()) return true;
     }
-    return false;
+    // Nor has one that is drawn before the pressed area come over it: it lay beneath all along, as the body of the
+    // window that the button stands in does, which takes the touches that miss its buttons.
+    const DrawOrder order;
+    const auto& entries = order.Entries();
+    const auto foundAt = std::ranges::find(entries, found.Get(), &DrawOrder::Entry::item);
+    const auto areaAt = std::ranges::find(entries, &area, &DrawOrder::Entry::item);
+    return foundAt < areaAt && areaAt != entries.end();
 }

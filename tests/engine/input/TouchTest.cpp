@@ -139,6 +139,18 @@ TEST_F(TouchTest, AButtonThatShrinksAsItIsPressedStillTakesATapNearItsEdge) {
     EXPECT_EQ(Tap({49, 0}), "");
 }
 
+// So does one that stands in a window over the window's body, which is drawn before it and takes the touches that
+// miss its buttons.
+TEST_F(TouchTest, AButtonOverAWindowsBodyStillTakesATapNearItsEdge) {
+    TouchArea& body = AddArea("body");
+    body.SetSize({300, 300});
+    auto& button = Add<TouchArea>();
+    button.SetSize({100, 100});
+    button.onClick.Add(Note("button.click"));
+    button.onPress.Set([&] { button.GetNode().SetScale(0.96f); });
+    EXPECT_EQ(Tap({49, 0}), "button.click");
+}
+
 TEST_F(TouchTest, ClickHandlersMayThrowOrReplaceThemselves) {
     TouchArea& area = AddArea("a");
     area.onClick.Set([&] { area.onClick.Set(Note("new")); });

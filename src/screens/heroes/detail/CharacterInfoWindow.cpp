@@ -1,5 +1,6 @@
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/SessionData.h"
@@ -31,7 +32,7 @@ constexpr std::pair<const char*, CombatStats::Member> kFloatingStats[] = {
 
 void CharacterInfoWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_Scroller);
+    BIND_FIELDS(layout, m_Scroller, m_HeroArrows);
     BIND_ACTIONS(layout, OnNextHero, OnPrevHero);
     BindProfile(layout);
     BindGrowth(layout);
@@ -74,6 +75,8 @@ void CharacterInfoWindow::UpdateCharacterInfo(int64_t heroSid) {
     m_nHeroStoneCnt = session.GetHeroStoneCount(m_nHeroCode);
     m_nTobbleStoneCnt = session.PLAYER_INFO->STONE();
     session.UpdateAllEquipItem(false);
+    // Alone in its list, as a leader alone in the deck is, the hero has no one to turn to.
+    for (const Ref<Node>& arrow : m_HeroArrows) arrow->SetActive(HasOtherHeroToShow());
 
     UpdateCP();
     CheckChangedStat();
@@ -127,6 +130,12 @@ void CharacterInfoWindow::Navigate(int direction) {
         UpdateCharacterInfo(heroSid);
         return ShowPotenProcess();
     }
+}
+
+bool CharacterInfoWindow::HasOtherHeroToShow() const {
+    return std::ranges::any_of(m_HeroNavigatorList, [this](const Shared<CHeroData>& hero) {
+        return hero->hr_sid_i() != m_nHeroSID && SessionData::Instance().GetHeroData(hero->hr_sid_i());
+    });
 }
 
 void CharacterInfoWindow::OnCloseWindow() {

@@ -58,6 +58,8 @@ private:
     void OnNextHero() { Navigate(1); }
     void OnPrevHero() { Navigate(-1); }
     void Navigate(int direction);
+    /// Whether the list holds another hero who is still owned, for the arrows to turn to.
+    bool HasOtherHeroToShow() const;
     /// Lets the player pick from the roster. `findFault` gives the message that refuses a pick, or null.
     void PickHero(int heroCode, std::function<const char*(const CHeroData&)> findFault,
                   std::function<void(const Shared<CHeroData>&)> onPick);
@@ -166,6 +168,8 @@ private:
 
     Heroes m_HeroNavigatorList;
     int m_nNaviPos = 0;
+    /// The previous and next arrows.
+    std::vector<Ref<Node>> m_HeroArrows;
     /// The stats as they were last drawn, and whose they are.
     CombatStats m_OldStats;
     int64_t m_nOldHeroSID = 0;

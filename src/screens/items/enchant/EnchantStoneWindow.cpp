@@ -38,7 +38,7 @@ void EnchantStoneWindow::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_EnchantSlot, m_EnchantButton, m_JewelButton, m_PageLabel, m_SlotMarkerList, m_EnchantArea,
                 m_CashPrice, m_StonePrice, m_StoneCountLabel, m_JewelryArea, m_SingleJewelSprite, m_JewelStar,
                 m_SingleRatioLabel, m_RatioLabel, m_StatLabel, m_EnchantStoneNameLabel, m_EnchantStoneSprite,
-                m_ButtonJewelStone, m_JewelCountPriceLabel, m_JewelCashPriceLabel);
+                m_ButtonJewelStone, m_JewelCountPriceLabel, m_JewelCashPriceLabel, m_PageButtons);
     BIND_ACTIONS(layout, OnShowEnchantArea, OnShowJewelryArea, OnEnchantStone, OnEnchantMoonstone,
                  OnEnchantJewelItem_Item, OnEnchantJewelItem_Cash, OnSelectJewelStone, OnShowJewelHelp, OnPrevPage,
                  OnNextPage);
@@ -52,6 +52,8 @@ void EnchantStoneWindow::ShowEnchantStoneWindow(const EnchantSlot& slot, Action 
     UpdateData(slot);
     m_nPage = slot.GetSlot();
     SetMarker();
+    // With one page the arrows would turn back to it, and show nothing new.
+    for (const Ref<Node>& button : m_PageButtons) button->SetActive(PageCount() > 1);
     if (!firstShow) return;
     ShowWindow();
     OnShowEnchantArea();
@@ -71,10 +73,16 @@ void EnchantStoneWindow::SetMarker() {
     }
 }
 
-void EnchantStoneWindow::GotoPage(int page) {
+int EnchantStoneWindow::PageCount() {
     const auto& slots = MainScene::Instance().m_ItemInfoWindow->m_EnchantSlotList;
     int filled = 0;
     while (filled < Count(slots) && !slots[filled]->IsEmpty()) ++filled;
+    return filled;
+}
+
+void EnchantStoneWindow::GotoPage(int page) {
+    const auto& slots = MainScene::Instance().m_ItemInfoWindow->m_EnchantSlotList;
+    const int filled = PageCount();
     if (filled == 0) return;
     if (page < 0) page = filled - 1;
     ShowEnchantStoneWindow(*slots[page < filled ? page : 0], m_hDelegate, false);

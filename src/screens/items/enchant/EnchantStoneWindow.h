@@ -39,6 +39,8 @@ private:
     void ShowPrices(const CItemData& item);
     void ShowTab(bool enchantTab);
     void SetMarker();
+    /// The slots from the first up to the first empty one, which the arrows turn through.
+    static int PageCount();
     void GotoPage(int page);
     void EnchantItemInfo(eChangeEnchantType payment);
     void EnchantJewelItemInfo(const char* mode);
@@ -48,6 +50,7 @@ private:
     Ref<SimpleTabButton> m_EnchantButton;
     Ref<SimpleTabButton> m_JewelButton;
     Ref<Label> m_PageLabel;
+    std::vector<Ref<Node>> m_PageButtons;
     std::vector<Ref<Sprite>> m_SlotMarkerList;
 
     Ref<Node> m_EnchantArea;
