@@ -1,6 +1,9 @@
 #include "engine/input/TouchRouter.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/draw/DrawOrder.h"
 
 void TouchRouter::Follow(const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) {
@@ -83,5 +86,10 @@ bool TouchRouter::LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area
     for (Ref<Node> node = area.GetNode().Parent(); node; node = node->Parent()) {
         if (node.Get() == &found->GetNode()) return true;
     }
-    return false;
+    // A window's buttons lie on its body, which is drawn before them; what has come over them is drawn after.
+    const DrawOrder order;
+    const auto drawn = [&](const TouchArea& which) {
+        return std::ranges::find(order.Entries(), &which, &DrawOrder::Entry::item);
+    };
+    return drawn(*found) < drawn(area);
 }

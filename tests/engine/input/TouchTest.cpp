@@ -121,7 +121,7 @@ TEST_F(TouchTest, AnAreaMayBeCoveredHiddenOrDestroyedByItsOwnPress) {
 }
 
 // A button that shrinks while it is held takes a tap near its edge, where it lay as the finger came down, as long as
-// nothing but what it lies on has come over that place.
+// nothing but what it lies on, its list or the body of its window, has come over that place.
 TEST_F(TouchTest, AButtonThatShrinksAsItIsPressedStillTakesATapNearItsEdge) {
     TouchArea& list = AddArea("list");
     list.SetSize({300, 300});
@@ -130,6 +130,12 @@ TEST_F(TouchTest, AButtonThatShrinksAsItIsPressedStillTakesATapNearItsEdge) {
     button.onClick.Add(Note("button.click"));
     button.onPress.Set([&] { button.GetNode().SetScale(0.96f); });
     EXPECT_EQ(Tap({49, 0}), "button.click");
+
+    // As a window's buttons lie on its body, an area of its own drawn before them.
+    AddArea("body", {0, 200}).SetSize({300, 300});
+    auto& onBody = AddArea("on-body", {0, 200});
+    onBody.onPress.Add([&] { onBody.GetNode().SetScale(0.96f); });
+    EXPECT_EQ(Tap({49, 200}), "on-body.press on-body.release on-body.click");
 
     button.GetNode().SetScale(1);
     button.onPress.Set([&] {
