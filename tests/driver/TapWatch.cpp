@@ -218,17 +218,19 @@ std::string TapWatch::OwnChange() const {
 }
 
 void TapWatch::NoteRestless(const Screenful& before, const Screenful& after) {
-    const auto note = [this](const void* item, const Look& look, bool cameOrWent) {
+    const auto note = [this](const void* item, const Look& look, bool cameOrWent, bool changesLook) {
         if (cameOrWent) m_hChurning.insert(look.what);
         m_hRestless.insert(item);
+        if (changesLook) m_hRestlessLooks.insert(item);
         if (look.clipper) m_hRestlessClippers.insert(look.clipper);
     };
     for (const auto& [item, look] : after) {
         const auto earlier = before.find(item);
-        if (earlier == before.end() || earlier->second != look) note(item, look, earlier == before.end());
+        const bool came = earlier == before.end();
+        if (came || earlier->second != look) note(item, look, came, came || earlier->second.what != look.what);
     }
     for (const auto& [item, look] : before) {
-        if (!after.contains(item)) note(item, look, true);
+        if (!after.contains(item)) note(item, look, true, true);
     }
 }
 
@@ -242,7 +244,11 @@ std::string TapWatch::ShownEffect(const Screenful& now) const {
     for (const auto& [item, look] : now) {
         const auto before = m_hBefore.find(item);
         if (before == m_hBefore.end() && isNews(item, look)) return fmt::format("showed '{}'", look.what);
-        if (before != m_hBefore.end() && before->second != look && !isRestless(item, look)) {
+        if (before == m_hBefore.end() || before->second == look) continue;
+        // What only moved or faded on its own, as in a window still settling, has news when it shows another text.
+        const bool isNewLook =
+            m_hRestless.contains(item) && !m_hRestlessLooks.contains(item) && before->second.what != look.what;
+        if (!isRestless(item, look) || isNewLook) {
             return fmt::format("changed '{}' to '{}'", before->second.what, look.what);
         }
     }

@@ -57,6 +57,9 @@ private:
     Ref<TouchArea> m_hArea;
     Screenful m_hBefore;
     std::set<const void*> m_hRestless;
+    /// Those of them whose text or picture changed, or that came or went. The others only moved or faded, as
+    /// everything in a window does while it settles, and a new text or picture on one of them is still news.
+    std::set<const void*> m_hRestlessLooks;
     /// The panels that clip something restless. A list's furniture follows its content, so that a change in it, such
     /// as the thumb showing as a text grows, is taken to be the content's.
     std::set<const Node*> m_hRestlessClippers;
