@@ -1,6 +1,9 @@
 #include "engine/input/TouchRouter.h"
 
+#include <algorithm>
 #include <utility>
+
+#include "engine/draw/DrawOrder.h"
 
 void TouchRouter::Follow(const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) {
@@ -83,5 +86,9 @@ bool TouchRouter::LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area
     for (Ref<Node> node = area.GetNode().Parent(); node; node = node->Parent()) {
         if (node.Get() == &found->GetNode()) return true;
     }
-    return false;
+    // So does what is drawn beneath it, such as the backdrop of the page that it stands on.
+    const DrawOrder order;
+    const auto isFound = [&](const DrawOrder::Entry& entry) { return entry.item == found.Get(); };
+    const auto isPressed = [&](const DrawOrder::Entry& entry) { return entry.item == &area; };
+    return std::ranges::find_if(order.Entries(), isFound) < std::ranges::find_if(order.Entries(), isPressed);
 }

@@ -131,6 +131,16 @@ TEST_F(TouchTest, AButtonThatShrinksAsItIsPressedStillTakesATapNearItsEdge) {
     button.onPress.Set([&] { button.GetNode().SetScale(0.96f); });
     EXPECT_EQ(Tap({49, 0}), "button.click");
 
+    // A page's backdrop is drawn beneath the button without being what the button hangs from.
+    button.GetNode().SetScale(1);
+    list.SetEnabled(false);
+    TouchArea& backdrop = AddArea("backdrop");
+    backdrop.SetSize({400, 400});
+    backdrop.GetNode().SetSiblingIndex(0);
+    EXPECT_EQ(Tap({49, 0}), "button.click");
+    list.SetEnabled(true);
+    backdrop.SetEnabled(false);
+
     button.GetNode().SetScale(1);
     button.onPress.Set([&] {
         button.GetNode().SetScale(0.96f);
