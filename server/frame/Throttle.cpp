@@ -6,6 +6,8 @@ namespace server {
 namespace {
 
 constexpr int64_t kAccountsWindowSeconds = 3600;
+constexpr int64_t kReportsWindowSeconds = 60;
+constexpr int kMostCounted = 1'000'000;
 // Those whose time has passed are dropped whenever a table has doubled since the last time, so that a flood of
 // addresses or names costs memory only while it is remembered anyway.
 constexpr size_t kFirstSweep = 1024;
@@ -35,7 +37,7 @@ int64_t Throttle::WaitForPassword(const std::string& key, int freeTries, int64_t
 void Throttle::CountWrongPassword(const std::string& key, int64_t now, const SignInLimits& limits) {
     WrongPasswords& wrong = m_WrongPasswords[key];
     if (now - wrong.m_nLast >= limits.m_nForgetSeconds) wrong.m_nCount = 0;
-    wrong.m_nCount = std::min(wrong.m_nCount + 1, 1'000'000);
+    wrong.m_nCount = std::min(wrong.m_nCount + 1, kMostCounted);
     wrong.m_nLast = now;
     Sweep(m_WrongPasswords, m_nSweepPasswordsAt,
           [&](const WrongPasswords& entry) { return now - entry.m_nLast >= limits.m_nForgetSeconds; });
@@ -57,6 +59,15 @@ void Throttle::CountAccount(const std::string& address, int64_t now) {
     ++made.m_nCount;
     Sweep(m_Accounts, m_nSweepAccountsAt,
           [&](const Accounts& entry) { return now - entry.m_nSince >= kAccountsWindowSeconds; });
+}
+
+int Throttle::CountReport(int64_t now) {
+    if (now - m_nReportsSince >= kReportsWindowSeconds) {
+        m_nReportsSince = now;
+        m_nReports = 0;
+    }
+    m_nReports = std::min(m_nReports + 1, kMostCounted);
+    return m_nReports;
 }
 
 }  // namespace server

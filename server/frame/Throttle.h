@@ -8,9 +8,9 @@
 
 namespace server {
 
-/// Who has lately guessed wrong, and who has made accounts. It is kept in memory only, behind the game's one lock, and
-/// a restart forgets it: that gives a guesser no more than a few minutes' wait would. It holds no owner out who signs
-/// in with their device's token, which the database keeps.
+/// Who has lately guessed wrong, who has made accounts, and how many crash reports have been logged. It is kept in
+/// memory only, behind the game's one lock, and a restart forgets it: that gives a guesser no more than a few minutes'
+/// wait would. It holds no owner out who signs in with their device's token, which the database keeps.
 class Throttle {
 public:
     /// Seconds until a password from whoever `key` names is heard again; 0 when it may be tried now.
@@ -21,6 +21,9 @@ public:
     /// Seconds until the address may make another account; 0 when it may now.
     int64_t WaitForAccount(const std::string& address, int64_t now, const SignInLimits& limits) const;
     void CountAccount(const std::string& address, int64_t now);
+
+    /// Counts a crash report, and returns how many have come in its minute, itself included.
+    int CountReport(int64_t now);
 
 private:
     struct WrongPasswords {
@@ -34,6 +37,8 @@ private:
 
     std::unordered_map<std::string, WrongPasswords> m_WrongPasswords;
     std::unordered_map<std::string, Accounts> m_Accounts;
+    int64_t m_nReportsSince = 0;
+    int m_nReports = 0;
     size_t m_nSweepPasswordsAt = 0;
     size_t m_nSweepAccountsAt = 0;
 };

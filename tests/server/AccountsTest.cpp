@@ -187,6 +187,29 @@ TEST_F(AccountsTest, AReportIsLoggedOnOneLineOfPrintableText) {
     EXPECT_LT(line.size(), 2100U);
 }
 
+// A crowd of reports, which anyone may send as fast as the server answers, would otherwise write megabytes of the log
+// a second until the disk is full.
+TEST_F(AccountsTest, NoCrowdOfReportsFillsTheLog) {
+    int reports = 0;
+    int notices = 0;
+    std::mutex countLock;
+    const Log::Listener listener(
+        [&](Log::Level, const std::string& line) {
+            const std::lock_guard lock(countLock);
+            reports += line.starts_with("Report from") ? 1 : 0;
+            notices += line.starts_with("More reports") ? 1 : 0;
+        },
+        Log::Listener::Threads::All);
+    const TestClient::Fields report = {{"m_strErrorData", std::string(2000, 'x')}};
+    for (int sent = 0; sent < 100; ++sent) m_Stranger.Ok<CErrorReportingInfo>(report);
+    EXPECT_EQ(std::exchange(reports, 0), 20);
+    EXPECT_EQ(notices, 1);
+
+    m_Server.Advance(60);
+    m_Stranger.Ok<CErrorReportingInfo>(report);
+    EXPECT_EQ(reports, 1);
+}
+
 TEST_F(AccountsTest, MaintenanceClosesEverythingButTheConfiguration) {
     EXPECT_EQ(m_Client.Ok<CLoadPaymentItemTableInfo>().PAYMENT_ITEM_LIST[0]->pi_code, "1000");
     m_Server.Configure([](Configuration& config) { config.m_Published.MAINTENANCE_MODE = "REPAIRS"; });
