@@ -69,6 +69,8 @@ constexpr size_t kProgressBytes = 64 << 10;
 // A request comes whole within a millisecond or two of its connection: past the most connections at once, one that
 // has waited this long for its request has made less progress than the newcomer would.
 constexpr milliseconds kWaitingGrace(10);
+// How many of those that have gone longest without progress one look through the places finds, for as many newcomers.
+constexpr size_t kSlowestKept = 64;
 // An answer that has been on its way this long and has stood still as long may be judged by how fast its client has
 // taken it so far: one that takes less than kProgressBytes in HttpOptions::m_StalledAnswer makes room at once, rather
 // than after standing still for all that time, so that a crowd that never reads takes a place only for moments.
@@ -325,6 +327,11 @@ struct HttpServer::Listener {
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
+    // Under that lock, so that a crowd of newcomers past the most does not have the listener look through all the
+    // places for each: those that the last look found to have gone longest without progress, with the time of their
+    // last progress then, to be cut off one by one; and, when it found none, the time before which none can have.
+    std::vector<std::pair<Place*, int64_t>> m_Slowest;
+    int64_t m_nNoneSlowUntil = 0;
     Responder m_Responder;
     Router m_Router;
     HttpOptions m_Options;
@@ -373,6 +380,7 @@ public:
         if (!m_Place) return;
         const std::lock_guard lock(m_Listener.m_PlacesLock);
         if (m_Place->m_Stage != Stage::Cut) --m_Listener.m_nOpen;
+        std::erase_if(m_Listener.m_Slowest, [this](const auto& slow) { return slow.first == m_Place; });
         m_Listener.m_Places.erase(m_PlaceAt);
     }
     Connection(const Connection&) = delete;
@@ -602,32 +610,50 @@ bool HttpServer::Listener::MakeRoom() {
         return still >= judgedAfter && lasted >= judgedAfter &&
                static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
     };
+    // An answer that is being worked out waits for the server, not for its client.
+    const auto isSlow = [&](const Place& place, Stage stage, int64_t still) {
+        return (stage == Stage::Waiting && still >= waitingGrace) ||
+               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
+    };
+    // A place's progress only ever moves its time on, and one that is yet to be sent or accepted starts from now.
+    const int64_t soonestGrace = std::min({waitingGrace, stalledGrace, judgedAfter});
+    const int64_t sendingGrace = std::min(stalledGrace, judgedAfter);
     std::shared_ptr<Connection> cut;
     {
         const std::lock_guard lock(m_PlacesLock);
-        // A connection may move on while it is looked at, and is then looked for again.
         while (!cut) {
-            Place* slowest = nullptr;
-            int64_t longest = 0;
-            for (Place& place : m_Places) {
-                const Stage stage = place.m_Stage;
-                const int64_t still = now - place.m_nStill;
-                // An answer that is being worked out waits for the server, not for its client.
-                const bool isSlow = (stage == Stage::Waiting && still >= waitingGrace) ||
-                                    (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
-                if (isSlow && (!slowest || still > longest)) {
-                    slowest = &place;
-                    longest = still;
+            if (m_Slowest.empty()) {
+                if (now < m_nNoneSlowUntil) return false;
+                int64_t soonest = now + soonestGrace;
+                for (Place& place : m_Places) {
+                    const Stage stage = place.m_Stage;
+                    const int64_t since = place.m_nStill;
+                    if (stage == Stage::Waiting) soonest = std::min(soonest, since + waitingGrace);
+                    if (stage == Stage::Sending) soonest = std::min(soonest, since + sendingGrace);
+                    if (isSlow(place, stage, now - since)) m_Slowest.emplace_back(&place, since);
                 }
+                if (m_Slowest.empty()) {
+                    m_nNoneSlowUntil = soonest;
+                    return false;
+                }
+                // Those that have gone longest without progress at the back, where they are taken from.
+                const auto longer = [](const auto& one, const auto& other) { return one.second < other.second; };
+                const auto kept = m_Slowest.begin() + static_cast<ptrdiff_t>(std::min(m_Slowest.size(), kSlowestKept));
+                std::partial_sort(m_Slowest.begin(), kept, m_Slowest.end(), longer);
+                m_Slowest.erase(kept, m_Slowest.end());
+                std::reverse(m_Slowest.begin(), m_Slowest.end());
             }
-            if (!slowest) return false;
-            Stage stage = slowest->m_Stage;
-            if (stage == Stage::Answering || stage == Stage::Cut ||
-                !slowest->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
+            const auto [place, since] = m_Slowest.back();
+            m_Slowest.pop_back();
+            // One that has moved on since is left for the next look, behind all that have not, which have gone
+            // longer without progress than any that it did not find.
+            Stage stage = place->m_Stage;
+            if (place->m_nStill != since || !isSlow(*place, stage, now - since) ||
+                !place->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
                 continue;
             }
             --m_nOpen;
-            cut = slowest->m_Connection.lock();
+            cut = place->m_Connection.lock();
             // Already on its way out: its place is free all the same.
             if (!cut) return true;
         }
