@@ -393,9 +393,8 @@ public:
         }
         // On the connection's own network thread, as it is accepted on the listener's.
         asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
-            // A timer of its own rather than the stream's, which is started again and stopped with every read: a
-            // sender whose every read found more bytes waiting, as a crowd of long bodies keeps the network threads
-            // behind, beat it each time, and was read for as long as it kept sending.
+            // A timer of its own, set once, rather than the stream's, which is started and stopped again with every
+            // piece that is read: a crowd of long bodies comes in thousands of pieces a second.
             self->m_RequestDeadline.async_wait([self](beast::error_code error) {
                 if (!error && !self->m_bRequestRead) self->m_Stream.close();
             });
