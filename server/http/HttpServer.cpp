@@ -16,7 +16,6 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
-#include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/basic_parser.hpp>
@@ -70,6 +69,8 @@ constexpr size_t kProgressBytes = 64 << 10;
 // A request comes whole within a millisecond or two of its connection: past the most connections at once, one that
 // has waited this long for its request has made less progress than the newcomer would.
 constexpr milliseconds kWaitingGrace(10);
+// How many of those that have gone longest without progress one look through the places finds, for as many newcomers.
+constexpr size_t kSlowestKept = 64;
 // An answer that has been on its way this long and has stood still as long may be judged by how fast its client has
 // taken it so far: one that takes less than kProgressBytes in HttpOptions::m_StalledAnswer makes room at once, rather
 // than after standing still for all that time, so that a crowd that never reads takes a place only for moments.
@@ -78,12 +79,10 @@ constexpr int kSendBuffer = 256 << 10;
 // Until its client has taken a first piece of its answer, a connection's answer waits in no more than about twice this
 // in the kernel: a crowd that asks and never reads costs the kernel little to fill and to drop.
 constexpr int kFirstSendBuffer = 32 << 10;
-// Those that read and write the connections, each of which is on one of them at a time. More than one, so that a few
-// clients that download as fast as they can do not keep the rest waiting for their turn.
+// Those that read and write the connections. More than one, so that a few clients that download as fast as they can
+// do not keep the rest waiting for their turn. Each has connections of its own, which it alone serves, so that they
+// never wait for each other's locks, and a connection's reads and writes need no strand to keep them in turn.
 constexpr int kNetworkThreads = 4;
-// The most connections taken from the kernel's queue in one turn of the accepting, so that the other connections still
-// get their turn between two such while a crowd keeps it full.
-constexpr int kAcceptedAtOnce = 256;
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -311,6 +310,8 @@ int64_t SteadyNow() {
 struct HttpServer::Listener {
     Listener(Responder responder, Router router, HttpOptions options);
     void Accept();
+    /// The network thread's context that is to serve the next connection.
+    asio::io_context& NextContext();
     /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
     void Take(tcp::socket socket);
     WebResponse Respond(const WebRequest& request) const;
@@ -326,15 +327,26 @@ struct HttpServer::Listener {
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
+    // Under that lock, so that a crowd of newcomers past the most does not have the listener look through all the
+    // places for each: those that the last look found to have gone longest without progress, with the time of their
+    // last progress then, to be cut off one by one; and, when it found none, the time before which none can have.
+    std::vector<std::pair<Place*, int64_t>> m_Slowest;
+    int64_t m_nNoneSlowUntil = 0;
     Responder m_Responder;
     Router m_Router;
     HttpOptions m_Options;
     int m_nMostOpen;
     int m_nPort = 0;
-    asio::io_context m_Context{kNetworkThreads};
-    asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
-    tcp::acceptor m_Acceptor{m_Context};
-    asio::steady_timer m_Pause{m_Context};
+    // One for each network thread, and the next to be given a connection.
+    std::vector<std::unique_ptr<asio::io_context>> m_Contexts;
+    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_Running;
+    size_t m_nNextContext = 0;
+    // The accepting has a thread of its own, which does nothing else. Beside a few thousand busy connections a turn of
+    // it on the network threads waited so long behind their reads and writes that the kernel's queue overflowed, and a
+    // connection that finds it full is made only when its client tries again a second later.
+    asio::io_context m_Accepting{1};
+    tcp::acceptor m_Acceptor{m_Accepting};
+    asio::steady_timer m_Pause{m_Accepting};
     Lanes m_Responders;
     std::vector<std::thread> m_Threads;
 };
@@ -362,12 +374,13 @@ public:
         m_Stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
         m_Stream.socket().set_option(tcp::no_delay(true), ignored);
         m_Stream.socket().set_option(asio::socket_base::send_buffer_size(kFirstSendBuffer), ignored);
-        m_Stream.expires_after(m_Listener.m_Options.m_RequestDeadline);
+        m_RequestDeadline.expires_after(m_Listener.m_Options.m_RequestDeadline);
     }
     ~Connection() {
         if (!m_Place) return;
         const std::lock_guard lock(m_Listener.m_PlacesLock);
         if (m_Place->m_Stage != Stage::Cut) --m_Listener.m_nOpen;
+        std::erase_if(m_Listener.m_Slowest, [this](const auto& slow) { return slow.first == m_Place; });
         m_Listener.m_Places.erase(m_PlaceAt);
     }
     Connection(const Connection&) = delete;
@@ -378,8 +391,15 @@ public:
             const std::lock_guard lock(m_Listener.m_PlacesLock);
             m_Place->m_Connection = weak_from_this();
         }
-        http::async_read(m_Stream, m_Buffer, m_Reader,
-                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
+        // On the connection's own network thread, as it is accepted on the listener's.
+        asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
+            // A timer of its own, set once, rather than the stream's, which is started and stopped again with every
+            // piece that is read: a crowd of long bodies comes in thousands of pieces a second.
+            self->m_RequestDeadline.async_wait([self](beast::error_code error) {
+                if (!error && !self->m_bRequestRead) self->m_Stream.close();
+            });
+            self->ReadSome();
+        });
     }
 
     void Refuse(int status, std::string text) {
@@ -399,6 +419,17 @@ public:
     }
 
 private:
+    // No more than the buffer holds at a time, and then the network thread goes on with the others.
+    void ReadSome() {
+        http::async_read_some(m_Stream, m_Buffer, m_Reader,
+                              [self = shared_from_this()](beast::error_code error, size_t) {
+                                  if (!error && !self->m_Reader.is_done()) return self->ReadSome();
+                                  self->m_bRequestRead = true;
+                                  self->m_RequestDeadline.cancel();
+                                  self->OnRequest(error);
+                              });
+    }
+
     // From one stage to the next, unless it has been cut off in the meantime.
     bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
     void MarkMoved() {
@@ -545,6 +576,9 @@ private:
     Place* m_Place = nullptr;
     std::list<Place>::iterator m_PlaceAt;
     beast::flat_buffer m_Buffer{2 * kMaxHeadBytes};
+    asio::steady_timer m_RequestDeadline{m_Stream.get_executor()};
+    // Whether the request has come, or been given up on: the deadline no longer cuts it off then.
+    bool m_bRequestRead = false;
     RequestReader m_Reader{m_Listener.m_Bodies, m_Listener.m_Options.m_nSharedBodyBytes};
     WebResponse m_Answer;
     bool m_bGzipped = false;
@@ -575,32 +609,50 @@ bool HttpServer::Listener::MakeRoom() {
         return still >= judgedAfter && lasted >= judgedAfter &&
                static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
     };
+    // An answer that is being worked out waits for the server, not for its client.
+    const auto isSlow = [&](const Place& place, Stage stage, int64_t still) {
+        return (stage == Stage::Waiting && still >= waitingGrace) ||
+               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
+    };
+    // A place's progress only ever moves its time on, and one that is yet to be sent or accepted starts from now.
+    const int64_t soonestGrace = std::min({waitingGrace, stalledGrace, judgedAfter});
+    const int64_t sendingGrace = std::min(stalledGrace, judgedAfter);
     std::shared_ptr<Connection> cut;
     {
         const std::lock_guard lock(m_PlacesLock);
-        // A connection may move on while it is looked at, and is then looked for again.
         while (!cut) {
-            Place* slowest = nullptr;
-            int64_t longest = 0;
-            for (Place& place : m_Places) {
-                const Stage stage = place.m_Stage;
-                const int64_t still = now - place.m_nStill;
-                // An answer that is being worked out waits for the server, not for its client.
-                const bool isSlow = (stage == Stage::Waiting && still >= waitingGrace) ||
-                                    (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
-                if (isSlow && (!slowest || still > longest)) {
-                    slowest = &place;
-                    longest = still;
+            if (m_Slowest.empty()) {
+                if (now < m_nNoneSlowUntil) return false;
+                int64_t soonest = now + soonestGrace;
+                for (Place& place : m_Places) {
+                    const Stage stage = place.m_Stage;
+                    const int64_t since = place.m_nStill;
+                    if (stage == Stage::Waiting) soonest = std::min(soonest, since + waitingGrace);
+                    if (stage == Stage::Sending) soonest = std::min(soonest, since + sendingGrace);
+                    if (isSlow(place, stage, now - since)) m_Slowest.emplace_back(&place, since);
                 }
+                if (m_Slowest.empty()) {
+                    m_nNoneSlowUntil = soonest;
+                    return false;
+                }
+                // Those that have gone longest without progress at the back, where they are taken from.
+                const auto longer = [](const auto& one, const auto& other) { return one.second < other.second; };
+                const auto kept = m_Slowest.begin() + static_cast<ptrdiff_t>(std::min(m_Slowest.size(), kSlowestKept));
+                std::partial_sort(m_Slowest.begin(), kept, m_Slowest.end(), longer);
+                m_Slowest.erase(kept, m_Slowest.end());
+                std::reverse(m_Slowest.begin(), m_Slowest.end());
             }
-            if (!slowest) return false;
-            Stage stage = slowest->m_Stage;
-            if (stage == Stage::Answering || stage == Stage::Cut ||
-                !slowest->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
+            const auto [place, since] = m_Slowest.back();
+            m_Slowest.pop_back();
+            // One that has moved on since is left for the next look, behind all that have not, which have gone
+            // longer without progress than any that it did not find.
+            Stage stage = place->m_Stage;
+            if (place->m_nStill != since || !isSlow(*place, stage, now - since) ||
+                !place->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
                 continue;
             }
             --m_nOpen;
-            cut = slowest->m_Connection.lock();
+            cut = place->m_Connection.lock();
             // Already on its way out: its place is free all the same.
             if (!cut) return true;
         }
@@ -618,14 +670,24 @@ HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions o
                        ? options.m_nResponders
                        : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)),
                    options.m_nWaitingInLane, options.m_nWaitingForAMember) {
+    for (int thread = 0; thread < kNetworkThreads; ++thread) {
+        m_Contexts.push_back(std::make_unique<asio::io_context>(1));
+        m_Running.push_back(asio::make_work_guard(*m_Contexts.back()));
+    }
     // Off the network threads, as it may take a few milliseconds over a large heap.
     m_Bodies.m_HandBack = [this] {
         if (!m_bClosing) m_Responders.Push(Lane::Pages, 0, [] { malloc_trim(0); });
     };
 }
 
+asio::io_context& HttpServer::Listener::NextContext() {
+    asio::io_context& context = *m_Contexts[m_nNextContext];
+    m_nNextContext = (m_nNextContext + 1) % m_Contexts.size();
+    return context;
+}
+
 void HttpServer::Listener::Accept() {
-    m_Acceptor.async_accept(asio::make_strand(m_Context), [this](beast::error_code error, tcp::socket socket) {
+    m_Acceptor.async_accept(NextContext(), [this](beast::error_code error, tcp::socket socket) {
         if (error) {
             // Out of descriptors, most likely: those that wait are taken up once some connection has ended.
             Log::Error("The server could not accept a connection: {}", error.message());
@@ -634,11 +696,9 @@ void HttpServer::Listener::Accept() {
             return;
         }
         Take(std::move(socket));
-        // Each turn of the accepting waits behind every read and write that is ready on the network threads, which
-        // beside a thousand busy connections takes milliseconds: one connection a turn would leave a crowd's newcomers,
-        // and any player's among them, in the kernel's queue for seconds. So all that wait there are taken at once.
-        for (int taken = 1; taken < kAcceptedAtOnce; ++taken) {
-            tcp::socket next(asio::make_strand(m_Context));
+        // All that wait are taken at once, without a turn of the waiting for each.
+        for (;;) {
+            tcp::socket next(NextContext());
             m_Acceptor.accept(next, error);
             if (error) break;
             Take(std::move(next));
@@ -692,14 +752,16 @@ HttpServer::HttpServer(int port, Responder responder, HttpOptions options, Route
     if (error) throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", kLoopback, port, error.message()));
     m_hListener->m_nPort = acceptor.local_endpoint().port();
     m_hListener->Accept();
-    for (int thread = 0; thread < kNetworkThreads; ++thread) {
-        m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Context.run(); });
+    for (const std::unique_ptr<asio::io_context>& context : m_hListener->m_Contexts) {
+        m_hListener->m_Threads.emplace_back([&context = *context] { context.run(); });
     }
+    m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Accepting.run(); });
 }
 
 HttpServer::~HttpServer() {
     m_hListener->m_bClosing = true;
-    m_hListener->m_Context.stop();
+    m_hListener->m_Accepting.stop();
+    for (const std::unique_ptr<asio::io_context>& context : m_hListener->m_Contexts) context->stop();
     for (std::thread& thread : m_hListener->m_Threads) thread.join();
     // Answers at work are finished, those not yet begun never are.
     m_hListener->m_Responders.Stop();

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -99,6 +100,21 @@ private:
     HttpServer m_Server;
 };
 
+/// How many connections to `port` on the loopback address the kernel has made and the server not yet accepted: what
+/// its queue of those holds, which the kernel gives as the listening socket's receive queue.
+int NotYetAccepted(int port) {
+    std::ifstream table("/proc/net/tcp");
+    const std::string listening = fmt::format("0100007F:{:04X} 00000000:0000 0A ", port);
+    for (std::string line; std::getline(table, line);) {
+        const size_t at = line.find(listening);
+        if (at == std::string::npos) continue;
+        // The transmit queue, a colon, and then the receive queue, both in hexadecimal.
+        const size_t queue = line.find(':', at + listening.size()) + 1;
+        return std::stoi(line.substr(queue, line.find(' ', queue) - queue), nullptr, 16);
+    }
+    return -1;
+}
+
 // Some send nothing at all, some their request a byte at a time, and some their head at once and then the body a byte
 // at a time. Every one of them would take longer than the deadline, the last kind more than twice as long but less
 // than kGivingUp, after which the others give up.
@@ -131,6 +147,36 @@ TEST(SlowClientsTest, AreCutOffAtTheDeadlineAndHoldUpNobodyElse) {
         EXPECT_TRUE(slow[client]->IsCut()) << client;
     }
     EXPECT_EQ(listener.Answered(), 1);
+}
+
+// The connections that wait in the kernel's queue are accepted however busy the network threads are. Were the
+// accepting to wait its turn behind their reads and writes, a crowd would fill the queue, and a player's connection
+// that finds it full is made only when its client tries again a second later. A router that holds every network
+// thread stands in for such a crowd here.
+TEST(SlowClientsTest, ConnectionsAreAcceptedWhileTheNetworkThreadsAreBusy) {
+    std::atomic<bool> busy = true;
+    const HttpServer server(
+        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; }, {},
+        [&busy](const WebRequest&) {
+            while (busy) std::this_thread::sleep_for(1ms);
+            return Route{};
+        });
+    std::vector<std::unique_ptr<SlowClient>> holding;
+    for (int client = 0; client < 32; ++client) {
+        holding.push_back(std::make_unique<SlowClient>(server.Port(), kPost, kPost.size()));
+    }
+    std::this_thread::sleep_for(300ms);
+    std::vector<std::unique_ptr<SlowClient>> newcomers;
+    for (int client = 0; client < 32; ++client) newcomers.push_back(std::make_unique<SlowClient>(server.Port(), ""));
+    for (const auto giveUp = Clock::now() + 1s; NotYetAccepted(server.Port()) != 0 && Clock::now() < giveUp;) {
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_EQ(NotYetAccepted(server.Port()), 0);
+    busy = false;
+    for (const std::unique_ptr<SlowClient>& client : holding) {
+        EXPECT_TRUE(client->ReadToEnd(2s));
+        EXPECT_EQ(client->Answer().substr(0, 12), "HTTP/1.1 200");
+    }
 }
 
 // An answer far larger than what the connection holds on its way, such as the table bundle, to clients that take it in
