@@ -2,6 +2,8 @@
 
 #include <utility>
 
+#include "engine/draw/DrawOrder.h"
+
 void TouchRouter::Follow(const Touch& touch) {
     if (touch.phase == Touch::Phase::Began) {
         m_hGestures[touch.finger] = Begin(touch);
@@ -80,8 +82,11 @@ void TouchRouter::End(const Gesture& gesture, const Touch& touch) {
 
 bool TouchRouter::LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area) {
     if (!found) return true;
-    for (Ref<Node> node = area.GetNode().Parent(); node; node = node->Parent()) {
-        if (node.Get() == &found->GetNode()) return true;
+    // What is drawn before the area lies under it: what holds it, as a list its cells, or a backdrop beside it.
+    const DrawOrder order;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+        if (entry.item == found.Get()) return true;
+        if (entry.item == &area) return false;
     }
     return false;
 }

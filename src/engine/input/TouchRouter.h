@@ -29,7 +29,8 @@ private:
     static void Drag(Gesture& gesture, const Touch& touch);
     static void Hold(Gesture& gesture);
     static void End(const Gesture& gesture, const Touch& touch);
-    /// Whether the area found at a point is none, or one that the pressed area lies on, as a list under its cells.
+    /// Whether the area found at a point is none, or one that the pressed area lies on: one drawn before it, as a list
+    /// under its cells or a backdrop under the buttons that stand on it.
     static bool LiesBeneath(const Ref<TouchArea>& found, const TouchArea& area);
 
     std::map<int, Gesture> m_hGestures;

@@ -137,6 +137,16 @@ TEST_F(TouchTest, AButtonThatShrinksAsItIsPressedStillTakesATapNearItsEdge) {
         AddArea("cover", {49, 0});
     });
     EXPECT_EQ(Tap({49, 0}), "");
+
+    // What it stands on may also be beside it rather than around it, as a backdrop drawn before the buttons.
+    TouchArea& backdrop = AddArea("backdrop", {0, 200});
+    backdrop.SetSize({300, 100});
+    auto& standing = Add<TouchArea>();
+    standing.GetNode().SetPosition({0, 200});
+    standing.SetSize({100, 100});
+    standing.onClick.Add(Note("standing.click"));
+    standing.onPress.Set([&] { standing.GetNode().SetScale(0.96f); });
+    EXPECT_EQ(Tap({49, 200}), "standing.click");
 }
 
 TEST_F(TouchTest, ClickHandlersMayThrowOrReplaceThemselves) {
