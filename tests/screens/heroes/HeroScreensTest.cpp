@@ -418,6 +418,25 @@ TEST_F(HeroScreensTest, TheArrowsPassOverHeroesThatAreGoneAndAFailedLookupKeepsT
     EXPECT_EQ(ShownName(), name(last));
 }
 
+TEST_F(HeroScreensTest, TheArrowsAreGreyedWhileNoOtherHeroIsLeftToTurnTo) {
+    const auto only = Own(1);
+    const auto other = Own(2);
+    const auto arrowsEnabled = [] {
+        const bool next = OnHeroPage("OnNextHero").GetComponent<Button>()->IsEnabled();
+        EXPECT_EQ(OnHeroPage("OnPrevHero").GetComponent<Button>()->IsEnabled(), next);
+        return next;
+    };
+    ShowHeroDetail(only->hr_sid_i(), {only}, nullptr);
+    EXPECT_FALSE(arrowsEnabled());
+    ShowHeroDetail(only->hr_sid_i(), {only, other}, nullptr);
+    EXPECT_TRUE(arrowsEnabled());
+
+    // A hero that is gone since the list was made is none to turn to.
+    Session().HERO_INFO.erase(other->hr_sid_i());
+    Root().m_CharacterInfoWindow->UpdateCharacterInfo(only->hr_sid_i());
+    EXPECT_FALSE(arrowsEnabled());
+}
+
 TEST_F(HeroScreensTest, APartnerWhoIsGoneLeavesAnEmptyCellThatPicksANewOne) {
     const auto leader = Own(1004);
     Own(Util::ToInt(leader->GetHeroCode()->hr_second, 0));

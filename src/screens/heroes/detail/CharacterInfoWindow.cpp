@@ -1,10 +1,12 @@
 #include "screens/heroes/detail/CharacterInfoWindow.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "data/SessionData.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "screens/economy/village/GoldMineWindow.h"
 #include "screens/heroes/roster/HeroList.h"
 #include "screens/heroes/roster/ManageHeroWindow.h"
@@ -31,7 +33,7 @@ constexpr std::pair<const char*, CombatStats::Member> kFloatingStats[] = {
 
 void CharacterInfoWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
-    BIND_FIELDS(layout, m_Scroller);
+    BIND_FIELDS(layout, m_Scroller, m_NavigateButtons);
     BIND_ACTIONS(layout, OnNextHero, OnPrevHero);
     BindProfile(layout);
     BindGrowth(layout);
@@ -69,6 +71,11 @@ void CharacterInfoWindow::UpdateCharacterInfo(int64_t heroSid) {
 
     m_HeroData = hero;
     m_nHeroSID = heroSid;
+    const auto isOther = [&](const Shared<CHeroData>& listed) {
+        return listed->hr_sid_i() != heroSid && session.GetHeroData(listed->hr_sid_i());
+    };
+    const bool canTurn = std::ranges::any_of(m_HeroNavigatorList, isOther);
+    for (const Ref<Button>& button : m_NavigateButtons) button->SetEnabled(canTurn);
     m_nHeroCode = hero->hr_code_i();
     m_HeroCode = session.GetHeroCode(m_nHeroCode);
     m_nHeroStoneCnt = session.GetHeroStoneCount(m_nHeroCode);

@@ -10,6 +10,7 @@
 #include "data/rules/UpgradeRules.h"
 #include "shell/window/CWindow.h"
 
+class Button;
 class CharacterItem;
 class HeroListItem;
 class Label;
@@ -39,6 +40,8 @@ public:
     void Bind(Binder& layout) override;
 
     Ref<ScrollList> m_Scroller;
+    /// Previous and next, greyed while the list holds no other hero that is still owned.
+    std::vector<Ref<Button>> m_NavigateButtons;
     std::array<Ref<CharacterItem>, EquipRules::kHeroSlots> m_CharacterItemList;
     Ref<Node> m_AutoEquipButton;
 
