@@ -1,6 +1,7 @@
 #include "tests/driver/TapWatch.h"
 
 #include <cmath>
+#include <tuple>
 
 #include "engine/animation/ParticleEmitter.h"
 #include "engine/draw/DrawOrder.h"
@@ -28,6 +29,10 @@ constexpr float kGreyest = 0.8f;
 constexpr float kStillDistance = 1.5f;
 // A button that has not come to rest after this many watches is not judged.
 constexpr int kMostWatches = 5;
+// A list slides when this many of its items move by the same step between two frames, as its content does when it
+// coasts after a flick. What a tap does to such a list, such as gliding it somewhere else, is lost in its sliding, so a
+// tap that shows nothing else is not judged.
+constexpr int kSlidingItems = 3;
 
 const Node* ClipperOf(const Node& node) {
     for (Ref<Node> around = node.Parent(); around; around = around->Parent()) {
@@ -140,6 +145,10 @@ std::string TapWatch::Tap() {
     frame();
     frame();
     for (const double end = m_hJourney.Now() + kSettleSeconds; seen.empty() && m_hJourney.Now() < end;) frame();
+    if (seen.empty() && m_bListSliding) {
+        Log::Info("Not judging the tap on {}: a list slid as it was watched, hiding what the tap did to it", path);
+        return {};
+    }
     if (seen.empty()) return path;
     Log::Info("Tapping {} {}", path, seen);
     return {};
@@ -231,6 +240,16 @@ void TapWatch::NoteRestless(const Screenful& before, const Screenful& after) {
     }
     for (const auto& [item, look] : before) {
         if (!after.contains(item)) note(item, look, true, true);
+    }
+    std::map<std::tuple<const Node*, int, int>, int> steps;
+    for (const auto& [item, look] : after) {
+        const auto earlier = before.find(item);
+        if (!look.clipper || look.isFurniture || look.place.empty() || earlier == before.end()) continue;
+        const std::vector<int>& was = earlier->second.place;
+        if (was.empty() || look.place[2] - look.place[0] != was[2] - was[0]) continue;
+        const int dx = look.place[0] - was[0];
+        const int dy = look.place[1] - was[1];
+        if ((dx != 0 || dy != 0) && ++steps[{look.clipper, dx, dy}] >= kSlidingItems) m_bListSliding = true;
     }
 }
 

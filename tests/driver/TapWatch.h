@@ -40,7 +40,7 @@ private:
     TapWatch(Journey& journey, Vec2 point, Ref<TouchArea> area);
 
     Screenful Take() const;
-    /// Notes what changed between the two without anyone touching the screen.
+    /// Notes what changed between the two without anyone touching the screen, and whether a list slid.
     void NoteRestless(const Screenful& before, const Screenful& after);
     /// How each picture on the tapped button, its face and any icon on it, is drawn: its name, material and tint.
     std::map<const void*, std::string> OwnLooks() const;
@@ -65,6 +65,8 @@ private:
     std::set<const Node*> m_hRestlessClippers;
     /// What the items that came and went on their own showed, since new ones may come the same way.
     std::set<std::string> m_hChurning;
+    /// Whether a list's content slid as a whole while it was watched.
+    bool m_bListSliding = false;
     /// The tapped button's own pictures before the tap, and the scale that it eases back to after the press.
     std::map<const void*, std::string> m_hOwnLooks;
     Vec2 m_hRestScale;

@@ -418,6 +418,25 @@ TEST_F(HeroScreensTest, TheArrowsPassOverHeroesThatAreGoneAndAFailedLookupKeepsT
     EXPECT_EQ(ShownName(), name(last));
 }
 
+TEST_F(HeroScreensTest, TheArrowsAreHiddenWhileNoOtherHeroIsLeftToTurnTo) {
+    const auto only = Own(1);
+    const auto other = Own(2);
+    const auto arrowsShown = [] {
+        const bool next = OnHeroPage("OnNextHero").IsActiveSelf();
+        EXPECT_EQ(OnHeroPage("OnPrevHero").IsActiveSelf(), next);
+        return next;
+    };
+    ShowHeroDetail(only->hr_sid_i(), {only}, nullptr);
+    EXPECT_FALSE(arrowsShown());
+    ShowHeroDetail(only->hr_sid_i(), {only, other}, nullptr);
+    EXPECT_TRUE(arrowsShown());
+
+    // A hero that is gone since the list was made is none to turn to.
+    Session().HERO_INFO.erase(other->hr_sid_i());
+    Root().m_CharacterInfoWindow->UpdateCharacterInfo(only->hr_sid_i());
+    EXPECT_FALSE(arrowsShown());
+}
+
 TEST_F(HeroScreensTest, APartnerWhoIsGoneLeavesAnEmptyCellThatPicksANewOne) {
     const auto leader = Own(1004);
     Own(Util::ToInt(leader->GetHeroCode()->hr_second, 0));

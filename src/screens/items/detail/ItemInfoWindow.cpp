@@ -6,6 +6,7 @@
 #include "data/tables/rows/ItemCode.h"
 #include "engine/core/Log.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/requests/ItemRequests.h"
@@ -50,8 +51,8 @@ constexpr std::array kListedStats = {kAttack,       kSkillAttack,  kMagicAttack,
 void ItemInfoWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_Scroller, m_ItemNameLabel, m_ItemLevelLabel, m_Icon, m_SREffect, m_StarGradeProgress,
-                m_ItemNavigator, m_StatLabel, m_StatValue, m_StatIcon, m_StatOptionLabel, m_StatOptionExtraLabel,
-                m_PotenArea, m_HiddenPotenArea, m_DetailLabel, m_DetailIcon, m_HistoryLabel);
+                m_ItemNavigator, m_ItemNavigateButtons, m_StatLabel, m_StatValue, m_StatIcon, m_StatOptionLabel,
+                m_StatOptionExtraLabel, m_PotenArea, m_HiddenPotenArea, m_DetailLabel, m_DetailIcon, m_HistoryLabel);
     BIND_ACTIONS(layout, OnNextItem, OnPrevItem, OnInquiryItem);
     BindLevels(layout);
     BindEnchant(layout);
@@ -96,6 +97,7 @@ void ItemInfoWindow::MakeHeroItemList() {
         if (serial == m_nItemSID) m_nHeroItemNavigateIdx = Count(m_HeroItemList);
         m_HeroItemList.push_back(serial);
     }
+    for (const Ref<Button>& button : m_ItemNavigateButtons) button->SetEnabled(Count(m_HeroItemList) > 1);
 }
 
 void ItemInfoWindow::SetCurrentNavigateItem(int index) {

@@ -8,6 +8,7 @@
 #include "data/power/CombatStats.h"
 #include "shell/window/CWindow.h"
 
+class Button;
 class CirclePartProgress;
 class EnchantSlot;
 class ItemIcon;
@@ -119,6 +120,8 @@ private:
     Ref<Node> m_SREffect;
     Ref<StarGradeProgress> m_StarGradeProgress;
     Ref<Node> m_ItemNavigator;
+    /// Previous and next, which have nothing to turn to while the wearer has only this one on.
+    std::vector<Ref<Button>> m_ItemNavigateButtons;
     /// The two base stats.
     std::array<Ref<Label>, 2> m_StatLabel;
     std::array<Ref<Label>, 2> m_StatValue;

@@ -3,6 +3,7 @@
 #include "data/TimeManager.h"
 #include "data/rules/ClanRules.h"
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Toggle.h"
 #include "engine/widgets/Label.h"
@@ -21,8 +22,8 @@
 REGISTER_COMPONENT(ClanChatView);
 
 void ClanChatView::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_hClanChatList, m_MessageInput, m_RequestTitleLabel, m_RequestTimeLabel, m_RequetButtonIcon,
-                m_CheckOrbRequest, m_SundayEffect, m_RequestIcon, m_SendButton);
+    BIND_FIELDS(layout, m_hClanChatList, m_MessageInput, m_RequestButton, m_RequestTitleLabel, m_RequestTimeLabel,
+                m_RequetButtonIcon, m_CheckOrbRequest, m_SundayEffect, m_RequestIcon, m_SendButton);
     BIND_ACTIONS(layout, OnSendChatMessage, OnSelectSticker, OnSendHeroRequest, OnFilter, ShowSendState);
 }
 
@@ -81,6 +82,7 @@ int64_t ClanChatView::RequestWaitLeft() const {
 Routine ClanChatView::UpdateRquetButtonProcess() {
     for (;;) {
         const bool isWaiting = IsRequestTime();
+        m_RequestButton->SetEnabled(!isWaiting);
         m_RequestTitleLabel->SetActive(!isWaiting);
         m_RequetButtonIcon->SetActive(!isWaiting);
         m_SundayEffect->SetActive(m_bSunday && !isWaiting);

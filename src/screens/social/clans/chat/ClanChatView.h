@@ -6,6 +6,7 @@
 #include "data/SessionData.h"
 #include "engine/scene/Component.h"
 
+class Button;
 class ClanChatItemCtrl;
 class ClanChatListScroller;
 class Label;
@@ -47,6 +48,8 @@ private:
 
     Ref<ClanChatListScroller> m_hClanChatList;
     Ref<TextInput> m_MessageInput;
+    /// Greyed while the last request's wait runs, when it can send none.
+    Ref<Button> m_RequestButton;
     Ref<Label> m_RequestTitleLabel;
     Ref<Label> m_RequestTimeLabel;
     Ref<Node> m_RequetButtonIcon;
