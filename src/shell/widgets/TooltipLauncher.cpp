@@ -42,51 +42,56 @@ std::string Describe(const std::string& name, const Text& amount, const std::str
     return Highlighted(amount.IsNull() ? name : name + " x" + amount.Str()) + "\n\n" + description;
 }
 
-std::string DescribeConsumable(int code, std::optional<int64_t> count) {
+std::string DescribeConsumable(int code, std::optional<int64_t> count, bool countless) {
     const SessionData& session = SessionData::Instance();
     const auto row = session.GetConsumableItemCode(code);
     if (!row) return {};
-    if (!count && session.GetConsumableItemData(code)) count = session.GetConsumableItemCount(code);
+    if (!count && !countless && session.GetConsumableItemData(code)) count = session.GetConsumableItemCount(code);
     return Describe(row->im_name(), count ? Text(ToText(*count)) : Text(), ConsumableDescription(*row));
 }
 
 /// Names the count as a consumable's tooltip does, since a stone is shown beside how many there are: those that a
 /// reward gives, or else those that the player holds.
-std::optional<std::string> DescribeStone(std::string_view code, std::optional<int64_t> count) {
+std::optional<std::string> DescribeStone(std::string_view code, std::optional<int64_t> count, bool countless) {
     const bool isUR = code.ends_with(kURSuffix);
     if (isUR) code.remove_suffix(kURSuffix.size());
     const SessionData& session = SessionData::Instance();
     const int heroCode = Util::ToInt(code, -1);
     const auto hero = session.GetHeroCode(heroCode);
     if (!hero) return std::nullopt;
-    if (!count) count = isUR ? session.GetHeroStoneCount_UR(heroCode) : session.GetHeroStoneCount(heroCode);
+    if (!count && !countless) {
+        count = isUR ? session.GetHeroStoneCount_UR(heroCode) : session.GetHeroStoneCount(heroCode);
+    }
     const std::string name = GetString(isUR ? "LABEL_UR_ORB" : "LABEL_HERO_STONE_NAME", hero->hr_name());
-    return Describe(name, Text(ToText(*count)),
+    return Describe(name, count ? Text(ToText(*count)) : Text(),
                     GetString(isUR ? "LABEL_HERO_STONE_DESC_UR" : "LABEL_HERO_STONE_DESC", hero->hr_name()));
 }
 
-/// Nothing for a picture that does not speak for itself. Without a count, it names what the player holds.
-std::optional<std::string> DescribeSprite(std::string_view sprite, std::optional<int64_t> count) {
+/// Nothing for a picture that does not speak for itself. Without a count, it names what the player holds, unless it is
+/// to name none.
+std::optional<std::string> DescribeSprite(std::string_view sprite, std::optional<int64_t> count, bool countless) {
     if (sprite.starts_with(kConsumablePrefix)) {
-        return DescribeConsumable(Util::ToInt(sprite.substr(kConsumablePrefix.size()), -1), count);
+        return DescribeConsumable(Util::ToInt(sprite.substr(kConsumablePrefix.size()), -1), count, countless);
     }
-    if (sprite.starts_with(kStonePrefix)) return DescribeStone(sprite.substr(kStonePrefix.size()), count);
+    if (sprite.starts_with(kStonePrefix)) return DescribeStone(sprite.substr(kStonePrefix.size()), count, countless);
 
     const auto* currency = std::ranges::find(kCurrencies, sprite, &Currency::sprite);
     if (currency == std::end(kCurrencies)) return std::nullopt;
     SessionData& session = SessionData::Instance();
-    const Text amount = count ? Text(ToText(*count)) : (*session.PLAYER_INFO).*currency->amount;
+    const Text amount = count ? Text(ToText(*count)) : countless ? Text() : (*session.PLAYER_INFO).*currency->amount;
     return Describe(session.GetItemName(currency->itemCode), amount, GetString(currency->description));
 }
 
-/// tooltip="STRING_ID" shows that text; tooltip="icon" describes the last sprite on or beneath the element.
+/// tooltip="STRING_ID" shows that text; tooltip="icon" describes the last sprite on or beneath the element, and
+/// tooltip="prize" does so without a count.
 const LayoutAttribute kTooltip("tooltip", [](LayoutElement& element) {
     TooltipLauncher& launcher = *element.Ensure<TooltipLauncher>();
     const std::string value = element.Get<std::string>("tooltip", "");
-    if (value != "icon") {
+    if (value != "icon" && value != "prize") {
         launcher.m_strText = element.String("tooltip");
         return;
     }
+    launcher.m_bCountless = value == "prize";
     element.WhenPlaced([&element, &launcher] {
         const auto sprites = element.GetNode().GetComponentsInChildren<Sprite>();
         if (!sprites.empty()) launcher.m_ItemSprite = sprites.back();
@@ -129,7 +134,7 @@ void TooltipLauncher::SetEmpty() {
 void TooltipLauncher::OnShowToolTip() {
     if (m_ItemSprite) {
         m_ItemCategory = eItemCategory::None;
-        m_strText = DescribeSprite(m_ItemSprite->SpriteName(), m_nCount).value_or(m_strText);
+        m_strText = DescribeSprite(m_ItemSprite->SpriteName(), m_nCount, m_bCountless).value_or(m_strText);
     }
     m_bLaunching = true;
     MainScene::Instance().m_Tooltip->ShowToolTip(*this);

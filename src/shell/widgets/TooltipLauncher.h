@@ -35,6 +35,9 @@ public:
     /// What a reward slot gives. A consumable's or currency's tooltip names it in place of what the player holds,
     /// which is no use to someone deciding whether the reward is worth taking.
     std::optional<int64_t> m_nCount;
+    /// A prize whose count depends on the run, which the tooltip names without any count: what the player holds would
+    /// read as what the prize gives.
+    bool m_bCountless = false;
 
 private:
     void Awake() override;
