@@ -66,8 +66,8 @@ constexpr rlim_t kOtherDescriptors = 128;
 constexpr milliseconds kMostBetweenLooks(50);
 // An answer moves when its client has taken this much more of it, or all that was on its way to it.
 constexpr size_t kProgressBytes = 64 << 10;
-// A request comes whole within a millisecond or two of its connection: past the most connections at once, one that
-// has waited this long for its request has made less progress than the newcomer would.
+// A request comes whole within a millisecond or two of its connection: past the most connections at once, one whose
+// network thread has waited this long for its request has made less progress than the newcomer would.
 constexpr milliseconds kWaitingGrace(10);
 // How many of those that have gone longest without progress one look through the places finds, for as many newcomers.
 constexpr size_t kSlowestKept = 64;
@@ -286,14 +286,17 @@ private:
 class Connection;
 
 /// How far a connection that holds one of the places has come. Past the most connections at once, a newcomer takes the
-/// place of the one that has gone longest without progress.
-enum class Stage { Waiting, Answering, Sending, Cut };
+/// place of the one that has gone longest without progress. One that is Accepted has yet to be read by its network
+/// thread, which may be busy with the connections of a crowd that come and go faster than it retires them: whatever
+/// its client has sent waits for the server, not the other way round.
+enum class Stage { Accepted, Waiting, Answering, Sending, Cut };
 
 struct Place {
     std::weak_ptr<Connection> m_Connection;
-    std::atomic<Stage> m_Stage = Stage::Waiting;
-    /// Since when, in the steady clock's nanoseconds, it has made no progress: its acceptance while it waits for its
-    /// request, and then the last time its client took a good piece of its answer, or all that was on its way.
+    std::atomic<Stage> m_Stage = Stage::Accepted;
+    /// Since when, in the steady clock's nanoseconds, it has made no progress: the moment its network thread began to
+    /// wait for its request, and then the last time its client took a good piece of its answer, or all that was on its
+    /// way.
     std::atomic<int64_t> m_nStill = 0;
     /// When its answer began, and what its client had taken of it at the last look.
     std::atomic<int64_t> m_nBegun = 0;
@@ -398,6 +401,8 @@ public:
             self->m_RequestDeadline.async_wait([self](beast::error_code error) {
                 if (!error && !self->m_bRequestRead) self->m_Stream.close();
             });
+            self->MarkMoved();
+            self->Reach(Stage::Accepted, Stage::Waiting);
             self->ReadSome();
         });
     }
@@ -614,7 +619,7 @@ bool HttpServer::Listener::MakeRoom() {
         return (stage == Stage::Waiting && still >= waitingGrace) ||
                (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
     };
-    // A place's progress only ever moves its time on, and one that is yet to be sent or accepted starts from now.
+    // A place's progress only ever moves its time on, and one that is yet to be read, sent or accepted starts from now.
     const int64_t soonestGrace = std::min({waitingGrace, stalledGrace, judgedAfter});
     const int64_t sendingGrace = std::min(stalledGrace, judgedAfter);
     std::shared_ptr<Connection> cut;

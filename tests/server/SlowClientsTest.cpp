@@ -306,6 +306,47 @@ TEST(SlowClientsTest, PastTheMostConnectionsAwaitingAnswersANewcomerIsToldToCome
     EXPECT_EQ(listener.Answered(), kMost + 1);
 }
 
+// A connection is waiting for its client only once its network thread waits for it: one whose whole request has come
+// while that thread was busy with others, as it is beside a crowd that connects and goes faster than the network
+// threads retire its connections, has made all the progress its client can, and a newcomer past the most connections
+// takes no place of its. Four requests whose sorting holds every network thread stand in for such a crowd.
+TEST(SlowClientsTest, PastTheMostConnectionsARequestNotYetReadKeepsItsPlace) {
+    constexpr int kMost = 8;
+    constexpr int kNetworkThreads = 4;
+    std::atomic<bool> busy = true;
+    std::atomic<int> holding = 0;
+    const HttpServer server(
+        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; },
+        {.m_RequestDeadline = 5s, .m_nMostConnections = kMost},
+        [&](const WebRequest& request) {
+            if (request.m_strPath != "/hold") return Route{};
+            ++holding;
+            while (busy) std::this_thread::sleep_for(1ms);
+            return Route{};
+        });
+    const std::string hold = "GET /hold HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    std::vector<std::unique_ptr<SlowClient>> holders;
+    for (int client = 0; client < kNetworkThreads; ++client) {
+        holders.push_back(std::make_unique<SlowClient>(server.Port(), hold, hold.size()));
+    }
+    for (const auto giveUp = Clock::now() + 2s; holding < kNetworkThreads && Clock::now() < giveUp;) {
+        std::this_thread::sleep_for(5ms);
+    }
+    ASSERT_EQ(holding, kNetworkThreads);
+    SlowClient player(server.Port(), kPost, kPost.size());
+    std::this_thread::sleep_for(100ms);
+    std::vector<std::unique_ptr<SlowClient>> silent;
+    for (int client = kNetworkThreads + 1; client < kMost; ++client) {
+        silent.push_back(std::make_unique<SlowClient>(server.Port(), kPost));
+    }
+    SlowClient newcomer(server.Port(), kPost, kPost.size());
+    std::this_thread::sleep_for(100ms);
+    busy = false;
+    EXPECT_TRUE(player.ReadToEnd(2s));
+    EXPECT_EQ(player.Answer().substr(0, 12), "HTTP/1.1 200");
+    EXPECT_TRUE(newcomer.ReadToEnd(2s));
+}
+
 // A client that sends its request and goes without reading its answer resets the connection, and its place is free
 // at once rather than at the answer's deadline: were it not, a few hundred such a second would keep everyone out.
 TEST(SlowClientsTest, AClientThatGoesWithoutItsAnswerLeavesItsPlaceAtOnce) {
