@@ -313,7 +313,9 @@ int64_t SteadyNow() {
 struct HttpServer::Listener {
     Listener(Responder responder, Router router, HttpOptions options);
     void Accept();
-    /// The network thread's context that is to serve the next connection.
+    /// The network thread's context that is to serve the next connection. It moves on only once a connection is
+    /// taken: each turn of the accepting ends with an attempt that finds none, and connections that come one at a time
+    /// were otherwise served by every other thread alone.
     asio::io_context& NextContext();
     /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
     void Take(tcp::socket socket);
@@ -686,9 +688,7 @@ HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions o
 }
 
 asio::io_context& HttpServer::Listener::NextContext() {
-    asio::io_context& context = *m_Contexts[m_nNextContext];
-    m_nNextContext = (m_nNextContext + 1) % m_Contexts.size();
-    return context;
+    return *m_Contexts[m_nNextContext];
 }
 
 void HttpServer::Listener::Accept() {
@@ -713,6 +713,7 @@ void HttpServer::Listener::Accept() {
 }
 
 void HttpServer::Listener::Take(tcp::socket socket) {
+    m_nNextContext = (m_nNextContext + 1) % m_Contexts.size();
     const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
     const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
     if (hasRoom)

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -177,6 +178,27 @@ TEST(SlowClientsTest, ConnectionsAreAcceptedWhileTheNetworkThreadsAreBusy) {
         EXPECT_TRUE(client->ReadToEnd(2s));
         EXPECT_EQ(client->Answer().substr(0, 12), "HTTP/1.1 200");
     }
+}
+
+// Connections that come one at a time, as a few players' do, are spread over every network thread, so that none of
+// those threads is left idle while the others take twice their share.
+TEST(SlowClientsTest, ConnectionsThatComeOneAtATimeShareEveryNetworkThread) {
+    constexpr int kNetworkThreads = 4;
+    std::mutex lock;
+    std::map<std::thread::id, int> served;
+    const HttpServer server(
+        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; }, {},
+        [&](const WebRequest&) {
+            const std::lock_guard guard(lock);
+            ++served[std::this_thread::get_id()];
+            return Route{};
+        });
+    for (int client = 0; client < 4 * kNetworkThreads; ++client) {
+        SlowClient one(server.Port(), kPost, kPost.size());
+        EXPECT_TRUE(one.ReadToEnd(2s));
+    }
+    const std::lock_guard guard(lock);
+    EXPECT_EQ(served.size(), size_t{kNetworkThreads});
 }
 
 // An answer far larger than what the connection holds on its way, such as the table bundle, to clients that take it in
