@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <zlib.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -83,6 +84,10 @@ constexpr int kFirstSendBuffer = 32 << 10;
 // do not keep the rest waiting for their turn. Each has connections of its own, which it alone serves, so that they
 // never wait for each other's locks, and a connection's reads and writes need no strand to keep them in turn.
 constexpr int kNetworkThreads = 4;
+// How often each network thread marks how far it has caught up with its work. Past the most connections at once, a
+// connection's progress is judged by that mark: what its thread has yet to get to, behind the work of a crowd, is no
+// fault of its client's.
+constexpr milliseconds kBeat(2);
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -301,6 +306,8 @@ struct Place {
     /// When its answer began, and what its client had taken of it at the last look.
     std::atomic<int64_t> m_nBegun = 0;
     std::atomic<size_t> m_nTaken = 0;
+    /// The time, as m_nStill, up to which its network thread has done what was due.
+    const std::atomic<int64_t>* m_pCaughtUp = nullptr;
 };
 
 int64_t SteadyNow() {
@@ -324,11 +331,14 @@ struct HttpServer::Listener {
     /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
     /// newcomer past the most connections at once may be served rather than turned away.
     bool MakeRoom();
+    /// Marks that the network thread has caught up with what was due by the time its beat came, and sets the next.
+    void Beat(size_t thread);
 
     // Declared first, so that they outlast every connection that the members below may still hold.
     std::atomic<bool> m_bClosing = false;
     // The places that are held, which is those of the connections in m_Places but for those that are being cut off.
     std::atomic<int> m_nOpen = 0;
+    std::array<std::atomic<int64_t>, kNetworkThreads> m_CaughtUp{};
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
@@ -345,6 +355,7 @@ struct HttpServer::Listener {
     // One for each network thread, and the next to be given a connection.
     std::vector<std::unique_ptr<asio::io_context>> m_Contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_Running;
+    std::vector<std::unique_ptr<asio::steady_timer>> m_Beats;
     size_t m_nNextContext = 0;
     // The accepting has a thread of its own, which does nothing else. Beside a few thousand busy connections a turn of
     // it on the network threads waited so long behind their reads and writes that the kernel's queue overflowed, and a
@@ -371,6 +382,11 @@ public:
             m_Place = &m_Listener.m_Places.emplace_back();
             m_PlaceAt = std::prev(m_Listener.m_Places.end());
             m_Place->m_nStill = SteadyNow();
+            for (size_t thread = 0; thread < m_Listener.m_Contexts.size(); ++thread) {
+                if (&m_Stream.get_executor().context() == m_Listener.m_Contexts[thread].get()) {
+                    m_Place->m_pCaughtUp = &m_Listener.m_CaughtUp[thread];
+                }
+            }
             ++m_Listener.m_nOpen;
         }
         beast::error_code ignored;
@@ -611,15 +627,19 @@ bool HttpServer::Listener::MakeRoom() {
     const int64_t stalledGrace = std::chrono::nanoseconds(m_Options.m_StalledAnswer).count();
     const int64_t judgedAfter = std::chrono::nanoseconds(kJudgedAfter).count();
     // Whether an answer's client takes it more slowly than kProgressBytes in the time an answer may stand still.
-    const auto isSlowlyTaken = [&](const Place& place, int64_t still) {
-        const int64_t lasted = now - place.m_nBegun;
+    const auto isSlowlyTaken = [&](const Place& place, int64_t seen, int64_t still) {
+        const int64_t lasted = seen - place.m_nBegun;
         return still >= judgedAfter && lasted >= judgedAfter &&
                static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
     };
-    // An answer that is being worked out waits for the server, not for its client.
-    const auto isSlow = [&](const Place& place, Stage stage, int64_t still) {
+    const int64_t beat = std::chrono::nanoseconds(kBeat).count();
+    // An answer that is being worked out waits for the server, not for its client; and so does whatever its network
+    // thread has yet to get to, so that it is judged as of the time up to which that thread has caught up.
+    const auto isSlow = [&](const Place& place, Stage stage, int64_t since) {
+        const int64_t seen = std::min(now, *place.m_pCaughtUp + beat);
+        const int64_t still = seen - since;
         return (stage == Stage::Waiting && still >= waitingGrace) ||
-               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
+               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, seen, still)));
     };
     // A place's progress only ever moves its time on, and one that is yet to be read, sent or accepted starts from now.
     const int64_t soonestGrace = std::min({waitingGrace, stalledGrace, judgedAfter});
@@ -636,7 +656,7 @@ bool HttpServer::Listener::MakeRoom() {
                     const int64_t since = place.m_nStill;
                     if (stage == Stage::Waiting) soonest = std::min(soonest, since + waitingGrace);
                     if (stage == Stage::Sending) soonest = std::min(soonest, since + sendingGrace);
-                    if (isSlow(place, stage, now - since)) m_Slowest.emplace_back(&place, since);
+                    if (isSlow(place, stage, since)) m_Slowest.emplace_back(&place, since);
                 }
                 if (m_Slowest.empty()) {
                     m_nNoneSlowUntil = soonest;
@@ -654,7 +674,7 @@ bool HttpServer::Listener::MakeRoom() {
             // One that has moved on since is left for the next look, behind all that have not, which have gone
             // longer without progress than any that it did not find.
             Stage stage = place->m_Stage;
-            if (place->m_nStill != since || !isSlow(*place, stage, now - since) ||
+            if (place->m_nStill != since || !isSlow(*place, stage, since) ||
                 !place->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
                 continue;
             }
@@ -677,14 +697,28 @@ HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions o
                        ? options.m_nResponders
                        : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)),
                    options.m_nWaitingInLane, options.m_nWaitingForAMember) {
-    for (int thread = 0; thread < kNetworkThreads; ++thread) {
+    for (size_t thread = 0; thread < kNetworkThreads; ++thread) {
         m_Contexts.push_back(std::make_unique<asio::io_context>(1));
         m_Running.push_back(asio::make_work_guard(*m_Contexts.back()));
+        m_Beats.push_back(std::make_unique<asio::steady_timer>(*m_Contexts.back()));
+        m_CaughtUp[thread] = SteadyNow();
+        Beat(thread);
     }
     // Off the network threads, as it may take a few milliseconds over a large heap.
     m_Bodies.m_HandBack = [this] {
         if (!m_bClosing) m_Responders.Push(Lane::Pages, 0, [] { malloc_trim(0); });
     };
+}
+
+void HttpServer::Listener::Beat(size_t thread) {
+    asio::steady_timer& beat = *m_Beats[thread];
+    if (beat.expiry() != asio::steady_timer::time_point()) {
+        m_CaughtUp[thread] = std::chrono::nanoseconds(beat.expiry().time_since_epoch()).count();
+    }
+    beat.expires_after(kBeat);
+    beat.async_wait([this, thread](beast::error_code error) {
+        if (!error) Beat(thread);
+    });
 }
 
 asio::io_context& HttpServer::Listener::NextContext() {
