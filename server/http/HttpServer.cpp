@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <zlib.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -66,8 +67,8 @@ constexpr rlim_t kOtherDescriptors = 128;
 constexpr milliseconds kMostBetweenLooks(50);
 // An answer moves when its client has taken this much more of it, or all that was on its way to it.
 constexpr size_t kProgressBytes = 64 << 10;
-// A request comes whole within a millisecond or two of its connection: past the most connections at once, one that
-// has waited this long for its request has made less progress than the newcomer would.
+// A request comes whole within a millisecond or two of its connection: past the most connections at once, one whose
+// network thread has waited this long for its request has made less progress than the newcomer would.
 constexpr milliseconds kWaitingGrace(10);
 // How many of those that have gone longest without progress one look through the places finds, for as many newcomers.
 constexpr size_t kSlowestKept = 64;
@@ -83,6 +84,10 @@ constexpr int kFirstSendBuffer = 32 << 10;
 // do not keep the rest waiting for their turn. Each has connections of its own, which it alone serves, so that they
 // never wait for each other's locks, and a connection's reads and writes need no strand to keep them in turn.
 constexpr int kNetworkThreads = 4;
+// How often each network thread marks how far it has caught up with its work. Past the most connections at once, a
+// connection's progress is judged by that mark: what its thread has yet to get to, behind the work of a crowd, is no
+// fault of its client's.
+constexpr milliseconds kBeat(2);
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -286,18 +291,23 @@ private:
 class Connection;
 
 /// How far a connection that holds one of the places has come. Past the most connections at once, a newcomer takes the
-/// place of the one that has gone longest without progress.
-enum class Stage { Waiting, Answering, Sending, Cut };
+/// place of the one that has gone longest without progress. One that is Accepted has yet to be read by its network
+/// thread, which may be busy with the connections of a crowd that come and go faster than it retires them: whatever
+/// its client has sent waits for the server, not the other way round.
+enum class Stage { Accepted, Waiting, Answering, Sending, Cut };
 
 struct Place {
     std::weak_ptr<Connection> m_Connection;
-    std::atomic<Stage> m_Stage = Stage::Waiting;
-    /// Since when, in the steady clock's nanoseconds, it has made no progress: its acceptance while it waits for its
-    /// request, and then the last time its client took a good piece of its answer, or all that was on its way.
+    std::atomic<Stage> m_Stage = Stage::Accepted;
+    /// Since when, in the steady clock's nanoseconds, it has made no progress: the moment its network thread began to
+    /// wait for its request, and then the last time its client took a good piece of its answer, or all that was on its
+    /// way.
     std::atomic<int64_t> m_nStill = 0;
     /// When its answer began, and what its client had taken of it at the last look.
     std::atomic<int64_t> m_nBegun = 0;
     std::atomic<size_t> m_nTaken = 0;
+    /// The time, as m_nStill, up to which its network thread has done what was due.
+    const std::atomic<int64_t>* m_pCaughtUp = nullptr;
 };
 
 int64_t SteadyNow() {
@@ -310,7 +320,9 @@ int64_t SteadyNow() {
 struct HttpServer::Listener {
     Listener(Responder responder, Router router, HttpOptions options);
     void Accept();
-    /// The network thread's context that is to serve the next connection.
+    /// The network thread's context that is to serve the next connection. It moves on only once a connection is
+    /// taken: each turn of the accepting ends with an attempt that finds none, and connections that come one at a time
+    /// were otherwise served by every other thread alone.
     asio::io_context& NextContext();
     /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
     void Take(tcp::socket socket);
@@ -319,11 +331,14 @@ struct HttpServer::Listener {
     /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
     /// newcomer past the most connections at once may be served rather than turned away.
     bool MakeRoom();
+    /// Marks that the network thread has caught up with what was due by the time its beat came, and sets the next.
+    void Beat(size_t thread);
 
     // Declared first, so that they outlast every connection that the members below may still hold.
     std::atomic<bool> m_bClosing = false;
     // The places that are held, which is those of the connections in m_Places but for those that are being cut off.
     std::atomic<int> m_nOpen = 0;
+    std::array<std::atomic<int64_t>, kNetworkThreads> m_CaughtUp{};
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
@@ -340,6 +355,7 @@ struct HttpServer::Listener {
     // One for each network thread, and the next to be given a connection.
     std::vector<std::unique_ptr<asio::io_context>> m_Contexts;
     std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_Running;
+    std::vector<std::unique_ptr<asio::steady_timer>> m_Beats;
     size_t m_nNextContext = 0;
     // The accepting has a thread of its own, which does nothing else. Beside a few thousand busy connections a turn of
     // it on the network threads waited so long behind their reads and writes that the kernel's queue overflowed, and a
@@ -366,6 +382,11 @@ public:
             m_Place = &m_Listener.m_Places.emplace_back();
             m_PlaceAt = std::prev(m_Listener.m_Places.end());
             m_Place->m_nStill = SteadyNow();
+            for (size_t thread = 0; thread < m_Listener.m_Contexts.size(); ++thread) {
+                if (&m_Stream.get_executor().context() == m_Listener.m_Contexts[thread].get()) {
+                    m_Place->m_pCaughtUp = &m_Listener.m_CaughtUp[thread];
+                }
+            }
             ++m_Listener.m_nOpen;
         }
         beast::error_code ignored;
@@ -398,6 +419,8 @@ public:
             self->m_RequestDeadline.async_wait([self](beast::error_code error) {
                 if (!error && !self->m_bRequestRead) self->m_Stream.close();
             });
+            self->MarkMoved();
+            self->Reach(Stage::Accepted, Stage::Waiting);
             self->ReadSome();
         });
     }
@@ -604,17 +627,21 @@ bool HttpServer::Listener::MakeRoom() {
     const int64_t stalledGrace = std::chrono::nanoseconds(m_Options.m_StalledAnswer).count();
     const int64_t judgedAfter = std::chrono::nanoseconds(kJudgedAfter).count();
     // Whether an answer's client takes it more slowly than kProgressBytes in the time an answer may stand still.
-    const auto isSlowlyTaken = [&](const Place& place, int64_t still) {
-        const int64_t lasted = now - place.m_nBegun;
+    const auto isSlowlyTaken = [&](const Place& place, int64_t seen, int64_t still) {
+        const int64_t lasted = seen - place.m_nBegun;
         return still >= judgedAfter && lasted >= judgedAfter &&
                static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
     };
-    // An answer that is being worked out waits for the server, not for its client.
-    const auto isSlow = [&](const Place& place, Stage stage, int64_t still) {
+    const int64_t beat = std::chrono::nanoseconds(kBeat).count();
+    // An answer that is being worked out waits for the server, not for its client; and so does whatever its network
+    // thread has yet to get to, so that it is judged as of the time up to which that thread has caught up.
+    const auto isSlow = [&](const Place& place, Stage stage, int64_t since) {
+        const int64_t seen = std::min(now, *place.m_pCaughtUp + beat);
+        const int64_t still = seen - since;
         return (stage == Stage::Waiting && still >= waitingGrace) ||
-               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
+               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, seen, still)));
     };
-    // A place's progress only ever moves its time on, and one that is yet to be sent or accepted starts from now.
+    // A place's progress only ever moves its time on, and one that is yet to be read, sent or accepted starts from now.
     const int64_t soonestGrace = std::min({waitingGrace, stalledGrace, judgedAfter});
     const int64_t sendingGrace = std::min(stalledGrace, judgedAfter);
     std::shared_ptr<Connection> cut;
@@ -629,7 +656,7 @@ bool HttpServer::Listener::MakeRoom() {
                     const int64_t since = place.m_nStill;
                     if (stage == Stage::Waiting) soonest = std::min(soonest, since + waitingGrace);
                     if (stage == Stage::Sending) soonest = std::min(soonest, since + sendingGrace);
-                    if (isSlow(place, stage, now - since)) m_Slowest.emplace_back(&place, since);
+                    if (isSlow(place, stage, since)) m_Slowest.emplace_back(&place, since);
                 }
                 if (m_Slowest.empty()) {
                     m_nNoneSlowUntil = soonest;
@@ -647,7 +674,7 @@ bool HttpServer::Listener::MakeRoom() {
             // One that has moved on since is left for the next look, behind all that have not, which have gone
             // longer without progress than any that it did not find.
             Stage stage = place->m_Stage;
-            if (place->m_nStill != since || !isSlow(*place, stage, now - since) ||
+            if (place->m_nStill != since || !isSlow(*place, stage, since) ||
                 !place->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
                 continue;
             }
@@ -670,9 +697,12 @@ HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions o
                        ? options.m_nResponders
                        : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)),
                    options.m_nWaitingInLane, options.m_nWaitingForAMember) {
-    for (int thread = 0; thread < kNetworkThreads; ++thread) {
+    for (size_t thread = 0; thread < kNetworkThreads; ++thread) {
         m_Contexts.push_back(std::make_unique<asio::io_context>(1));
         m_Running.push_back(asio::make_work_guard(*m_Contexts.back()));
+        m_Beats.push_back(std::make_unique<asio::steady_timer>(*m_Contexts.back()));
+        m_CaughtUp[thread] = SteadyNow();
+        Beat(thread);
     }
     // Off the network threads, as it may take a few milliseconds over a large heap.
     m_Bodies.m_HandBack = [this] {
@@ -680,10 +710,19 @@ HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions o
     };
 }
 
+void HttpServer::Listener::Beat(size_t thread) {
+    asio::steady_timer& beat = *m_Beats[thread];
+    if (beat.expiry() != asio::steady_timer::time_point()) {
+        m_CaughtUp[thread] = std::chrono::nanoseconds(beat.expiry().time_since_epoch()).count();
+    }
+    beat.expires_after(kBeat);
+    beat.async_wait([this, thread](beast::error_code error) {
+        if (!error) Beat(thread);
+    });
+}
+
 asio::io_context& HttpServer::Listener::NextContext() {
-    asio::io_context& context = *m_Contexts[m_nNextContext];
-    m_nNextContext = (m_nNextContext + 1) % m_Contexts.size();
-    return context;
+    return *m_Contexts[m_nNextContext];
 }
 
 void HttpServer::Listener::Accept() {
@@ -708,6 +747,7 @@ void HttpServer::Listener::Accept() {
 }
 
 void HttpServer::Listener::Take(tcp::socket socket) {
+    m_nNextContext = (m_nNextContext + 1) % m_Contexts.size();
     const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
     const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
     if (hasRoom)
