@@ -9,7 +9,6 @@
 #include <sys/resource.h>
 #include <zlib.h>
 #include <algorithm>
-#include <array>
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -17,6 +16,7 @@
 #include <boost/asio/ip/tcp.hpp>
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
+#include <boost/asio/strand.hpp>
 #include <boost/beast/core/flat_buffer.hpp>
 #include <boost/beast/core/tcp_stream.hpp>
 #include <boost/beast/http/basic_parser.hpp>
@@ -67,11 +67,9 @@ constexpr rlim_t kOtherDescriptors = 128;
 constexpr milliseconds kMostBetweenLooks(50);
 // An answer moves when its client has taken this much more of it, or all that was on its way to it.
 constexpr size_t kProgressBytes = 64 << 10;
-// A request comes whole within a millisecond or two of its connection: past the most connections at once, one whose
-// network thread has waited this long for its request has made less progress than the newcomer would.
+// A request comes whole within a millisecond or two of its connection: past the most connections at once, one that
+// has waited this long for its request has made less progress than the newcomer would.
 constexpr milliseconds kWaitingGrace(10);
-// How many of those that have gone longest without progress one look through the places finds, for as many newcomers.
-constexpr size_t kSlowestKept = 64;
 // An answer that has been on its way this long and has stood still as long may be judged by how fast its client has
 // taken it so far: one that takes less than kProgressBytes in HttpOptions::m_StalledAnswer makes room at once, rather
 // than after standing still for all that time, so that a crowd that never reads takes a place only for moments.
@@ -80,14 +78,12 @@ constexpr int kSendBuffer = 256 << 10;
 // Until its client has taken a first piece of its answer, a connection's answer waits in no more than about twice this
 // in the kernel: a crowd that asks and never reads costs the kernel little to fill and to drop.
 constexpr int kFirstSendBuffer = 32 << 10;
-// Those that read and write the connections. More than one, so that a few clients that download as fast as they can
-// do not keep the rest waiting for their turn. Each has connections of its own, which it alone serves, so that they
-// never wait for each other's locks, and a connection's reads and writes need no strand to keep them in turn.
+// Those that read and write the connections, each of which is on one of them at a time. More than one, so that a few
+// clients that download as fast as they can do not keep the rest waiting for their turn.
 constexpr int kNetworkThreads = 4;
-// How often each network thread marks how far it has caught up with its work. Past the most connections at once, a
-// connection's progress is judged by that mark: what its thread has yet to get to, behind the work of a crowd, is no
-// fault of its client's.
-constexpr milliseconds kBeat(2);
+// The most connections taken from the kernel's queue in one turn of the accepting, so that the other connections still
+// get their turn between two such while a crowd keeps it full.
+constexpr int kAcceptedAtOnce = 256;
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -291,23 +287,18 @@ private:
 class Connection;
 
 /// How far a connection that holds one of the places has come. Past the most connections at once, a newcomer takes the
-/// place of the one that has gone longest without progress. One that is Accepted has yet to be read by its network
-/// thread, which may be busy with the connections of a crowd that come and go faster than it retires them: whatever
-/// its client has sent waits for the server, not the other way round.
-enum class Stage { Accepted, Waiting, Answering, Sending, Cut };
+/// place of the one that has gone longest without progress.
+enum class Stage { Waiting, Answering, Sending, Cut };
 
 struct Place {
     std::weak_ptr<Connection> m_Connection;
-    std::atomic<Stage> m_Stage = Stage::Accepted;
-    /// Since when, in the steady clock's nanoseconds, it has made no progress: the moment its network thread began to
-    /// wait for its request, and then the last time its client took a good piece of its answer, or all that was on its
-    /// way.
+    std::atomic<Stage> m_Stage = Stage::Waiting;
+    /// Since when, in the steady clock's nanoseconds, it has made no progress: its acceptance while it waits for its
+    /// request, and then the last time its client took a good piece of its answer, or all that was on its way.
     std::atomic<int64_t> m_nStill = 0;
     /// When its answer began, and what its client had taken of it at the last look.
     std::atomic<int64_t> m_nBegun = 0;
     std::atomic<size_t> m_nTaken = 0;
-    /// The time, as m_nStill, up to which its network thread has done what was due.
-    const std::atomic<int64_t>* m_pCaughtUp = nullptr;
 };
 
 int64_t SteadyNow() {
@@ -320,10 +311,6 @@ int64_t SteadyNow() {
 struct HttpServer::Listener {
     Listener(Responder responder, Router router, HttpOptions options);
     void Accept();
-    /// The network thread's context that is to serve the next connection. It moves on only once a connection is
-    /// taken: each turn of the accepting ends with an attempt that finds none, and connections that come one at a time
-    /// were otherwise served by every other thread alone.
-    asio::io_context& NextContext();
     /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
     void Take(tcp::socket socket);
     WebResponse Respond(const WebRequest& request) const;
@@ -331,38 +318,23 @@ struct HttpServer::Listener {
     /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
     /// newcomer past the most connections at once may be served rather than turned away.
     bool MakeRoom();
-    /// Marks that the network thread has caught up with what was due by the time its beat came, and sets the next.
-    void Beat(size_t thread);
 
     // Declared first, so that they outlast every connection that the members below may still hold.
     std::atomic<bool> m_bClosing = false;
     // The places that are held, which is those of the connections in m_Places but for those that are being cut off.
     std::atomic<int> m_nOpen = 0;
-    std::array<std::atomic<int64_t>, kNetworkThreads> m_CaughtUp{};
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
-    // Under that lock, so that a crowd of newcomers past the most does not have the listener look through all the
-    // places for each: those that the last look found to have gone longest without progress, with the time of their
-    // last progress then, to be cut off one by one; and, when it found none, the time before which none can have.
-    std::vector<std::pair<Place*, int64_t>> m_Slowest;
-    int64_t m_nNoneSlowUntil = 0;
     Responder m_Responder;
     Router m_Router;
     HttpOptions m_Options;
     int m_nMostOpen;
     int m_nPort = 0;
-    // One for each network thread, and the next to be given a connection.
-    std::vector<std::unique_ptr<asio::io_context>> m_Contexts;
-    std::vector<asio::executor_work_guard<asio::io_context::executor_type>> m_Running;
-    std::vector<std::unique_ptr<asio::steady_timer>> m_Beats;
-    size_t m_nNextContext = 0;
-    // The accepting has a thread of its own, which does nothing else. Beside a few thousand busy connections a turn of
-    // it on the network threads waited so long behind their reads and writes that the kernel's queue overflowed, and a
-    // connection that finds it full is made only when its client tries again a second later.
-    asio::io_context m_Accepting{1};
-    tcp::acceptor m_Acceptor{m_Accepting};
-    asio::steady_timer m_Pause{m_Accepting};
+    asio::io_context m_Context{kNetworkThreads};
+    asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
+    tcp::acceptor m_Acceptor{m_Context};
+    asio::steady_timer m_Pause{m_Context};
     Lanes m_Responders;
     std::vector<std::thread> m_Threads;
 };
@@ -382,11 +354,6 @@ public:
             m_Place = &m_Listener.m_Places.emplace_back();
             m_PlaceAt = std::prev(m_Listener.m_Places.end());
             m_Place->m_nStill = SteadyNow();
-            for (size_t thread = 0; thread < m_Listener.m_Contexts.size(); ++thread) {
-                if (&m_Stream.get_executor().context() == m_Listener.m_Contexts[thread].get()) {
-                    m_Place->m_pCaughtUp = &m_Listener.m_CaughtUp[thread];
-                }
-            }
             ++m_Listener.m_nOpen;
         }
         beast::error_code ignored;
@@ -395,13 +362,12 @@ public:
         m_Stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
         m_Stream.socket().set_option(tcp::no_delay(true), ignored);
         m_Stream.socket().set_option(asio::socket_base::send_buffer_size(kFirstSendBuffer), ignored);
-        m_RequestDeadline.expires_after(m_Listener.m_Options.m_RequestDeadline);
+        m_Stream.expires_after(m_Listener.m_Options.m_RequestDeadline);
     }
     ~Connection() {
         if (!m_Place) return;
         const std::lock_guard lock(m_Listener.m_PlacesLock);
         if (m_Place->m_Stage != Stage::Cut) --m_Listener.m_nOpen;
-        std::erase_if(m_Listener.m_Slowest, [this](const auto& slow) { return slow.first == m_Place; });
         m_Listener.m_Places.erase(m_PlaceAt);
     }
     Connection(const Connection&) = delete;
@@ -412,17 +378,8 @@ public:
             const std::lock_guard lock(m_Listener.m_PlacesLock);
             m_Place->m_Connection = weak_from_this();
         }
-        // On the connection's own network thread, as it is accepted on the listener's.
-        asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
-            // A timer of its own, set once, rather than the stream's, which is started and stopped again with every
-            // piece that is read: a crowd of long bodies comes in thousands of pieces a second.
-            self->m_RequestDeadline.async_wait([self](beast::error_code error) {
-                if (!error && !self->m_bRequestRead) self->m_Stream.close();
-            });
-            self->MarkMoved();
-            self->Reach(Stage::Accepted, Stage::Waiting);
-            self->ReadSome();
-        });
+        http::async_read(m_Stream, m_Buffer, m_Reader,
+                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
     }
 
     void Refuse(int status, std::string text) {
@@ -442,17 +399,6 @@ public:
     }
 
 private:
-    // No more than the buffer holds at a time, and then the network thread goes on with the others.
-    void ReadSome() {
-        http::async_read_some(m_Stream, m_Buffer, m_Reader,
-                              [self = shared_from_this()](beast::error_code error, size_t) {
-                                  if (!error && !self->m_Reader.is_done()) return self->ReadSome();
-                                  self->m_bRequestRead = true;
-                                  self->m_RequestDeadline.cancel();
-                                  self->OnRequest(error);
-                              });
-    }
-
     // From one stage to the next, unless it has been cut off in the meantime.
     bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
     void MarkMoved() {
@@ -599,9 +545,6 @@ private:
     Place* m_Place = nullptr;
     std::list<Place>::iterator m_PlaceAt;
     beast::flat_buffer m_Buffer{2 * kMaxHeadBytes};
-    asio::steady_timer m_RequestDeadline{m_Stream.get_executor()};
-    // Whether the request has come, or been given up on: the deadline no longer cuts it off then.
-    bool m_bRequestRead = false;
     RequestReader m_Reader{m_Listener.m_Bodies, m_Listener.m_Options.m_nSharedBodyBytes};
     WebResponse m_Answer;
     bool m_bGzipped = false;
@@ -627,59 +570,37 @@ bool HttpServer::Listener::MakeRoom() {
     const int64_t stalledGrace = std::chrono::nanoseconds(m_Options.m_StalledAnswer).count();
     const int64_t judgedAfter = std::chrono::nanoseconds(kJudgedAfter).count();
     // Whether an answer's client takes it more slowly than kProgressBytes in the time an answer may stand still.
-    const auto isSlowlyTaken = [&](const Place& place, int64_t seen, int64_t still) {
-        const int64_t lasted = seen - place.m_nBegun;
+    const auto isSlowlyTaken = [&](const Place& place, int64_t still) {
+        const int64_t lasted = now - place.m_nBegun;
         return still >= judgedAfter && lasted >= judgedAfter &&
                static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
     };
-    const int64_t beat = std::chrono::nanoseconds(kBeat).count();
-    // An answer that is being worked out waits for the server, not for its client; and so does whatever its network
-    // thread has yet to get to, so that it is judged as of the time up to which that thread has caught up.
-    const auto isSlow = [&](const Place& place, Stage stage, int64_t since) {
-        const int64_t seen = std::min(now, *place.m_pCaughtUp + beat);
-        const int64_t still = seen - since;
-        return (stage == Stage::Waiting && still >= waitingGrace) ||
-               (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, seen, still)));
-    };
-    // A place's progress only ever moves its time on, and one that is yet to be read, sent or accepted starts from now.
-    const int64_t soonestGrace = std::min({waitingGrace, stalledGrace, judgedAfter});
-    const int64_t sendingGrace = std::min(stalledGrace, judgedAfter);
     std::shared_ptr<Connection> cut;
     {
         const std::lock_guard lock(m_PlacesLock);
+        // A connection may move on while it is looked at, and is then looked for again.
         while (!cut) {
-            if (m_Slowest.empty()) {
-                if (now < m_nNoneSlowUntil) return false;
-                int64_t soonest = now + soonestGrace;
-                for (Place& place : m_Places) {
-                    const Stage stage = place.m_Stage;
-                    const int64_t since = place.m_nStill;
-                    if (stage == Stage::Waiting) soonest = std::min(soonest, since + waitingGrace);
-                    if (stage == Stage::Sending) soonest = std::min(soonest, since + sendingGrace);
-                    if (isSlow(place, stage, since)) m_Slowest.emplace_back(&place, since);
+            Place* slowest = nullptr;
+            int64_t longest = 0;
+            for (Place& place : m_Places) {
+                const Stage stage = place.m_Stage;
+                const int64_t still = now - place.m_nStill;
+                // An answer that is being worked out waits for the server, not for its client.
+                const bool isSlow = (stage == Stage::Waiting && still >= waitingGrace) ||
+                                    (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
+                if (isSlow && (!slowest || still > longest)) {
+                    slowest = &place;
+                    longest = still;
                 }
-                if (m_Slowest.empty()) {
-                    m_nNoneSlowUntil = soonest;
-                    return false;
-                }
-                // Those that have gone longest without progress at the back, where they are taken from.
-                const auto longer = [](const auto& one, const auto& other) { return one.second < other.second; };
-                const auto kept = m_Slowest.begin() + static_cast<ptrdiff_t>(std::min(m_Slowest.size(), kSlowestKept));
-                std::partial_sort(m_Slowest.begin(), kept, m_Slowest.end(), longer);
-                m_Slowest.erase(kept, m_Slowest.end());
-                std::reverse(m_Slowest.begin(), m_Slowest.end());
             }
-            const auto [place, since] = m_Slowest.back();
-            m_Slowest.pop_back();
-            // One that has moved on since is left for the next look, behind all that have not, which have gone
-            // longer without progress than any that it did not find.
-            Stage stage = place->m_Stage;
-            if (place->m_nStill != since || !isSlow(*place, stage, since) ||
-                !place->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
+            if (!slowest) return false;
+            Stage stage = slowest->m_Stage;
+            if (stage == Stage::Answering || stage == Stage::Cut ||
+                !slowest->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
                 continue;
             }
             --m_nOpen;
-            cut = place->m_Connection.lock();
+            cut = slowest->m_Connection.lock();
             // Already on its way out: its place is free all the same.
             if (!cut) return true;
         }
@@ -697,36 +618,14 @@ HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions o
                        ? options.m_nResponders
                        : static_cast<int>(std::clamp(std::thread::hardware_concurrency(), 4u, 16u)),
                    options.m_nWaitingInLane, options.m_nWaitingForAMember) {
-    for (size_t thread = 0; thread < kNetworkThreads; ++thread) {
-        m_Contexts.push_back(std::make_unique<asio::io_context>(1));
-        m_Running.push_back(asio::make_work_guard(*m_Contexts.back()));
-        m_Beats.push_back(std::make_unique<asio::steady_timer>(*m_Contexts.back()));
-        m_CaughtUp[thread] = SteadyNow();
-        Beat(thread);
-    }
     // Off the network threads, as it may take a few milliseconds over a large heap.
     m_Bodies.m_HandBack = [this] {
         if (!m_bClosing) m_Responders.Push(Lane::Pages, 0, [] { malloc_trim(0); });
     };
 }
 
-void HttpServer::Listener::Beat(size_t thread) {
-    asio::steady_timer& beat = *m_Beats[thread];
-    if (beat.expiry() != asio::steady_timer::time_point()) {
-        m_CaughtUp[thread] = std::chrono::nanoseconds(beat.expiry().time_since_epoch()).count();
-    }
-    beat.expires_after(kBeat);
-    beat.async_wait([this, thread](beast::error_code error) {
-        if (!error) Beat(thread);
-    });
-}
-
-asio::io_context& HttpServer::Listener::NextContext() {
-    return *m_Contexts[m_nNextContext];
-}
-
 void HttpServer::Listener::Accept() {
-    m_Acceptor.async_accept(NextContext(), [this](beast::error_code error, tcp::socket socket) {
+    m_Acceptor.async_accept(asio::make_strand(m_Context), [this](beast::error_code error, tcp::socket socket) {
         if (error) {
             // Out of descriptors, most likely: those that wait are taken up once some connection has ended.
             Log::Error("The server could not accept a connection: {}", error.message());
@@ -735,9 +634,11 @@ void HttpServer::Listener::Accept() {
             return;
         }
         Take(std::move(socket));
-        // All that wait are taken at once, without a turn of the waiting for each.
-        for (;;) {
-            tcp::socket next(NextContext());
+        // Each turn of the accepting waits behind every read and write that is ready on the network threads, which
+        // beside a thousand busy connections takes milliseconds: one connection a turn would leave a crowd's newcomers,
+        // and any player's among them, in the kernel's queue for seconds. So all that wait there are taken at once.
+        for (int taken = 1; taken < kAcceptedAtOnce; ++taken) {
+            tcp::socket next(asio::make_strand(m_Context));
             m_Acceptor.accept(next, error);
             if (error) break;
             Take(std::move(next));
@@ -747,7 +648,6 @@ void HttpServer::Listener::Accept() {
 }
 
 void HttpServer::Listener::Take(tcp::socket socket) {
-    m_nNextContext = (m_nNextContext + 1) % m_Contexts.size();
     const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
     const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
     if (hasRoom)
@@ -792,16 +692,14 @@ HttpServer::HttpServer(int port, Responder responder, HttpOptions options, Route
     if (error) throw std::runtime_error(fmt::format("cannot listen on {}:{}: {}", kLoopback, port, error.message()));
     m_hListener->m_nPort = acceptor.local_endpoint().port();
     m_hListener->Accept();
-    for (const std::unique_ptr<asio::io_context>& context : m_hListener->m_Contexts) {
-        m_hListener->m_Threads.emplace_back([&context = *context] { context.run(); });
+    for (int thread = 0; thread < kNetworkThreads; ++thread) {
+        m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Context.run(); });
     }
-    m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Accepting.run(); });
 }
 
 HttpServer::~HttpServer() {
     m_hListener->m_bClosing = true;
-    m_hListener->m_Accepting.stop();
-    for (const std::unique_ptr<asio::io_context>& context : m_hListener->m_Contexts) context->stop();
+    m_hListener->m_Context.stop();
     for (std::thread& thread : m_hListener->m_Threads) thread.join();
     // Answers at work are finished, those not yet begun never are.
     m_hListener->m_Responders.Stop();

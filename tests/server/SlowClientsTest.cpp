@@ -4,8 +4,6 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
-#include <fstream>
-#include <map>
 #include <memory>
 #include <mutex>
 #include <string>
@@ -101,30 +99,6 @@ private:
     HttpServer m_Server;
 };
 
-/// Sets a flag when it goes, so that a test that ends early lets go of the network threads that its router holds,
-/// which the server's end waits for.
-template <class Value>
-struct SetOnLeaving {
-    std::atomic<Value>& m_Flag;
-    Value m_Value;
-    ~SetOnLeaving() { m_Flag = m_Value; }
-};
-
-/// How many connections to `port` on the loopback address the kernel has made and the server not yet accepted: what
-/// its queue of those holds, which the kernel gives as the listening socket's receive queue.
-int NotYetAccepted(int port) {
-    std::ifstream table("/proc/net/tcp");
-    const std::string listening = fmt::format("0100007F:{:04X} 00000000:0000 0A ", port);
-    for (std::string line; std::getline(table, line);) {
-        const size_t at = line.find(listening);
-        if (at == std::string::npos) continue;
-        // The transmit queue, a colon, and then the receive queue, both in hexadecimal.
-        const size_t queue = line.find(':', at + listening.size()) + 1;
-        return std::stoi(line.substr(queue, line.find(' ', queue) - queue), nullptr, 16);
-    }
-    return -1;
-}
-
 // Some send nothing at all, some their request a byte at a time, and some their head at once and then the body a byte
 // at a time. Every one of them would take longer than the deadline, the last kind more than twice as long but less
 // than kGivingUp, after which the others give up.
@@ -157,57 +131,6 @@ TEST(SlowClientsTest, AreCutOffAtTheDeadlineAndHoldUpNobodyElse) {
         EXPECT_TRUE(slow[client]->IsCut()) << client;
     }
     EXPECT_EQ(listener.Answered(), 1);
-}
-
-// The connections that wait in the kernel's queue are accepted however busy the network threads are. Were the
-// accepting to wait its turn behind their reads and writes, a crowd would fill the queue, and a player's connection
-// that finds it full is made only when its client tries again a second later. A router that holds every network
-// thread stands in for such a crowd here.
-TEST(SlowClientsTest, ConnectionsAreAcceptedWhileTheNetworkThreadsAreBusy) {
-    std::atomic<bool> busy = true;
-    const HttpServer server(
-        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; }, {},
-        [&busy](const WebRequest&) {
-            while (busy) std::this_thread::sleep_for(1ms);
-            return Route{};
-        });
-    std::vector<std::unique_ptr<SlowClient>> holding;
-    for (int client = 0; client < 32; ++client) {
-        holding.push_back(std::make_unique<SlowClient>(server.Port(), kPost, kPost.size()));
-    }
-    std::this_thread::sleep_for(300ms);
-    std::vector<std::unique_ptr<SlowClient>> newcomers;
-    for (int client = 0; client < 32; ++client) newcomers.push_back(std::make_unique<SlowClient>(server.Port(), ""));
-    for (const auto giveUp = Clock::now() + 1s; NotYetAccepted(server.Port()) != 0 && Clock::now() < giveUp;) {
-        std::this_thread::sleep_for(10ms);
-    }
-    EXPECT_EQ(NotYetAccepted(server.Port()), 0);
-    busy = false;
-    for (const std::unique_ptr<SlowClient>& client : holding) {
-        EXPECT_TRUE(client->ReadToEnd(2s));
-        EXPECT_EQ(client->Answer().substr(0, 12), "HTTP/1.1 200");
-    }
-}
-
-// Connections that come one at a time, as a few players' do, are spread over every network thread, so that none of
-// those threads is left idle while the others take twice their share.
-TEST(SlowClientsTest, ConnectionsThatComeOneAtATimeShareEveryNetworkThread) {
-    constexpr int kNetworkThreads = 4;
-    std::mutex lock;
-    std::map<std::thread::id, int> served;
-    const HttpServer server(
-        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; }, {},
-        [&](const WebRequest&) {
-            const std::lock_guard guard(lock);
-            ++served[std::this_thread::get_id()];
-            return Route{};
-        });
-    for (int client = 0; client < 4 * kNetworkThreads; ++client) {
-        SlowClient one(server.Port(), kPost, kPost.size());
-        EXPECT_TRUE(one.ReadToEnd(2s));
-    }
-    const std::lock_guard guard(lock);
-    EXPECT_EQ(served.size(), size_t{kNetworkThreads});
 }
 
 // An answer far larger than what the connection holds on its way, such as the table bundle, to clients that take it in
@@ -335,98 +258,6 @@ TEST(SlowClientsTest, PastTheMostConnectionsAwaitingAnswersANewcomerIsToldToCome
     }
     EXPECT_TRUE(served);
     EXPECT_EQ(listener.Answered(), kMost + 1);
-}
-
-// A connection is waiting for its client only once its network thread waits for it: one whose whole request has come
-// while that thread was busy with others, as it is beside a crowd that connects and goes faster than the network
-// threads retire its connections, has made all the progress its client can, and a newcomer past the most connections
-// takes no place of its. Four requests whose sorting holds every network thread stand in for such a crowd.
-TEST(SlowClientsTest, PastTheMostConnectionsARequestNotYetReadKeepsItsPlace) {
-    constexpr int kMost = 8;
-    constexpr int kNetworkThreads = 4;
-    std::atomic<bool> busy = true;
-    std::atomic<int> holding = 0;
-    const HttpServer server(
-        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; },
-        {.m_RequestDeadline = 5s, .m_nMostConnections = kMost},
-        [&](const WebRequest& request) {
-            if (request.m_strPath != "/hold") return Route{};
-            ++holding;
-            while (busy) std::this_thread::sleep_for(1ms);
-            return Route{};
-        });
-    const SetOnLeaving<bool> letGo{busy, false};
-    const std::string hold = "GET /hold HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-    std::vector<std::unique_ptr<SlowClient>> holders;
-    for (int client = 0; client < kNetworkThreads; ++client) {
-        holders.push_back(std::make_unique<SlowClient>(server.Port(), hold, hold.size()));
-    }
-    for (const auto giveUp = Clock::now() + 2s; holding < kNetworkThreads && Clock::now() < giveUp;) {
-        std::this_thread::sleep_for(5ms);
-    }
-    ASSERT_EQ(holding, kNetworkThreads);
-    SlowClient player(server.Port(), kPost, kPost.size());
-    std::this_thread::sleep_for(100ms);
-    std::vector<std::unique_ptr<SlowClient>> silent;
-    for (int client = kNetworkThreads + 1; client < kMost; ++client) {
-        silent.push_back(std::make_unique<SlowClient>(server.Port(), kPost));
-    }
-    SlowClient newcomer(server.Port(), kPost, kPost.size());
-    std::this_thread::sleep_for(100ms);
-    busy = false;
-    EXPECT_TRUE(player.ReadToEnd(2s));
-    EXPECT_EQ(player.Answer().substr(0, 12), "HTTP/1.1 200");
-    EXPECT_TRUE(newcomer.ReadToEnd(2s));
-}
-
-// Nor is one whose request its network thread has read but not yet got to, behind the work of others: the client's
-// progress is judged by what its network thread has caught up with, not by how long ago the server last heard of it.
-// Requests whose sorting holds every network thread, first before the player's connection is read and then while its
-// request waits to be parsed, stand in for a crowd that keeps them that far behind.
-TEST(SlowClientsTest, PastTheMostConnectionsARequestBehindItsNetworkThreadKeepsItsPlace) {
-    constexpr int kNetworkThreads = 4;
-    constexpr int kMost = 2 * kNetworkThreads + 1;
-    std::atomic<int> phase = 0;
-    std::atomic<int> holding = 0;
-    const HttpServer server(
-        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; },
-        {.m_RequestDeadline = 5s, .m_nMostConnections = kMost},
-        [&](const WebRequest& request) {
-            const int until = request.m_strPath == "/first" ? 1 : request.m_strPath == "/then" ? 2 : 0;
-            if (until > 0) ++holding;
-            while (phase < until) std::this_thread::sleep_for(1ms);
-            return Route{};
-        });
-    const SetOnLeaving<int> letGo{phase, 2};
-    const auto holders = [&](const std::string& path) {
-        const std::string hold = "GET " + path + " HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
-        std::vector<std::unique_ptr<SlowClient>> made;
-        for (int client = 0; client < kNetworkThreads; ++client) {
-            made.push_back(std::make_unique<SlowClient>(server.Port(), hold, hold.size()));
-        }
-        return made;
-    };
-    const auto awaitHolding = [&](int count) {
-        for (const auto giveUp = Clock::now() + 2s; holding < count && Clock::now() < giveUp;) {
-            std::this_thread::sleep_for(5ms);
-        }
-        return holding == count;
-    };
-    const auto first = holders("/first");
-    ASSERT_TRUE(awaitHolding(kNetworkThreads));
-    // Each of these waits on the thread that one of the first holds; the player on the first's, behind the second.
-    const auto then = holders("/then");
-    SlowClient player(server.Port(), kPost, kPost.size());
-    std::this_thread::sleep_for(50ms);
-    phase = 1;
-    ASSERT_TRUE(awaitHolding(2 * kNetworkThreads));
-    std::this_thread::sleep_for(100ms);
-    SlowClient newcomer(server.Port(), kPost, kPost.size());
-    std::this_thread::sleep_for(100ms);
-    phase = 2;
-    EXPECT_TRUE(player.ReadToEnd(2s));
-    EXPECT_EQ(player.Answer().substr(0, 12), "HTTP/1.1 200");
-    EXPECT_TRUE(newcomer.ReadToEnd(2s));
 }
 
 // A client that sends its request and goes without reading its answer resets the connection, and its place is free
