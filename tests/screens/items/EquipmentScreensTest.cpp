@@ -312,6 +312,27 @@ TEST_F(EquipmentScreensTest, TheSlotWindowPagesOnlyThroughTheSlotsBeforeTheFirst
     EXPECT_THAT(pages, ElementsAre(2, 0, 2, 0, 1));
 }
 
+// The arrows show only while they have another slot to turn to, such as the first from one past an empty slot.
+TEST_F(EquipmentScreensTest, TheSlotWindowShowsItsArrowsWhileThereIsAnotherSlotToTurnTo) {
+    const auto item = Own(Armor, &CItemData::im_rare, 5);
+    const Shared<CEnchantData> enchants = Session().GetEnchantData(item->im_sid_i());
+    for (const int number : {1, 6}) {
+        const CEnchantData::SlotFields slot = enchants->Slot(number);
+        slot.type = slot.grade = "1";
+        slot.value = "10";
+        slot.stone = "11001";
+    }
+    Root().m_ItemInfoWindow->ShowItemInfoWindow(item->im_sid_i(), {});
+    EnchantStoneWindow& window = *Root().m_EnchantStoneWindow;
+    const auto arrowsShown = [&] { return FindNamed(window.GetNode(), "m_PageButtons")->IsActiveSelf(); };
+
+    Root().m_ItemInfoWindow->m_EnchantSlotList[5]->OnClickSlot();
+    EXPECT_TRUE(arrowsShown());
+    window.OnNextPage();
+    EXPECT_EQ(window.GetNode().GetComponentInChildren<EnchantSlot>()->GetSlot(), 0);
+    EXPECT_FALSE(arrowsShown());
+}
+
 TEST_F(ItemRequestsTest, TheForgeIsConsultedOnlyWhileLimitBreaksAreStillConfirmed) {
     AnswerSuccess(R"({"ITEM_RESULT": {}, "im_limit": "15", "im_level": "15", "im_poten": "15", "im_option_value": "0",
         "im_option_value_extra": "0", "im_option_code3": "0", "im_option_value3": "0"})");

@@ -52,8 +52,10 @@ void EnchantStoneWindow::ShowEnchantStoneWindow(const EnchantSlot& slot, Action 
     UpdateData(slot);
     m_nPage = slot.GetSlot();
     SetMarker();
-    // With one page the arrows would turn back to it, and show nothing new.
-    for (const Ref<Node>& button : m_PageButtons) button->SetActive(PageCount() > 1);
+    // With no other page the arrows would turn back to this one, and show nothing new. A slot shown past the first
+    // empty one turns to those before it.
+    const int pages = PageCount();
+    for (const Ref<Node>& button : m_PageButtons) button->SetActive(pages > 1 || (pages == 1 && m_nPage != 0));
     if (!firstShow) return;
     ShowWindow();
     OnShowEnchantArea();
