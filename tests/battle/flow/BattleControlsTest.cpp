@@ -6,8 +6,15 @@
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "battle/flow/pause/PauseConfirmWindow.h"
 #include "battle/units/HeroCodes.h"
+#include "data/tables/rows/StoryCode.h"
 #include "engine/input/Input.h"
+#include "engine/input/TouchArea.h"
+#include "engine/ui/Button.h"
+#include "engine/widgets/Label.h"
 #include "engine/widgets/Panel.h"
+#include "engine/widgets/Sprite.h"
+#include "shell/widgets/UIButtonHelper.h"
+#include "startup/story/StoryController.h"
 #include "tests/battle/flow/BattleFlowTest.h"
 
 namespace {
@@ -211,5 +218,49 @@ TEST_F(BattleControlsTest, ACountdownOpensSettledAfterAChoiceMadeMidAnimation) {
         window.OnCancel();
     }
 }
+
+/// A step of the tutorial that points at a button of the box: its group, the button's number, and which such step.
+struct TutorialArrowTest : BattleFlowTest, testing::WithParamInterface<std::tuple<int, int, int>> {};
+
+TEST_P(TutorialArrowTest, TheArrowOnGoAndRespinLeavesTheNamesOnTheDoorsInSight) {
+    const auto [group, button, nth] = GetParam();
+    Start(eGameType::Dungeon);
+    OpenBox();
+    std::vector<Shared<StoryCode>> steps;
+    for (const auto& row : Session().m_hStoryCodeTable) {
+        if (row->so_group == ToText(group) && row->so_act_type == "2" && row->so_act_value == ToText(button)) {
+            steps.push_back(row);
+        }
+    }
+    ASSERT_GT(steps.size(), static_cast<size_t>(nth));
+    Session().m_hStoryCodeTable = {steps[nth]};
+    Session().PLAYER_INFO->pl_story = ToText(group);
+    Root().m_StoryController->CheckStory();
+    RunSeconds(0.3f);
+
+    const Node& target = button == 8 ? Box().m_GoBtn->GetNode() : Box().m_RespinBtn->GetNode();
+    const std::optional<Rect> spot = target.GetComponentInChildren<TouchArea>()->ScreenBounds();
+    const auto sprites = Root().m_StoryController->GetNode().GetComponentsInChildren<Sprite>();
+    const Ref<Sprite> arrow = *std::ranges::find_if(
+        sprites, [](const Ref<Sprite>& sprite) { return sprite->GetNode().Name() == "m_ArrowSprite"; });
+    ASSERT_TRUE(spot && arrow->GetNode().IsActiveInScene());
+    ASSERT_NEAR(arrow->WorldBounds().Center().x, spot->Center().x, 1);
+    // The arrow bobs up and down; a second sees it at both ends.
+    for (int look = 0; look < 20; ++look) {
+        const Rect place = arrow->WorldBounds();
+        for (const auto& slot : Box().m_SlotList) {
+            for (const Ref<Label>& label : slot->GetNode().GetComponentsInChildren<Label>()) {
+                if (!label->GetNode().IsActiveInScene() || label->PlainText().empty()) continue;
+                const Rect text = label->GetNode().WorldTransform().Apply(label->TextBounds());
+                EXPECT_TRUE(text.Intersection(place).IsEmpty()) << "it covers " << label->PlainText();
+            }
+        }
+        RunSeconds(0.05f);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steps, TutorialArrowTest,
+                         testing::Values(std::tuple{1, 8, 0}, std::tuple{1, 8, 1}, std::tuple{4, 11, 0},
+                                         std::tuple{4, 8, 0}));
 
 }  // namespace
