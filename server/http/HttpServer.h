@@ -20,7 +20,7 @@ struct HttpOptions {
     /// is cut off to make room: one still waiting for its request, or one whose client has taken nothing of its answer,
     /// or too little to count, for m_StalledAnswer. A newcomer that finds none such, as every one is being answered
     /// or is taking its answer in, is answered 503 at once.
-    int m_nMostConnections = 1024;
+    int m_nMostConnections = 4096;
     /// How long an answer may stand still while the places are all taken. A client on this machine takes an answer
     /// within milliseconds.
     std::chrono::milliseconds m_StalledAnswer = std::chrono::milliseconds(200);
