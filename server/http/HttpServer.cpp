@@ -10,7 +10,6 @@
 #include <zlib.h>
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -28,6 +27,7 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <list>
@@ -52,7 +52,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 1 << 20;
 // The game's forms are a few KiB at most, but for a crash report that carries a reply it could not trust: each body is
 // let have this much of its own, and beyond it they share HttpOptions::m_nSharedBodyBytes.
-constexpr size_t kOwnBodyBytes = 64 << 10;
+constexpr size_t kOwnBodyBytes = 16 << 10;
 // A body that outgrows what was made for it gets this much more at a time, exactly, and is charged for all of it:
 // letting a string double as it is appended to would hold up to twice what is counted.
 constexpr size_t kBodyStep = 256 << 10;
@@ -85,7 +85,7 @@ constexpr int kFirstSendBuffer = 32 << 10;
 constexpr int kNetworkThreads = 4;
 // The most connections taken from the kernel's queue before they are looked at together: what each has sent, and who
 // among those already held makes room for them.
-constexpr size_t kAcceptedAtOnce = 512;
+constexpr size_t kAcceptedAtOnce = 64;
 // What is read of a newcomer's request on the accepting thread, which is all of any of the game's own.
 constexpr size_t kFirstRead = 8 << 10;
 
@@ -399,6 +399,7 @@ public:
         m_bRequestRead = m_Reader.is_done() || m_FirstError;
         return m_bRequestRead;
     }
+    bool HasRequest() const { return m_bRequestRead; }
 
     /// Takes one of the places among the most connections at once.
     void Hold() {
@@ -446,13 +447,14 @@ public:
 private:
     // No more than the buffer holds at a time, and then the network thread goes on with the others.
     void ReadSome() {
-        http::async_read_some(m_Stream, m_Buffer, m_Reader, [self = shared_from_this()](beast::error_code error, size_t) {
-            if (!error && !self->m_Reader.is_done()) return self->ReadSome();
-            self->m_bRequestRead = true;
-            self->m_RequestDeadline.cancel();
-            // Cut off to make room, as its request came at last: it goes all the same.
-            if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnRequest(error);
-        });
+        http::async_read_some(m_Stream, m_Buffer, m_Reader,
+                              [self = shared_from_this()](beast::error_code error, size_t) {
+                                  if (!error && !self->m_Reader.is_done()) return self->ReadSome();
+                                  self->m_bRequestRead = true;
+                                  self->m_RequestDeadline.cancel();
+                                  // Cut off to make room, as its request came at last: it goes all the same.
+                                  if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnRequest(error);
+                              });
     }
 
     // From one stage to the next, unless it has been cut off in the meantime.
@@ -488,7 +490,9 @@ private:
         const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
             self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
             self->Finish();
-            asio::post(self->m_Stream.get_executor(), [self] { self->Send(); });
+            self->Prepare();
+            self->WriteAtOnce();
+            asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
         });
         if (!waits) Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
     }
@@ -508,6 +512,12 @@ private:
     }
 
     void Send() {
+        Prepare();
+        Go();
+    }
+
+    // Sets the answer up to be sent. Until it goes, nothing else touches the connection.
+    void Prepare() {
         const std::string& body = m_Answer.Body();
         m_Response.version(11);
         m_Response.result(static_cast<unsigned>(m_Answer.m_nStatus));
@@ -519,11 +529,25 @@ private:
         if (!m_Reader.m_bHead) m_Response.body() = {body.data(), body.size()};
         // The answer's time starts with its first byte, however long it took to work out.
         m_AnswerDeadline = Clock::now() + m_Listener.m_Options.m_RequestDeadline;
+        m_Serializer.emplace(m_Response);
+    }
+
+    // Hands the kernel what of the answer fits at once, on the responder's own thread, so that a short answer is on
+    // its way without waiting for its network thread's turn behind a crowd's reads and writes.
+    void WriteAtOnce() {
+        beast::error_code error;
+        tcp::socket& socket = m_Stream.socket();
+        socket.non_blocking(true, error);
+        while (!error && !m_Serializer->is_done()) m_nWritten += http::write_some(socket, *m_Serializer, error);
+    }
+
+    // On the connection's network thread, from now on.
+    void Go() {
         m_Stream.expires_at(m_AnswerDeadline);
         MarkMoved();
         if (m_Place) m_Place->m_nBegun = SteadyNow();
         if (!Reach(Stage::Answering, Stage::Sending)) return;
-        m_Serializer.emplace(m_Response);
+        if (m_Serializer->is_done()) return Written();
         WriteSome();
         Look(milliseconds(1), ++m_nLooking);
     }
@@ -534,13 +558,17 @@ private:
             if (error) return;
             self->m_nWritten += n;
             if (!self->m_Serializer->is_done()) return self->WriteSome();
-            self->m_bWritten = true;
-            beast::error_code ignored;
-            self->m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            // Soon, rather than at the next of ever rarer looks, as a client that has kept up may be done.
-            if (self->m_hTimer) self->m_hTimer->cancel();
-            self->Look(milliseconds(1), ++self->m_nLooking);
+            self->Written();
         });
+    }
+
+    void Written() {
+        m_bWritten = true;
+        beast::error_code ignored;
+        m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        // Soon, rather than at the next of ever rarer looks, as a client that has kept up may be done.
+        if (m_hTimer) m_hTimer->cancel();
+        Look(milliseconds(1), ++m_nLooking);
     }
 
     // Follows the answer while it is on its way, as written is not taken: the end of it may still be in the kernel.
@@ -674,7 +702,8 @@ int HttpServer::Listener::MakeRoom(int wanted) {
             --m_nOpen;
             ++made;
             // One already on its way out leaves its place free all the same.
-            if (std::shared_ptr<Connection> connection = place.m_Connection.lock()) cut.push_back(std::move(connection));
+            if (std::shared_ptr<Connection> connection = place.m_Connection.lock())
+                cut.push_back(std::move(connection));
         }
     }
     for (const std::shared_ptr<Connection>& connection : cut) connection->CutOff();
@@ -723,9 +752,10 @@ void HttpServer::Listener::Take(std::vector<tcp::socket>& newcomers) {
     std::vector<std::shared_ptr<Connection>> taken;
     taken.reserve(newcomers.size());
     for (tcp::socket& socket : newcomers) taken.push_back(std::make_shared<Connection>(*this, std::move(socket)));
+    for (const std::shared_ptr<Connection>& connection : taken) connection->ReadFirst();
     // Those whose request has come whole have made more progress than any other and are served first.
     std::stable_partition(taken.begin(), taken.end(),
-                          [](const std::shared_ptr<Connection>& one) { return one->ReadFirst(); });
+                          [](const std::shared_ptr<Connection>& one) { return one->HasRequest(); });
     const int wanted = static_cast<int>(taken.size()) - (m_nMostOpen - m_nOpen);
     if (wanted > 0) MakeRoom(wanted);
     for (const std::shared_ptr<Connection>& connection : taken) {

@@ -135,6 +135,36 @@ TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
     gate.Open();
 }
 
+// A crowd that signs in to one account waits in the open lane in no greater number than one member may in the members'
+// lane, and past it that account alone is turned away: a sign-in to another account, and a request that names none,
+// still wait their turn, and the account has its share again once its sign-ins have gone.
+TEST(HttpServerLanesTest, SignInsToOneAccountFillNoMoreThanTheirShareOfTheOpenLane) {
+    constexpr size_t kWaiting = 8;
+    constexpr size_t kShare = 2;
+    constexpr int64_t kGuessedAt = 5;
+    Gate gate;
+    std::atomic<int> started = 0;
+    std::atomic<int> done = 0;
+    Lanes lanes(kResponders, kWaiting, kShare);
+    const auto slow = [&] {
+        ++started;
+        gate.Pass();
+        ++done;
+    };
+    // Every responder that the open lane may take is kept busy, so that what follows waits.
+    for (int busy = 0; busy < kResponders - 1; ++busy) EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
+    ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
+    for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
+    EXPECT_FALSE(lanes.Push(Lane::Open, kGuessedAt, slow));
+    EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt + 1, slow));
+    EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
+    EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
+    EXPECT_EQ(lanes.Waiting(), kShare + 3);
+    gate.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == started; }));
+    for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
+}
+
 /// A server with a few responders, a player signed in, another member who floods it, and others who keep every
 /// responder busy.
 class ServerLanesTest : public ServerTest {

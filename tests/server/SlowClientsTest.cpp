@@ -309,7 +309,7 @@ TEST(SlowClientsTest, AFloodedHeadIsRefusedAtOnce) {
 // so is a long one once the others have gone.
 TEST(SlowClientsTest, LongBodiesOnTheirWayShareALittleMemory) {
     constexpr size_t kLong = 320 << 10;
-    constexpr size_t kOwn = 64 << 10;
+    constexpr size_t kOwn = 16 << 10;
     const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nSharedBodyBytes = 4 * (kLong - kOwn)});
     const auto post = [](size_t size) {
         return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", size,
@@ -351,7 +351,7 @@ TEST(SlowClientsTest, ABodyHoldsWhatItIsChargedFor) {
         return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", declared,
                            std::string(sent, '7'));
     };
-    for (const size_t size : {size_t(1000), (size_t(64) << 10) + 1, size_t(97'000), size_t(700'001), kLimit}) {
+    for (const size_t size : {size_t(1000), (size_t(16) << 10) + 1, size_t(97'000), size_t(700'001), kLimit}) {
         SlowClient client(listener.Port(), post(size, size), post(size, size).size());
         EXPECT_TRUE(client.ReadToEnd(2s)) << size;
         EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << size;
