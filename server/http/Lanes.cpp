@@ -37,9 +37,11 @@ bool Lanes::Push(Lane lane, int64_t member, Job job) {
             case Lane::Pages: {
                 std::deque<Held>& line = lane == Lane::Open ? m_Open : m_Pages;
                 if (line.size() >= m_nWaiting) return false;
+                // Past its share, an account's sign-ins wait only while the lane is less than half full, so that a
+                // crowd at one account never takes more than half of it from every other sign-in.
                 if (lane == Lane::Open && member != 0) {
                     size_t& own = m_OpenByHolder[member];
-                    if (own >= m_nPerMember) return false;
+                    if (own >= m_nPerMember && line.size() >= m_nWaiting / 2) return false;
                     ++own;
                 }
                 line.push_back({lane == Lane::Open ? member : 0, std::move(job)});

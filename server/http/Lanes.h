@@ -42,8 +42,8 @@ public:
     Lanes& operator=(const Lanes&) = delete;
 
     /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is, and
-    /// the open lane which account it names, if any (0 for none): no account has more than `perMember` waiting there
-    /// either, so that a crowd that signs in to one account never fills it.
+    /// the open lane which account it names, if any (0 for none): an account with `perMember` waiting there has no
+    /// more once the lane is half full, so that a crowd that signs in to one account never fills it.
     bool Push(Lane lane, int64_t member, Job job);
     /// Finishes the jobs at work; those still waiting are dropped, never begun.
     void Stop();

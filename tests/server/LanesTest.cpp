@@ -135,13 +135,14 @@ TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
     gate.Open();
 }
 
-// A crowd that signs in to one account waits in the open lane in no greater number than one member may in the members'
-// lane, and past it that account alone is turned away: a sign-in to another account, and a request that names none,
-// still wait their turn, and the account has its share again once its sign-ins have gone.
-TEST(HttpServerLanesTest, SignInsToOneAccountFillNoMoreThanTheirShareOfTheOpenLane) {
+// A crowd that signs in to one account takes no more than half of the open lane: past its share, once the lane is half
+// full, that account alone is turned away, while a sign-in to another account, and a request that names none, still
+// wait their turn; and the account has its share again once its sign-ins have gone.
+TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
     constexpr size_t kWaiting = 8;
     constexpr size_t kShare = 2;
     constexpr int64_t kGuessedAt = 5;
+    constexpr int64_t kOther = 6;
     Gate gate;
     std::atomic<int> started = 0;
     std::atomic<int> done = 0;
@@ -154,12 +155,26 @@ TEST(HttpServerLanesTest, SignInsToOneAccountFillNoMoreThanTheirShareOfTheOpenLa
     // Every responder that the open lane may take is kept busy, so that what follows waits.
     for (int busy = 0; busy < kResponders - 1; ++busy) EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
     ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
-    for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
-    EXPECT_FALSE(lanes.Push(Lane::Open, kGuessedAt, slow));
-    EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt + 1, slow));
-    EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
-    EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
-    EXPECT_EQ(lanes.Waiting(), kShare + 3);
+    const std::pair<int64_t, bool> pushes[] = {
+        // Past its share while the lane is less than half full.
+        {kGuessedAt, true},
+        {kGuessedAt, true},
+        {kGuessedAt, true},
+        {0, true},
+        {kGuessedAt, false},
+        {kOther, true},
+        {kOther, true},
+        {kOther, false},
+        {0, true},
+        {0, true},
+        // The lane is full.
+        {0, false},
+        {kOther + 1, false},
+    };
+    for (size_t push = 0; push < std::size(pushes); ++push) {
+        EXPECT_EQ(lanes.Push(Lane::Open, pushes[push].first, slow), pushes[push].second) << push;
+    }
+    EXPECT_EQ(lanes.Waiting(), kWaiting);
     gate.Open();
     ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == started; }));
     for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
