@@ -539,6 +539,11 @@ private:
         tcp::socket& socket = m_Stream.socket();
         socket.non_blocking(true, error);
         while (!error && !m_Serializer->is_done()) m_nWritten += http::write_some(socket, *m_Serializer, error);
+        // The end of the answer follows it at once, as it would from the network thread: a client that finds the
+        // answer whole before the server has said it is done closes first, and each such connection then keeps one
+        // of the machine's ports for a minute after, until a client that connects as fast as it is answered has
+        // none left, nor has anybody else.
+        if (m_Serializer->is_done()) socket.shutdown(tcp::socket::shutdown_send, error);
     }
 
     // On the connection's network thread, from now on.
