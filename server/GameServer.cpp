@@ -101,10 +101,17 @@ Route GameServer::Sort(const WebRequest& request) {
     if (handler && handler->NeedsSession() && IsProved(form))
         return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
     // The account that a sign-in names has only a few of the open lane's places, so that a crowd of guesses at one
-    // account never fills it for every other sign-in. Everything else from this machine comes from one address.
+    // account never fills it for every other sign-in. Everything else from this machine comes from one address. A
+    // sign-in that brings a device's token has a share of its own with that token, so that guesses without it never
+    // turn away the owner who signs in from their device.
     const Text account = form.Get("m_strMemberID");
     if (account.IsNull()) return {};
-    return {.m_Lane = Lane::Open, .m_nMember = static_cast<int64_t>(std::hash<std::string>{}(account.Str()) | 1)};
+    std::string holder = account.Str();
+    if (const Text token = form.Get("m_strDeviceToken"); !token.IsEmpty()) {
+        holder += '\n';
+        holder += token.Str();
+    }
+    return {.m_Lane = Lane::Open, .m_nMember = static_cast<int64_t>(std::hash<std::string>{}(holder) | 1)};
 }
 
 bool GameServer::IsProved(const Form& form) const {

@@ -415,8 +415,12 @@ public:
 
     /// Goes on with the request on the connection's own network thread: answers it, if it has come, or reads the rest.
     void Read() {
-        // Sorted at once, where it came, rather than behind all that the network threads have to do.
-        if (m_bRequestRead) return OnRequest(m_FirstError);
+        // Sorted there too, rather than on the accepting thread: a crowd's forms of a thousand fields each, sent whole,
+        // would keep every newcomer, and any player's, waiting behind them to be taken.
+        if (m_bRequestRead) {
+            return asio::dispatch(m_Stream.get_executor(),
+                                  [self = shared_from_this()] { self->OnRequest(self->m_FirstError); });
+        }
         asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
             // A timer of its own, set once, rather than the stream's, which is started and stopped again with every
             // piece that is read: a crowd of long bodies comes in thousands of pieces a second.
