@@ -82,7 +82,7 @@ constexpr int kSendBuffer = 256 << 10;
 constexpr int kFirstSendBuffer = 32 << 10;
 // Those that read and write the connections, each of which is on one of them at a time. More than one, so that a few
 // clients that download as fast as they can do not keep the rest waiting for their turn.
-constexpr int kNetworkThreads = 4;
+constexpr int kNetworkThreads = 8;
 // The most connections taken from the kernel's queue before they are looked at together: what each has sent, and who
 // among those already held makes room for them.
 constexpr size_t kAcceptedAtOnce = 64;
