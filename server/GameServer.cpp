@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <functional>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -97,8 +98,20 @@ Route GameServer::Sort(const WebRequest& request) {
         return {.m_Answer = WebResponse::OfJson(std::move(*refusal))};
     }
     const Handler* handler = Handler::Find(occasion.m_strRequestType);
-    if (!handler || !handler->NeedsSession() || !IsProved(form)) return {};
-    return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
+    if (handler && handler->NeedsSession() && IsProved(form))
+        return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
+    // The account that a sign-in names has only a few of the open lane's places, so that a crowd of guesses at one
+    // account never fills it for every other sign-in. Everything else from this machine comes from one address. A
+    // sign-in that brings a device's token has a share of its own with that token, so that guesses without it never
+    // turn away the owner who signs in from their device.
+    const Text account = form.Get("m_strMemberID");
+    if (account.IsNull()) return {};
+    std::string holder = account.Str();
+    if (const Text token = form.Get("m_strDeviceToken"); !token.IsEmpty()) {
+        holder += '\n';
+        holder += token.Str();
+    }
+    return {.m_Lane = Lane::Open, .m_nMember = static_cast<int64_t>(std::hash<std::string>{}(holder) | 1)};
 }
 
 bool GameServer::IsProved(const Form& form) const {

@@ -9,6 +9,7 @@
 #include <sys/resource.h>
 #include <zlib.h>
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <boost/asio/dispatch.hpp>
 #include <boost/asio/executor_work_guard.hpp>
@@ -26,6 +27,7 @@
 #include <boost/beast/http/serializer.hpp>
 #include <boost/beast/http/span_body.hpp>
 #include <boost/beast/http/write.hpp>
+#include <cstring>
 #include <functional>
 #include <limits>
 #include <list>
@@ -50,7 +52,7 @@ constexpr const char* kLoopback = "127.0.0.1";
 constexpr size_t kMaxBodyBytes = 1 << 20;
 // The game's forms are a few KiB at most, but for a crash report that carries a reply it could not trust: each body is
 // let have this much of its own, and beyond it they share HttpOptions::m_nSharedBodyBytes.
-constexpr size_t kOwnBodyBytes = 64 << 10;
+constexpr size_t kOwnBodyBytes = 16 << 10;
 // A body that outgrows what was made for it gets this much more at a time, exactly, and is charged for all of it:
 // letting a string double as it is appended to would hold up to twice what is counted.
 constexpr size_t kBodyStep = 256 << 10;
@@ -80,10 +82,12 @@ constexpr int kSendBuffer = 256 << 10;
 constexpr int kFirstSendBuffer = 32 << 10;
 // Those that read and write the connections, each of which is on one of them at a time. More than one, so that a few
 // clients that download as fast as they can do not keep the rest waiting for their turn.
-constexpr int kNetworkThreads = 4;
-// The most connections taken from the kernel's queue in one turn of the accepting, so that the other connections still
-// get their turn between two such while a crowd keeps it full.
-constexpr int kAcceptedAtOnce = 256;
+constexpr int kNetworkThreads = 8;
+// The most connections taken from the kernel's queue before they are looked at together: what each has sent, and who
+// among those already held makes room for them.
+constexpr size_t kAcceptedAtOnce = 64;
+// What is read of a newcomer's request on the accepting thread, which is all of any of the game's own.
+constexpr size_t kFirstRead = 8 << 10;
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -311,13 +315,14 @@ int64_t SteadyNow() {
 struct HttpServer::Listener {
     Listener(Responder responder, Router router, HttpOptions options);
     void Accept();
-    /// Serves a connection just accepted, or turns it away with 503 when there is no room for it.
-    void Take(tcp::socket socket);
+    /// Serves the connections just accepted, or turns away with 503 those that find no room.
+    void Take(std::vector<tcp::socket>& newcomers);
     WebResponse Respond(const WebRequest& request) const;
     Route Sort(const WebRequest& request) const;
-    /// Cuts off the connection that has gone longest without progress, if any has gone long enough, so that a
-    /// newcomer past the most connections at once may be served rather than turned away.
-    bool MakeRoom();
+    /// Cuts off up to `wanted` of the connections that have gone longest without progress, of those that have gone
+    /// long enough, so that newcomers past the most connections at once may be served rather than turned away. Says
+    /// how many it cut off.
+    int MakeRoom(int wanted);
 
     // Declared first, so that they outlast every connection that the members below may still hold.
     std::atomic<bool> m_bClosing = false;
@@ -326,6 +331,9 @@ struct HttpServer::Listener {
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
+    // When a look through the places found none that had gone long enough without progress, the time before which
+    // none can have, so that a crowd of newcomers does not have them looked through again for each of its turns.
+    int64_t m_nNoneSlowUntil = 0;
     Responder m_Responder;
     Router m_Router;
     HttpOptions m_Options;
@@ -333,8 +341,12 @@ struct HttpServer::Listener {
     int m_nPort = 0;
     asio::io_context m_Context{kNetworkThreads};
     asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
-    tcp::acceptor m_Acceptor{m_Context};
-    asio::steady_timer m_Pause{m_Context};
+    // The accepting has a thread of its own. Among the network threads' turns it waited so long behind their reads and
+    // writes, beside a few thousand busy connections, that the kernel's queue overflowed, and a connection that finds
+    // it full is made only when its client tries again a second later.
+    asio::io_context m_Accepting{1};
+    tcp::acceptor m_Acceptor{m_Accepting};
+    asio::steady_timer m_Pause{m_Accepting};
     Lanes m_Responders;
     std::vector<std::thread> m_Threads;
 };
@@ -346,23 +358,14 @@ class Connection final : public std::enable_shared_from_this<Connection> {
     using Clock = std::chrono::steady_clock;
 
 public:
-    /// One that is `counted` holds a place among the most connections at once.
-    Connection(HttpServer::Listener& listener, tcp::socket socket, bool counted)
-        : m_Listener(listener), m_Stream(std::move(socket)) {
-        if (counted) {
-            const std::lock_guard lock(m_Listener.m_PlacesLock);
-            m_Place = &m_Listener.m_Places.emplace_back();
-            m_PlaceAt = std::prev(m_Listener.m_Places.end());
-            m_Place->m_nStill = SteadyNow();
-            ++m_Listener.m_nOpen;
-        }
+    Connection(HttpServer::Listener& listener, tcp::socket socket)
+        : m_Listener(listener), m_Stream(std::move(socket)), m_Accepted(Clock::now()) {
         beast::error_code ignored;
         // Whatever is still on its way when the connection is cut off is dropped with it, rather than left for the
         // kernel to hold for as long as a client that takes none of it holds on.
         m_Stream.socket().set_option(asio::socket_base::linger(true, 0), ignored);
         m_Stream.socket().set_option(tcp::no_delay(true), ignored);
         m_Stream.socket().set_option(asio::socket_base::send_buffer_size(kFirstSendBuffer), ignored);
-        m_Stream.expires_after(m_Listener.m_Options.m_RequestDeadline);
     }
     ~Connection() {
         if (!m_Place) return;
@@ -373,13 +376,60 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
-    void Read() {
-        if (m_Place) {
-            const std::lock_guard lock(m_Listener.m_PlacesLock);
-            m_Place->m_Connection = weak_from_this();
+    /// Reads and parses what the client has sent so far, on the accepting thread: a client sends its request as soon
+    /// as it has connected, and one whose request has come whole has made all the progress it can until its answer.
+    /// Says whether it has.
+    bool ReadFirst() {
+        std::array<char, kFirstRead> bytes;
+        const ssize_t read = recv(m_Stream.socket().native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT);
+        if (read <= 0) return false;
+        const auto size = static_cast<size_t>(read);
+        std::memcpy(m_Buffer.prepare(size).data(), bytes.data(), size);
+        m_Buffer.commit(size);
+        m_Reader.eager(true);
+        while (m_Buffer.size() > 0 && !m_Reader.is_done()) {
+            const size_t used = m_Reader.put(m_Buffer.data(), m_FirstError);
+            m_Buffer.consume(used);
+            if (m_FirstError == http::error::need_more) {
+                m_FirstError = {};
+                break;
+            }
+            if (m_FirstError || used == 0) break;
         }
-        http::async_read(m_Stream, m_Buffer, m_Reader,
-                         [self = shared_from_this()](beast::error_code error, size_t) { self->OnRequest(error); });
+        m_bRequestRead = m_Reader.is_done() || m_FirstError;
+        return m_bRequestRead;
+    }
+    bool HasRequest() const { return m_bRequestRead; }
+
+    /// Takes one of the places among the most connections at once.
+    void Hold() {
+        const std::lock_guard lock(m_Listener.m_PlacesLock);
+        m_Place = &m_Listener.m_Places.emplace_back();
+        m_PlaceAt = std::prev(m_Listener.m_Places.end());
+        m_Place->m_Connection = weak_from_this();
+        m_Place->m_nStill = SteadyNow();
+        // Its answer is the server's to work out now, and it is not to be cut off while it waits for that.
+        if (m_bRequestRead) m_Place->m_Stage = Stage::Answering;
+        ++m_Listener.m_nOpen;
+    }
+
+    /// Goes on with the request on the connection's own network thread: answers it, if it has come, or reads the rest.
+    void Read() {
+        // Sorted there too, rather than on the accepting thread: a crowd's forms of a thousand fields each, sent whole,
+        // would keep every newcomer, and any player's, waiting behind them to be taken.
+        if (m_bRequestRead) {
+            return asio::dispatch(m_Stream.get_executor(),
+                                  [self = shared_from_this()] { self->OnRequest(self->m_FirstError); });
+        }
+        asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
+            // A timer of its own, set once, rather than the stream's, which is started and stopped again with every
+            // piece that is read: a crowd of long bodies comes in thousands of pieces a second.
+            self->m_RequestDeadline.expires_at(self->m_Accepted + self->m_Listener.m_Options.m_RequestDeadline);
+            self->m_RequestDeadline.async_wait([self](beast::error_code error) {
+                if (!error && !self->m_bRequestRead) self->m_Stream.close();
+            });
+            self->ReadSome();
+        });
     }
 
     void Refuse(int status, std::string text) {
@@ -399,6 +449,18 @@ public:
     }
 
 private:
+    // No more than the buffer holds at a time, and then the network thread goes on with the others.
+    void ReadSome() {
+        http::async_read_some(m_Stream, m_Buffer, m_Reader,
+                              [self = shared_from_this()](beast::error_code error, size_t) {
+                                  if (!error && !self->m_Reader.is_done()) return self->ReadSome();
+                                  self->m_bRequestRead = true;
+                                  self->m_RequestDeadline.cancel();
+                                  // Cut off to make room, as its request came at last: it goes all the same.
+                                  if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnRequest(error);
+                              });
+    }
+
     // From one stage to the next, unless it has been cut off in the meantime.
     bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
     void MarkMoved() {
@@ -406,8 +468,6 @@ private:
     }
 
     void OnRequest(beast::error_code error) {
-        // Cut off to make room, as its request came at last: it goes all the same.
-        if (!Reach(Stage::Waiting, Stage::Answering)) return;
         if (error == http::error::header_limit) return Refuse(kHeadTooLarge, "Request header fields too large\n");
         const bool isMalformed = error.category() == make_error_code(http::error::bad_target).category() &&
                                  error != http::error::end_of_stream && error != http::error::partial_message;
@@ -428,13 +488,15 @@ private:
         if (route.m_Answer) {
             m_Answer = std::move(*route.m_Answer);
             Finish();
-            return Send();
+            return asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] { self->Send(); });
         }
         // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
         const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
             self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
             self->Finish();
-            asio::post(self->m_Stream.get_executor(), [self] { self->Send(); });
+            self->Prepare();
+            self->WriteAtOnce();
+            asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
         });
         if (!waits) Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
     }
@@ -454,6 +516,12 @@ private:
     }
 
     void Send() {
+        Prepare();
+        Go();
+    }
+
+    // Sets the answer up to be sent. Until it goes, nothing else touches the connection.
+    void Prepare() {
         const std::string& body = m_Answer.Body();
         m_Response.version(11);
         m_Response.result(static_cast<unsigned>(m_Answer.m_nStatus));
@@ -465,11 +533,30 @@ private:
         if (!m_Reader.m_bHead) m_Response.body() = {body.data(), body.size()};
         // The answer's time starts with its first byte, however long it took to work out.
         m_AnswerDeadline = Clock::now() + m_Listener.m_Options.m_RequestDeadline;
+        m_Serializer.emplace(m_Response);
+    }
+
+    // Hands the kernel what of the answer fits at once, on the responder's own thread, so that a short answer is on
+    // its way without waiting for its network thread's turn behind a crowd's reads and writes.
+    void WriteAtOnce() {
+        beast::error_code error;
+        tcp::socket& socket = m_Stream.socket();
+        socket.non_blocking(true, error);
+        while (!error && !m_Serializer->is_done()) m_nWritten += http::write_some(socket, *m_Serializer, error);
+        // The end of the answer follows it at once, as it would from the network thread: a client that finds the
+        // answer whole before the server has said it is done closes first, and each such connection then keeps one
+        // of the machine's ports for a minute after, until a client that connects as fast as it is answered has
+        // none left, nor has anybody else.
+        if (m_Serializer->is_done()) socket.shutdown(tcp::socket::shutdown_send, error);
+    }
+
+    // On the connection's network thread, from now on.
+    void Go() {
         m_Stream.expires_at(m_AnswerDeadline);
         MarkMoved();
         if (m_Place) m_Place->m_nBegun = SteadyNow();
         if (!Reach(Stage::Answering, Stage::Sending)) return;
-        m_Serializer.emplace(m_Response);
+        if (m_Serializer->is_done()) return Written();
         WriteSome();
         Look(milliseconds(1), ++m_nLooking);
     }
@@ -480,13 +567,17 @@ private:
             if (error) return;
             self->m_nWritten += n;
             if (!self->m_Serializer->is_done()) return self->WriteSome();
-            self->m_bWritten = true;
-            beast::error_code ignored;
-            self->m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
-            // Soon, rather than at the next of ever rarer looks, as a client that has kept up may be done.
-            if (self->m_hTimer) self->m_hTimer->cancel();
-            self->Look(milliseconds(1), ++self->m_nLooking);
+            self->Written();
         });
+    }
+
+    void Written() {
+        m_bWritten = true;
+        beast::error_code ignored;
+        m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        // Soon, rather than at the next of ever rarer looks, as a client that has kept up may be done.
+        if (m_hTimer) m_hTimer->cancel();
+        Look(milliseconds(1), ++m_nLooking);
     }
 
     // Follows the answer while it is on its way, as written is not taken: the end of it may still be in the kernel.
@@ -544,7 +635,13 @@ private:
     // Its place among the most connections at once, under the listener's lock, or none.
     Place* m_Place = nullptr;
     std::list<Place>::iterator m_PlaceAt;
+    Clock::time_point m_Accepted;
     beast::flat_buffer m_Buffer{2 * kMaxHeadBytes};
+    asio::steady_timer m_RequestDeadline{m_Stream.get_executor()};
+    // Whether the request has come, or been given up on: the deadline no longer cuts it off then. What went wrong with
+    // it, if it was read on the accepting thread.
+    bool m_bRequestRead = false;
+    beast::error_code m_FirstError;
     RequestReader m_Reader{m_Listener.m_Bodies, m_Listener.m_Options.m_nSharedBodyBytes};
     WebResponse m_Answer;
     bool m_bGzipped = false;
@@ -564,7 +661,7 @@ private:
 
 }  // namespace
 
-bool HttpServer::Listener::MakeRoom() {
+int HttpServer::Listener::MakeRoom(int wanted) {
     const int64_t now = SteadyNow();
     const int64_t waitingGrace = std::chrono::nanoseconds(kWaitingGrace).count();
     const int64_t stalledGrace = std::chrono::nanoseconds(m_Options.m_StalledAnswer).count();
@@ -575,38 +672,51 @@ bool HttpServer::Listener::MakeRoom() {
         return still >= judgedAfter && lasted >= judgedAfter &&
                static_cast<int64_t>(place.m_nTaken) * stalledGrace < static_cast<int64_t>(kProgressBytes) * lasted;
     };
-    std::shared_ptr<Connection> cut;
+    std::vector<std::shared_ptr<Connection>> cut;
+    int made = 0;
     {
         const std::lock_guard lock(m_PlacesLock);
-        // A connection may move on while it is looked at, and is then looked for again.
-        while (!cut) {
-            Place* slowest = nullptr;
-            int64_t longest = 0;
-            for (Place& place : m_Places) {
-                const Stage stage = place.m_Stage;
-                const int64_t still = now - place.m_nStill;
-                // An answer that is being worked out waits for the server, not for its client.
-                const bool isSlow = (stage == Stage::Waiting && still >= waitingGrace) ||
-                                    (stage == Stage::Sending && (still >= stalledGrace || isSlowlyTaken(place, still)));
-                if (isSlow && (!slowest || still > longest)) {
-                    slowest = &place;
-                    longest = still;
-                }
+        if (now < m_nNoneSlowUntil) return 0;
+        // A place's progress only ever moves its time on, and one that is yet to be read or sent starts from now.
+        int64_t soonest = now + std::min({waitingGrace, stalledGrace, judgedAfter});
+        std::vector<std::pair<int64_t, Place*>> slow;
+        for (Place& place : m_Places) {
+            const Stage stage = place.m_Stage;
+            const int64_t since = place.m_nStill;
+            const int64_t still = now - since;
+            // An answer that is being worked out waits for the server, not for its client.
+            if (stage == Stage::Waiting) {
+                if (still >= waitingGrace) slow.emplace_back(still, &place);
+                soonest = std::min(soonest, since + waitingGrace);
+            } else if (stage == Stage::Sending) {
+                if (still >= stalledGrace || isSlowlyTaken(place, still)) slow.emplace_back(still, &place);
+                soonest = std::min(soonest, since + std::min(stalledGrace, judgedAfter));
             }
-            if (!slowest) return false;
-            Stage stage = slowest->m_Stage;
-            if (stage == Stage::Answering || stage == Stage::Cut ||
-                !slowest->m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
+        }
+        if (slow.empty()) {
+            m_nNoneSlowUntil = soonest;
+            return 0;
+        }
+        // Those that have gone longest without progress first.
+        const auto first = slow.begin() + static_cast<ptrdiff_t>(std::min(slow.size(), static_cast<size_t>(wanted)));
+        std::partial_sort(slow.begin(), first, slow.end(), std::greater<>());
+        for (auto at = slow.begin(); at != first; ++at) {
+            Place& place = *at->second;
+            // One that has moved on since it was looked at is left be.
+            Stage stage = place.m_Stage;
+            if ((stage != Stage::Waiting && stage != Stage::Sending) ||
+                !place.m_Stage.compare_exchange_strong(stage, Stage::Cut)) {
                 continue;
             }
             --m_nOpen;
-            cut = slowest->m_Connection.lock();
-            // Already on its way out: its place is free all the same.
-            if (!cut) return true;
+            ++made;
+            // One already on its way out leaves its place free all the same.
+            if (std::shared_ptr<Connection> connection = place.m_Connection.lock())
+                cut.push_back(std::move(connection));
         }
     }
-    cut->CutOff();
-    return true;
+    for (const std::shared_ptr<Connection>& connection : cut) connection->CutOff();
+    return made;
 }
 
 HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions options)
@@ -633,27 +743,38 @@ void HttpServer::Listener::Accept() {
             m_Pause.async_wait([this](beast::error_code) { Accept(); });
             return;
         }
-        Take(std::move(socket));
-        // Each turn of the accepting waits behind every read and write that is ready on the network threads, which
-        // beside a thousand busy connections takes milliseconds: one connection a turn would leave a crowd's newcomers,
-        // and any player's among them, in the kernel's queue for seconds. So all that wait there are taken at once.
-        for (int taken = 1; taken < kAcceptedAtOnce; ++taken) {
+        // All that wait are taken at once and looked at together, as a crowd's newcomers come in thousands.
+        std::vector<tcp::socket> newcomers;
+        newcomers.push_back(std::move(socket));
+        while (newcomers.size() < kAcceptedAtOnce) {
             tcp::socket next(asio::make_strand(m_Context));
             m_Acceptor.accept(next, error);
             if (error) break;
-            Take(std::move(next));
+            newcomers.push_back(std::move(next));
         }
+        Take(newcomers);
         Accept();
     });
 }
 
-void HttpServer::Listener::Take(tcp::socket socket) {
-    const bool hasRoom = m_nOpen < m_nMostOpen || MakeRoom();
-    const auto connection = std::make_shared<Connection>(*this, std::move(socket), hasRoom);
-    if (hasRoom)
-        connection->Read();
-    else
-        connection->Refuse(kServiceUnavailable, "Too many connections at once; try again later\n");
+void HttpServer::Listener::Take(std::vector<tcp::socket>& newcomers) {
+    std::vector<std::shared_ptr<Connection>> taken;
+    taken.reserve(newcomers.size());
+    for (tcp::socket& socket : newcomers) taken.push_back(std::make_shared<Connection>(*this, std::move(socket)));
+    for (const std::shared_ptr<Connection>& connection : taken) connection->ReadFirst();
+    // Those whose request has come whole have made more progress than any other and are served first.
+    std::stable_partition(taken.begin(), taken.end(),
+                          [](const std::shared_ptr<Connection>& one) { return one->HasRequest(); });
+    const int wanted = static_cast<int>(taken.size()) - (m_nMostOpen - m_nOpen);
+    if (wanted > 0) MakeRoom(wanted);
+    for (const std::shared_ptr<Connection>& connection : taken) {
+        if (m_nOpen < m_nMostOpen) {
+            connection->Hold();
+            connection->Read();
+        } else {
+            connection->Refuse(kServiceUnavailable, "Too many connections at once; try again later\n");
+        }
+    }
 }
 
 Route HttpServer::Listener::Sort(const WebRequest& request) const {
@@ -695,10 +816,12 @@ HttpServer::HttpServer(int port, Responder responder, HttpOptions options, Route
     for (int thread = 0; thread < kNetworkThreads; ++thread) {
         m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Context.run(); });
     }
+    m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Accepting.run(); });
 }
 
 HttpServer::~HttpServer() {
     m_hListener->m_bClosing = true;
+    m_hListener->m_Accepting.stop();
     m_hListener->m_Context.stop();
     for (std::thread& thread : m_hListener->m_Threads) thread.join();
     // Answers at work are finished, those not yet begun never are.

@@ -20,7 +20,7 @@ struct HttpOptions {
     /// is cut off to make room: one still waiting for its request, or one whose client has taken nothing of its answer,
     /// or too little to count, for m_StalledAnswer. A newcomer that finds none such, as every one is being answered
     /// or is taking its answer in, is answered 503 at once.
-    int m_nMostConnections = 1024;
+    int m_nMostConnections = 4096;
     /// How long an answer may stand still while the places are all taken. A client on this machine takes an answer
     /// within milliseconds.
     std::chrono::milliseconds m_StalledAnswer = std::chrono::milliseconds(200);
@@ -34,8 +34,8 @@ struct HttpOptions {
     /// What the open lane, and the pages lane, may each hold waiting for a responder. Past it, a newcomer to that lane
     /// is answered 503 at once, and its sender tries again.
     size_t m_nWaitingInLane = 256;
-    /// What one member may have waiting for a responder; past it, that member's newcomer alone is answered 503. The
-    /// game sends one request at a time.
+    /// What one member may have waiting for a responder, and what the sign-ins to one account may have waiting in the
+    /// open lane; past it, that one's newcomer alone is answered 503. The game sends one request at a time.
     size_t m_nWaitingForAMember = 16;
 };
 
@@ -44,7 +44,8 @@ struct HttpOptions {
 struct Route {
     std::optional<WebResponse> m_Answer;
     Lane m_Lane = Lane::Open;
-    /// In Lane::Member, whose session the request proved.
+    /// In Lane::Member, whose session the request proved; in Lane::Open, the account that the request names, if it
+    /// names one, as a number of its own (0 for none).
     int64_t m_nMember = 0;
 };
 

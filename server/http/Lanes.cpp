@@ -35,9 +35,16 @@ bool Lanes::Push(Lane lane, int64_t member, Job job) {
             }
             case Lane::Open:
             case Lane::Pages: {
-                std::deque<Job>& line = lane == Lane::Open ? m_Open : m_Pages;
+                std::deque<Held>& line = lane == Lane::Open ? m_Open : m_Pages;
                 if (line.size() >= m_nWaiting) return false;
-                line.push_back(std::move(job));
+                // Past its share, an account's sign-ins wait only while the lane is less than half full, so that a
+                // crowd at one account never takes more than half of it from every other sign-in.
+                if (lane == Lane::Open && member != 0) {
+                    size_t& own = m_OpenByHolder[member];
+                    if (own >= m_nPerMember && line.size() >= m_nWaiting / 2) return false;
+                    ++own;
+                }
+                line.push_back({lane == Lane::Open ? member : 0, std::move(job)});
                 break;
             }
         }
@@ -57,14 +64,15 @@ void Lanes::Stop() {
     }
     // Dropped outside the lock, as a job may hold what takes a lock of its own to let go.
     std::unordered_map<int64_t, std::deque<Job>> members;
-    std::deque<Job> open;
-    std::deque<Job> pages;
+    std::deque<Held> open;
+    std::deque<Held> pages;
     {
         const std::lock_guard lock(m_Lock);
         members.swap(m_ByMember);
         open.swap(m_Open);
         pages.swap(m_Pages);
         m_MemberTurns.clear();
+        m_OpenByHolder.clear();
         m_nMemberJobs = 0;
     }
 }
@@ -129,9 +137,14 @@ bool Lanes::Take(Job& job, size_t& lane, int64_t& member) {
                 m_MemberTurns.push_back(member);
         } else {
             if (!HasRoomFor(candidate)) continue;
-            std::deque<Job>& line = candidate == kOpen ? m_Open : m_Pages;
-            job = std::move(line.front());
+            std::deque<Held>& line = candidate == kOpen ? m_Open : m_Pages;
+            const int64_t holder = line.front().m_nHolder;
+            job = std::move(line.front().m_Job);
             line.pop_front();
+            if (holder != 0) {
+                const auto own = m_OpenByHolder.find(holder);
+                if (--own->second == 0) m_OpenByHolder.erase(own);
+            }
         }
         m_nNextLane = (candidate + 1) % kLaneCount;
         lane = candidate;

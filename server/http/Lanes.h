@@ -41,7 +41,9 @@ public:
     Lanes(const Lanes&) = delete;
     Lanes& operator=(const Lanes&) = delete;
 
-    /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is.
+    /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is, and
+    /// the open lane which account it names, if any (0 for none): an account with `perMember` waiting there has no
+    /// more once the lane is half full, so that a crowd that signs in to one account never fills it.
     bool Push(Lane lane, int64_t member, Job job);
     /// Finishes the jobs at work; those still waiting are dropped, never begun.
     void Stop();
@@ -71,8 +73,14 @@ private:
     /// Those with a request at work: each member has one at a time, as the game sends them.
     std::unordered_set<int64_t> m_MembersAtWork;
     size_t m_nMemberJobs = 0;
-    std::deque<Job> m_Open;
-    std::deque<Job> m_Pages;
+    struct Held {
+        int64_t m_nHolder = 0;
+        Job m_Job;
+    };
+    std::deque<Held> m_Open;
+    std::deque<Held> m_Pages;
+    /// How many of the open lane's requests wait for each account that they name.
+    std::unordered_map<int64_t, size_t> m_OpenByHolder;
     size_t m_AtWork[kLaneCount] = {};
     /// The lane that the next responder looks at first.
     size_t m_nNextLane = 0;

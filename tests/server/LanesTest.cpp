@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
@@ -133,6 +134,51 @@ TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
     EXPECT_TRUE(Await([&] { return memberServed.load(); }));
     EXPECT_EQ(started, kResponders - 1);
     gate.Open();
+}
+
+// A crowd that signs in to one account takes no more than half of the open lane: past its share, once the lane is half
+// full, that account alone is turned away, while a sign-in to another account, and a request that names none, still
+// wait their turn; and the account has its share again once its sign-ins have gone.
+TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
+    constexpr size_t kWaiting = 8;
+    constexpr size_t kShare = 2;
+    constexpr int64_t kGuessedAt = 5;
+    constexpr int64_t kOther = 6;
+    Gate gate;
+    std::atomic<int> started = 0;
+    std::atomic<int> done = 0;
+    Lanes lanes(kResponders, kWaiting, kShare);
+    const auto slow = [&] {
+        ++started;
+        gate.Pass();
+        ++done;
+    };
+    // Every responder that the open lane may take is kept busy, so that what follows waits.
+    for (int busy = 0; busy < kResponders - 1; ++busy) EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
+    ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
+    const std::pair<int64_t, bool> pushes[] = {
+        // Past its share while the lane is less than half full.
+        {kGuessedAt, true},
+        {kGuessedAt, true},
+        {kGuessedAt, true},
+        {0, true},
+        {kGuessedAt, false},
+        {kOther, true},
+        {kOther, true},
+        {kOther, false},
+        {0, true},
+        {0, true},
+        // The lane is full.
+        {0, false},
+        {kOther + 1, false},
+    };
+    for (size_t push = 0; push < std::size(pushes); ++push) {
+        EXPECT_EQ(lanes.Push(Lane::Open, pushes[push].first, slow), pushes[push].second) << push;
+    }
+    EXPECT_EQ(lanes.Waiting(), kWaiting);
+    gate.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == started; }));
+    for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
 }
 
 /// A server with a few responders, a player signed in, another member who floods it, and others who keep every
@@ -319,4 +365,56 @@ TEST_F(ServerLanesTest, AfterARestartAPlayerIsServedAndThenWaitsInTheirOwnLane) 
     const Route next = m_Server.RouteOf("checkserverdata", m_Client.Encode<CCheckServerDataInfo>());
     EXPECT_EQ(next.m_Lane, Lane::Member);
     EXPECT_EQ(next.m_nMember, m_Client.Serial());
+}
+
+// A crowd of guesses at an account, more than its share of the open lane, waits while the game is busy; its owner,
+// who brings the device's token, still waits their turn and gets in, and is never turned away behind the guesses.
+TEST_F(ServerTest, AnOwnerWithTheirDeviceIsNotTurnedAwayBehindACrowdOfGuessesAtTheirAccount) {
+    constexpr int kGuesses = 24;
+    constexpr int kGuestLogin = 4;
+    const auto login = [&](const std::string& password, const std::string& token) {
+        return TestClient(m_Server.Url())
+            .Encode<CLoginInfo>({{"m_strMemberID", m_Account.m_strId},
+                                 {"m_strPassword", password},
+                                 {"m_nLoginType", kGuestLogin},
+                                 {"m_strDeviceToken", token}});
+    };
+    const auto first = TestClient(m_Server.Url())
+                           .Send<CLoginInfo>({{"m_strMemberID", m_Account.m_strId},
+                                              {"m_strPassword", m_Account.m_strPassword},
+                                              {"m_nLoginType", kGuestLogin}});
+    ASSERT_TRUE(first->IsSuccess());
+    const std::string token = first->DATA->RESULT_DATA->DEVICE_TOKEN.Str();
+    m_Server.UseResponders(kResponders);
+    std::vector<std::future<TestClient::Answer>> guesses;
+    std::future<TestClient::Answer> owner;
+    EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {
+        for (int guess = 0; guess < kGuesses; ++guess) {
+            guesses.push_back(std::async(std::launch::async, [this, form = login("guess", "")] {
+                return TestClient(m_Server.Url()).Post("login", form);
+            }));
+        }
+        // Those past the account's share have been turned away by now, and the rest wait for the game.
+        ASSERT_TRUE(Await([&] {
+            return std::ranges::count_if(guesses,
+                                         [](const std::future<TestClient::Answer>& guess) {
+                                             return guess.wait_for(0s) == std::future_status::ready;
+                                         }) +
+                       static_cast<long>(m_Server.Waiting()) + m_Server.Answering() >=
+                   kGuesses;
+        }));
+        const auto held = [this] { return static_cast<int>(m_Server.Waiting()) + m_Server.Answering(); };
+        const int guessesHeld = held();
+        owner = std::async(std::launch::async, [this, form = login(m_Account.m_strPassword, token)] {
+            return TestClient(m_Server.Url()).Post("login", form);
+        });
+        ASSERT_TRUE(Await([&] { return owner.wait_for(0s) == std::future_status::ready || held() > guessesHeld; }));
+    }));
+    // Those past the account's share were turned away, as the share is still kept for guesses.
+    int refused = 0;
+    for (auto& guess : guesses) refused += guess.get().m_nStatus == 503;
+    EXPECT_GT(refused, 0);
+    const TestClient::Answer answer = owner.get();
+    EXPECT_EQ(answer.m_nStatus, 200);
+    EXPECT_NE(answer.m_strBody.find("SUCCESS"), std::string::npos) << answer.m_strBody;
 }

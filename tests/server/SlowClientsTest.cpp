@@ -309,7 +309,7 @@ TEST(SlowClientsTest, AFloodedHeadIsRefusedAtOnce) {
 // so is a long one once the others have gone.
 TEST(SlowClientsTest, LongBodiesOnTheirWayShareALittleMemory) {
     constexpr size_t kLong = 320 << 10;
-    constexpr size_t kOwn = 64 << 10;
+    constexpr size_t kOwn = 16 << 10;
     const Listener listener(0ms, "ok", {.m_RequestDeadline = 5s, .m_nSharedBodyBytes = 4 * (kLong - kOwn)});
     const auto post = [](size_t size) {
         return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", size,
@@ -351,7 +351,7 @@ TEST(SlowClientsTest, ABodyHoldsWhatItIsChargedFor) {
         return fmt::format("POST / HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", declared,
                            std::string(sent, '7'));
     };
-    for (const size_t size : {size_t(1000), (size_t(64) << 10) + 1, size_t(97'000), size_t(700'001), kLimit}) {
+    for (const size_t size : {size_t(1000), (size_t(16) << 10) + 1, size_t(97'000), size_t(700'001), kLimit}) {
         SlowClient client(listener.Port(), post(size, size), post(size, size).size());
         EXPECT_TRUE(client.ReadToEnd(2s)) << size;
         EXPECT_EQ(client.Answer().substr(0, 12), "HTTP/1.1 200") << size;
@@ -403,3 +403,44 @@ TEST(SlowClientsTest, AnAnswerMayTakeLongerThanTheDeadline) {
 }
 
 }  // namespace
+
+// A request whose sorting takes long, as a crowd's forms of a thousand fields may, keeps no newcomer waiting for its
+// connection to be taken and its answer: sorting waits for nothing that the accepting does.
+TEST(SlowClientsTest, ARequestThatIsSlowToSortHoldsUpNoNewcomer) {
+    std::mutex lock;
+    std::condition_variable letGo;
+    bool isLetGo = false;
+    std::atomic<int> sorting = 0;
+    HttpServer server(
+        0, [](const WebRequest&) { return WebResponse{.m_nStatus = 200, .m_strBody = "ok"}; },
+        {.m_RequestDeadline = kGivingUp},
+        [&](const WebRequest& request) {
+            if (request.m_strPath == "/slow") {
+                ++sorting;
+                std::unique_lock held(lock);
+                letGo.wait(held, [&] { return isLetGo; });
+            }
+            return Route{};
+        });
+    // Lets the sorting go before the server stops, however the test ends.
+    const std::unique_ptr<void, std::function<void(void*)>> release(&server, [&](void*) {
+        {
+            const std::lock_guard held(lock);
+            isLetGo = true;
+        }
+        letGo.notify_all();
+    });
+    const std::string slowRequest = "GET /slow HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    SlowClient slow(server.Port(), slowRequest, slowRequest.size());
+    for (const auto giveUp = Clock::now() + kGivingUp; sorting == 0 && Clock::now() < giveUp;)
+        std::this_thread::sleep_for(5ms);
+    ASSERT_EQ(sorting, 1);
+
+    httplib::Client client("127.0.0.1", server.Port());
+    client.set_connection_timeout(1s);
+    client.set_read_timeout(1s);
+    const httplib::Result result = client.Get("/");
+    ASSERT_TRUE(result);
+    EXPECT_EQ(result->status, 200);
+    EXPECT_EQ(result->body, "ok");
+}
