@@ -367,10 +367,13 @@ TEST_F(ServerLanesTest, AfterARestartAPlayerIsServedAndThenWaitsInTheirOwnLane) 
     EXPECT_EQ(next.m_nMember, m_Client.Serial());
 }
 
-// A crowd of guesses at an account, more than its share of the open lane, waits while the game is busy; its owner,
-// who brings the device's token, still waits their turn and gets in, and is never turned away behind the guesses.
+// A crowd of guesses at an account, more than its share of the open lane and of half the lane, waits while the game
+// is busy; its owner, who brings the device's token, still waits their turn and gets in, and is never turned away
+// behind the guesses.
 TEST_F(ServerTest, AnOwnerWithTheirDeviceIsNotTurnedAwayBehindACrowdOfGuessesAtTheirAccount) {
     constexpr int kGuesses = 24;
+    // Twice an account's share, so that the guesses past it are turned away once they fill half of it.
+    constexpr size_t kWaitingInLane = 2 * HttpOptions{}.m_nWaitingForAMember;
     constexpr int kGuestLogin = 4;
     const auto login = [&](const std::string& password, const std::string& token) {
         return TestClient(m_Server.Url())
@@ -385,7 +388,7 @@ TEST_F(ServerTest, AnOwnerWithTheirDeviceIsNotTurnedAwayBehindACrowdOfGuessesAtT
                                               {"m_nLoginType", kGuestLogin}});
     ASSERT_TRUE(first->IsSuccess());
     const std::string token = first->DATA->RESULT_DATA->DEVICE_TOKEN.Str();
-    m_Server.UseResponders(kResponders);
+    m_Server.UseResponders(kResponders, kWaitingInLane);
     std::vector<std::future<TestClient::Answer>> guesses;
     std::future<TestClient::Answer> owner;
     EXPECT_TRUE(DoneWhileTheGameIsBusy([&] {

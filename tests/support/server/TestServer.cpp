@@ -37,9 +37,11 @@ void TestServer::Start() {
     m_hGame.reset();
     m_hGame = std::make_unique<GameServer>(
         GameServer::Options{DatabasePath(), m_nSeed++, [this] { return Now(); }, m_Config});
+    HttpOptions options{.m_nResponders = m_nResponders};
+    if (m_nWaitingInLane > 0) options.m_nWaitingInLane = m_nWaitingInLane;
     m_hListener = std::make_unique<HttpServer>(
-        m_nPort, [this](const WebRequest& request) { return Serve(request); },
-        HttpOptions{.m_nResponders = m_nResponders}, [this](const WebRequest& request) { return Sort(request); });
+        m_nPort, [this](const WebRequest& request) { return Serve(request); }, options,
+        [this](const WebRequest& request) { return Sort(request); });
     m_nPort = m_hListener->Port();
     m_strUrl = m_hListener->Url();
 }
@@ -54,8 +56,9 @@ void TestServer::Restart() {
     Start();
 }
 
-void TestServer::UseResponders(int count) {
+void TestServer::UseResponders(int count, size_t waitingInLane) {
     m_nResponders = count;
+    m_nWaitingInLane = waitingInLane;
     Restart();
 }
 

@@ -47,8 +47,9 @@ public:
     void Stop();
     void Start();
     void Restart();
-    /// Restarts with this many threads to answer requests, so that a test can keep them all busy.
-    void UseResponders(int count);
+    /// Restarts with this many threads to answer requests, so that a test can keep them all busy, and with as many
+    /// requests let wait in the open lane, and in the pages lane, as `waitingInLane` says (0 for the server's own).
+    void UseResponders(int count, size_t waitingInLane = 0);
     /// While held, a responder that takes anything but a game request waits before it draws the answer.
     void HoldPages();
     void LetPagesGo();
@@ -115,6 +116,7 @@ private:
     mutable std::mutex m_CountsLock;
     std::map<std::string, int> m_RequestCounts;
     int m_nResponders = 0;
+    size_t m_nWaitingInLane = 0;
     std::atomic<int> m_nAnswering = 0;
     std::mutex m_HoldLock;
     std::condition_variable m_LetGo;
