@@ -380,6 +380,7 @@ public:
     /// as it has connected, and one whose request has come whole has made all the progress it can until its answer.
     /// Says whether it has.
     bool ReadFirst() {
+        // Read aside first, so that the connection's buffer holds only what came, not 8 KiB for each silent one.
         std::array<char, kFirstRead> bytes;
         const ssize_t read = recv(m_Stream.socket().native_handle(), bytes.data(), bytes.size(), MSG_DONTWAIT);
         if (read <= 0) return false;
