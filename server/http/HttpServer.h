@@ -24,15 +24,16 @@ struct HttpOptions {
     /// How long an answer may stand still while the places are all taken. A client on this machine takes an answer
     /// within milliseconds.
     std::chrono::milliseconds m_StalledAnswer = std::chrono::milliseconds(200);
-    /// What the bodies of all requests on their way may hold between them beyond the first 64 KiB of each, which is
+    /// What the bodies of all requests on their way may hold between them beyond the first 16 KiB of each, which is
     /// more than any of the game's forms, so that a thousand connections that each send a long body, however slowly,
     /// take no more than that besides. It counts what is allocated for them, not what has come. A request whose body
     /// finds it spent is answered 503, and its sender tries again.
     size_t m_nSharedBodyBytes = 96 << 20;
     /// The threads that call the responder; 0 is one for each core, from 4 to 16.
     int m_nResponders = 0;
-    /// What the open lane, and the pages lane, may each hold waiting for a responder. Past it, a newcomer to that lane
-    /// is answered 503 at once, and its sender tries again.
+    /// What each lane, the members' included, may hold waiting for a responder. Past it, a newcomer to that lane is
+    /// answered 503 at once, and its sender tries again; past half of the members' lane, so is a member's request
+    /// while another of that member's waits.
     size_t m_nWaitingInLane = 256;
     /// What one member may have waiting for a responder, and what the sign-ins to one account may have waiting in the
     /// open lane; past it, that one's newcomer alone is answered 503. The game sends one request at a time.

@@ -26,24 +26,25 @@ enum class Lane {
 /// The threads that answer requests, and the lanes in which requests wait for them. The responders take the lanes in
 /// rotation, and the members' lane member by member, one request of each member at work at a time, so that a crowd in
 /// one lane holds up a request in another by about one request at each free responder, and one member's flood holds
-/// up another member by one request of its own. Each lane,
-/// and each member, holds a bounded number of requests. The pages take at most a quarter of the responders, and the
-/// open and the pages lanes never take every responder between them: one is always left for the members, so that no
-/// crowd of newcomers or pages, however slow its work, keeps a player's game waiting for more than the game's turn.
+/// up another member by one request of its own. Each lane, and each member, holds a bounded number of requests. The
+/// pages take at most a quarter of the responders, and the open and the pages lanes never take every responder between
+/// them: one is always left for the members, so that no crowd of newcomers or pages, however slow its work, keeps a
+/// player's game waiting for more than the game's turn.
 class Lanes {
 public:
     using Job = std::function<void()>;
 
-    /// `waiting` is how many requests the open lane, and the pages lane, may each hold besides those at work, and
-    /// `perMember` how many one member may have waiting in the members' lane.
+    /// `waiting` is how many requests each lane may hold besides those at work, and `perMember` how many one member
+    /// may have waiting in the members' lane.
     Lanes(int responders, size_t waiting, size_t perMember);
     ~Lanes();
     Lanes(const Lanes&) = delete;
     Lanes& operator=(const Lanes&) = delete;
 
     /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is, and
-    /// the open lane which account it names, if any (0 for none): an account with `perMember` waiting there has no
-    /// more once the lane is half full, so that a crowd that signs in to one account never fills it.
+    /// the open lane which account it names, if any (0 for none). Once the members' lane is half full, a member with a
+    /// request waiting there has no more; and once the open lane is, an account with `perMember` waiting there has
+    /// none, so that a crowd that signs in to one account never fills it.
     bool Push(Lane lane, int64_t member, Job job);
     /// Finishes the jobs at work; those still waiting are dropped, never begun.
     void Stop();

@@ -1,10 +1,13 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+#include <httplib.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <future>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <thread>
@@ -15,6 +18,7 @@
 #include "server/http/HttpServer.h"
 #include "server/http/Lanes.h"
 #include "tests/support/server/ServerTest.h"
+#include "tests/support/server/SlowClient.h"
 
 using namespace server;
 using namespace std::chrono_literals;
@@ -82,7 +86,8 @@ private:
 TEST(HttpServerLanesTest, AMembersFloodHoldsUpAnotherMemberByOneRequest) {
     Gate gate;
     Journal journal;
-    Lanes lanes(2, kCrowd, kCrowd);
+    // Room in the lane for more than twice the flood, so that only the member's own bound turns it away.
+    Lanes lanes(2, 4 * kCrowd, kCrowd);
     std::atomic<int> started = 0;
     std::atomic<int> floodAtWork = 0;
     std::atomic<int> mostFloodAtWork = 0;
@@ -179,6 +184,58 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
     gate.Open();
     ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == started; }));
     for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
+}
+
+// Members whose requests all wait for the game never hold every place between them: past half of the members' lane,
+// one with a request waiting already is turned away at once, and its connection goes with the refusal, so that a
+// newcomer still finds a place and is answered while the game is busy.
+TEST(HttpServerLanesTest, MembersWaitingForTheGameLeaveRoomForNewcomers) {
+    constexpr int kPlaces = 48;
+    constexpr int kMembers = 4;
+    constexpr size_t kWaiting = 16;
+    Gate gate;
+    HttpServer server(
+        0,
+        [&](const WebRequest&) {
+            gate.Pass();
+            return WebResponse{.m_nStatus = 200, .m_strBody = "game"};
+        },
+        {.m_nMostConnections = kPlaces,
+         .m_nResponders = 2,
+         .m_nWaitingInLane = kWaiting,
+         .m_nWaitingForAMember = kWaiting},
+        [](const WebRequest& request) {
+            if (request.m_strPath == "/quick")
+                return Route{.m_Answer = WebResponse{.m_nStatus = 200, .m_strBody = "quick"}};
+            return Route{.m_Lane = Lane::Member, .m_nMember = std::stoll(request.m_strQuery)};
+        });
+    // Lets the responders go before the server stops, however the test ends.
+    const std::unique_ptr<Gate, void (*)(Gate*)> release(&gate, [](Gate* opened) { opened->Open(); });
+    // Each member sends as many as one member may have waiting, together more than there are places.
+    std::vector<std::unique_ptr<SlowClient>> requests;
+    for (int member = 1; member <= kMembers; ++member) {
+        for (size_t request = 0; request < kWaiting; ++request) {
+            const std::string form = fmt::format("GET /game?{} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", member);
+            requests.push_back(std::make_unique<SlowClient>(server.Port(), form, form.size()));
+        }
+    }
+    // Every request has been taken, and those past the lane's bound have been turned away and let go.
+    ASSERT_TRUE(Await([&] {
+        const auto refused = std::ranges::count_if(requests, [](const std::unique_ptr<SlowClient>& one) {
+            return !one->Read(1 << 10) && one->Answer().starts_with("HTTP/1.1 503");
+        });
+        return static_cast<size_t>(refused) + server.Waiting() + 2 >= requests.size();
+    }));
+    EXPECT_LE(server.Waiting(), kWaiting);
+    // The refused let go of their places once their clients have taken the refusal, a moment after they hear it.
+    httplib::Client newcomer("127.0.0.1", server.Port());
+    newcomer.set_read_timeout(kPatience);
+    std::string heard;
+    EXPECT_TRUE(Await([&] {
+        const httplib::Result answer = newcomer.Get("/quick");
+        heard = answer ? std::to_string(answer->status) + " " + answer->body : "nothing";
+        return heard == "200 quick";
+    })) << heard;
 }
 
 /// A server with a few responders, a player signed in, another member who floods it, and others who keep every
