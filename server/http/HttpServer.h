@@ -31,9 +31,10 @@ struct HttpOptions {
     size_t m_nSharedBodyBytes = 96 << 20;
     /// The threads that call the responder; 0 is one for each core, from 4 to 16.
     int m_nResponders = 0;
-    /// What each lane, the members' included, may hold waiting for a responder. Past it, a newcomer to that lane is
-    /// answered 503 at once, and its sender tries again; past half of the members' lane, so is a member's request
-    /// while another of that member's waits.
+    /// What the open lane, and the pages lane, may each hold waiting for a responder, and how many members may each
+    /// have requests waiting in the members' lane. Past it, a newcomer to that lane is answered 503 at once, and its
+    /// sender tries again; once half as many wait in the members' lane, so is a member's request while another of
+    /// that member's waits.
     size_t m_nWaitingInLane = 256;
     /// What one member may have waiting for a responder, and what the sign-ins to one account may have waiting in the
     /// open lane; past it, that one's newcomer alone is answered 503. The game sends one request at a time.

@@ -26,13 +26,15 @@ bool Lanes::Push(Lane lane, int64_t member, Job job) {
         if (m_bStopping) return false;
         switch (lane) {
             case Lane::Member: {
-                // Bounded as a whole too, as each request that waits holds one of the server's places: past half
-                // of the lane, a member with one waiting already has no more, so that many accounts' floods never
-                // take the places from a player who sends one request at a time, nor from any newcomer.
-                if (m_nMemberJobs >= m_nWaiting) return false;
+                // Bounded as a whole too, as each request that waits holds one of the server's places. Past half
+                // of the lane, a member with one waiting already has no more, so that the floods of many accounts
+                // together take no more than that. A member with none waiting is turned away only once as many
+                // members as the lane holds each have one waiting, so that no flood, however many accounts send
+                // it, turns away a player who sends one request at a time.
                 const auto found = m_ByMember.find(member);
-                const size_t waiting = found == m_ByMember.end() ? 0 : found->second.size();
-                if (waiting >= m_nPerMember || (waiting > 0 && m_nMemberJobs >= m_nWaiting / 2)) return false;
+                if (found == m_ByMember.end() ? m_ByMember.size() >= m_nWaiting
+                                              : found->second.size() >= m_nPerMember || m_nMemberJobs >= m_nWaiting / 2)
+                    return false;
                 std::deque<Job>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
                 if (own.empty()) m_MemberTurns.push_back(member);
                 own.push_back(std::move(job));

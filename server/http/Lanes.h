@@ -34,17 +34,19 @@ class Lanes {
 public:
     using Job = std::function<void()>;
 
-    /// `waiting` is how many requests each lane may hold besides those at work, and `perMember` how many one member
-    /// may have waiting in the members' lane.
+    /// `waiting` is how many requests the open lane, and the pages lane, may each hold besides those at work, and how
+    /// many members may have requests waiting in the members' lane; `perMember` how many one member may have waiting
+    /// there.
     Lanes(int responders, size_t waiting, size_t perMember);
     ~Lanes();
     Lanes(const Lanes&) = delete;
     Lanes& operator=(const Lanes&) = delete;
 
     /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is, and
-    /// the open lane which account it names, if any (0 for none). Once the members' lane is half full, a member with a
-    /// request waiting there has no more; and once the open lane is, an account with `perMember` waiting there has
-    /// none, so that a crowd that signs in to one account never fills it.
+    /// the open lane which account it names, if any (0 for none). Once half of `waiting` wait in the members' lane, a
+    /// member with a request waiting there has no more, while one with none is turned away only by `waiting` others
+    /// with one each; and once the open lane is half full, an account with `perMember` waiting there has none, so that
+    /// a crowd that signs in to one account never fills it.
     bool Push(Lane lane, int64_t member, Job job);
     /// Finishes the jobs at work; those still waiting are dropped, never begun.
     void Stop();

@@ -186,6 +186,57 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
     for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
 }
 
+// Floods take no more than half of the members' lane: past it, a member with a request waiting is turned away. A
+// member with none waiting is turned away only once as many members as the lane holds each have one waiting, so that
+// however many accounts flood together, a player who sends one request at a time still waits their turn; and every
+// request taken is served once, after which the lane is as it was.
+TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
+    constexpr size_t kWaiting = 8;
+    constexpr size_t kPerMember = 4;
+    Gate gate;
+    std::atomic<int> started = 0;
+    std::atomic<int> done = 0;
+    Lanes lanes(kResponders, kWaiting, kPerMember);
+    const auto slow = [&] {
+        ++started;
+        gate.Pass();
+        ++done;
+    };
+    // Every responder is kept busy by members who then have nothing waiting, so that what follows waits.
+    for (int64_t busy = 100; busy < 100 + kResponders; ++busy) EXPECT_TRUE(lanes.Push(Lane::Member, busy, slow));
+    ASSERT_TRUE(Await([&] { return started == kResponders; }));
+    const std::pair<int64_t, bool> pushes[] = {
+        // A flood fills half of the lane, and past it has no more.
+        {1, true},
+        {1, true},
+        {1, true},
+        {1, true},
+        {1, false},
+        {2, true},
+        {2, false},
+        // Members with nothing waiting still come in, past half and past the lane's size in requests.
+        {3, true},
+        {4, true},
+        {5, true},
+        {6, true},
+        {7, true},
+        {100, true},
+        // As many members as the lane holds each have one waiting.
+        {8, false},
+        {101, false},
+    };
+    int taken = kResponders;
+    for (size_t push = 0; push < std::size(pushes); ++push) {
+        EXPECT_EQ(lanes.Push(Lane::Member, pushes[push].first, slow), pushes[push].second) << push;
+        taken += pushes[push].second;
+    }
+    EXPECT_EQ(lanes.Waiting(), static_cast<size_t>(taken - kResponders));
+    gate.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == taken; }));
+    EXPECT_EQ(started, taken);
+    for (size_t flood = 0; flood < kPerMember; ++flood) EXPECT_TRUE(lanes.Push(Lane::Member, 1, slow));
+}
+
 // Members whose requests all wait for the game never hold every place between them: past half of the members' lane,
 // one with a request waiting already is turned away at once, and its connection goes with the refusal, so that a
 // newcomer still finds a place and is answered while the game is busy.
@@ -346,6 +397,50 @@ TEST_F(ServerLanesTest, APlayerIsAnsweredAheadOfAnotherMembersFlood) {
     EXPECT_EQ(mine.get().m_nStatus, 200);
     EXPECT_LT(floodServed, kCrowd / 2);
     for (auto& answer : flood) EXPECT_EQ(answer.get().m_nStatus, 200);
+}
+
+// A member's flood, once it fills half of the members' lane, and other members with one request waiting each, who
+// together fill the rest, never turn away the player, who has nothing waiting: their request waits its turn beside
+// theirs and is answered, rather than heard as a failed connection that the game waits seconds to send again.
+TEST_F(ServerLanesTest, AFloodAndOtherMembersFillingTheLaneNeverTurnAwayAPlayerWithNothingWaiting) {
+    constexpr size_t kWaitingInLane = 8;
+    constexpr size_t kHalf = kWaitingInLane / 2;
+    m_Server.UseResponders(kResponders, kWaitingInLane);
+    std::vector<TestClient> members;
+    for (size_t member = 0; member < kWaitingInLane - kHalf; ++member) members.push_back(SignIn("beginner"));
+    for (TestClient* client : Everyone()) client->Ok<CCheckServerDataInfo>();
+    std::vector<std::future<TestClient::Answer>> busy;
+    std::vector<std::future<TestClient::Answer>> flood;
+    std::vector<std::future<TestClient::Answer>> others;
+    std::future<TestClient::Answer> mine;
+    DoneWhileTheGameIsBusy([&] {
+        busy = KeepEveryResponderBusy();
+        ASSERT_TRUE(Await([&] { return m_Server.Answering() == kResponders; }));
+        flood = PostAll("checkserverdata", FloodForms(kCrowd));
+        ASSERT_TRUE(Await([&] {
+            const auto refused = std::ranges::count_if(flood, [](const std::future<TestClient::Answer>& answer) {
+                return answer.wait_for(0s) == std::future_status::ready;
+            });
+            return m_Server.Waiting() == kHalf && static_cast<size_t>(refused) == kCrowd - kHalf;
+        }));
+        for (TestClient& member : members) {
+            others.push_back(std::async(std::launch::async, [&member, form = member.Encode<CCheckServerDataInfo>()] {
+                return member.Post("checkserverdata", form);
+            }));
+        }
+        ASSERT_TRUE(Await([&] { return m_Server.Waiting() == kWaitingInLane; }));
+        mine = PostPlayerInfo();
+        ASSERT_TRUE(Await([&] {
+            return mine.wait_for(0s) == std::future_status::ready || m_Server.Waiting() == kWaitingInLane + 1;
+        }));
+    });
+    ASSERT_TRUE(IsAnsweredSoon(mine));
+    EXPECT_EQ(mine.get().m_nStatus, 200);
+    for (auto& answer : others) EXPECT_EQ(answer.get().m_nStatus, 200);
+    for (auto& answer : busy) EXPECT_EQ(answer.get().m_nStatus, 200);
+    int floodRefused = 0;
+    for (auto& answer : flood) floodRefused += answer.get().m_nStatus == 503;
+    EXPECT_EQ(floodRefused, kCrowd - static_cast<int>(kHalf));
 }
 
 // A crowd of page fetches, however slowly each is drawn, never takes the responders that a starting game's
