@@ -32,9 +32,10 @@ bool Lanes::Push(Lane lane, int64_t member, Job job) {
                 // members as the lane holds each have one waiting, so that no flood, however many accounts send
                 // it, turns away a player who sends one request at a time.
                 const auto found = m_ByMember.find(member);
-                if (found == m_ByMember.end() ? m_ByMember.size() >= m_nWaiting
-                                              : found->second.size() >= m_nPerMember || m_nMemberJobs >= m_nWaiting / 2)
-                    return false;
+                const bool isTurnedAway = found == m_ByMember.end()
+                                              ? m_ByMember.size() >= m_nWaiting
+                                              : found->second.size() >= m_nPerMember || m_nMemberJobs >= m_nWaiting / 2;
+                if (isTurnedAway) return false;
                 std::deque<Job>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
                 if (own.empty()) m_MemberTurns.push_back(member);
                 own.push_back(std::move(job));
