@@ -62,6 +62,39 @@ private:
     bool m_bOpen = false;
 };
 
+/// Jobs that wait at a gate until it opens, and how many of them have begun and how many are done.
+class HeldJobs {
+public:
+    Lanes::Job Job() {
+        return [this] {
+            ++m_nStarted;
+            m_Gate.Pass();
+            ++m_nDone;
+        };
+    }
+    void Open() { m_Gate.Open(); }
+
+    std::atomic<int> m_nStarted = 0;
+    std::atomic<int> m_nDone = 0;
+
+private:
+    Gate m_Gate;
+};
+
+/// A request for a lane: whose it is, and whether the lane should take it.
+using Push = std::pair<int64_t, bool>;
+
+/// Pushes each of `pushes` into `lane`, expecting each to be taken or turned away as it says. Says how many were taken.
+template <size_t kCount>
+int PushEach(Lanes& lanes, Lane lane, const Push (&pushes)[kCount], const Lanes::Job& job) {
+    int taken = 0;
+    for (size_t push = 0; push < kCount; ++push) {
+        EXPECT_EQ(lanes.Push(lane, pushes[push].first, job), pushes[push].second) << push;
+        taken += pushes[push].second;
+    }
+    return taken;
+}
+
 /// The order in which jobs began.
 class Journal {
 public:
@@ -120,25 +153,21 @@ TEST(HttpServerLanesTest, AMembersFloodHoldsUpAnotherMemberByOneRequest) {
 // newcomer to a full lane is turned away while the other lanes still take requests.
 TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
     constexpr size_t kWaiting = 4;
-    Gate gate;
-    std::atomic<int> started = 0;
+    HeldJobs held;
     std::atomic<bool> memberServed = false;
     Lanes lanes(kResponders, kWaiting, kWaiting);
-    const auto slow = [&] {
-        ++started;
-        gate.Pass();
-    };
+    const Lanes::Job slow = held.Job();
     EXPECT_TRUE(lanes.Push(Lane::Pages, 0, slow));
     EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
-    ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
+    ASSERT_TRUE(Await([&] { return held.m_nStarted == kResponders - 1; }));
     for (const Lane lane : {Lane::Pages, Lane::Open}) {
         for (size_t job = 0; job < kWaiting; ++job) EXPECT_TRUE(lanes.Push(lane, 0, slow));
         EXPECT_FALSE(lanes.Push(lane, 0, slow));
     }
     EXPECT_TRUE(lanes.Push(Lane::Member, 7, [&] { memberServed = true; }));
     EXPECT_TRUE(Await([&] { return memberServed.load(); }));
-    EXPECT_EQ(started, kResponders - 1);
-    gate.Open();
+    EXPECT_EQ(held.m_nStarted, kResponders - 1);
+    held.Open();
 }
 
 // A crowd that signs in to one account takes no more than half of the open lane: past its share, once the lane is half
@@ -149,19 +178,13 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
     constexpr size_t kShare = 2;
     constexpr int64_t kGuessedAt = 5;
     constexpr int64_t kOther = 6;
-    Gate gate;
-    std::atomic<int> started = 0;
-    std::atomic<int> done = 0;
+    HeldJobs held;
     Lanes lanes(kResponders, kWaiting, kShare);
-    const auto slow = [&] {
-        ++started;
-        gate.Pass();
-        ++done;
-    };
+    const Lanes::Job slow = held.Job();
     // Every responder that the open lane may take is kept busy, so that what follows waits.
     for (int busy = 0; busy < kResponders - 1; ++busy) EXPECT_TRUE(lanes.Push(Lane::Open, 0, slow));
-    ASSERT_TRUE(Await([&] { return started == kResponders - 1; }));
-    const std::pair<int64_t, bool> pushes[] = {
+    ASSERT_TRUE(Await([&] { return held.m_nStarted == kResponders - 1; }));
+    const Push pushes[] = {
         // Past its share while the lane is less than half full.
         {kGuessedAt, true},
         {kGuessedAt, true},
@@ -177,12 +200,10 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
         {0, false},
         {kOther + 1, false},
     };
-    for (size_t push = 0; push < std::size(pushes); ++push) {
-        EXPECT_EQ(lanes.Push(Lane::Open, pushes[push].first, slow), pushes[push].second) << push;
-    }
+    PushEach(lanes, Lane::Open, pushes, slow);
     EXPECT_EQ(lanes.Waiting(), kWaiting);
-    gate.Open();
-    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == started; }));
+    held.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && held.m_nDone == held.m_nStarted; }));
     for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
 }
 
@@ -193,19 +214,13 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
 TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
     constexpr size_t kWaiting = 8;
     constexpr size_t kPerMember = 4;
-    Gate gate;
-    std::atomic<int> started = 0;
-    std::atomic<int> done = 0;
+    HeldJobs held;
     Lanes lanes(kResponders, kWaiting, kPerMember);
-    const auto slow = [&] {
-        ++started;
-        gate.Pass();
-        ++done;
-    };
+    const Lanes::Job slow = held.Job();
     // Every responder is kept busy by members who then have nothing waiting, so that what follows waits.
     for (int64_t busy = 100; busy < 100 + kResponders; ++busy) EXPECT_TRUE(lanes.Push(Lane::Member, busy, slow));
-    ASSERT_TRUE(Await([&] { return started == kResponders; }));
-    const std::pair<int64_t, bool> pushes[] = {
+    ASSERT_TRUE(Await([&] { return held.m_nStarted == kResponders; }));
+    const Push pushes[] = {
         // A flood fills half of the lane, and past it has no more.
         {1, true},
         {1, true},
@@ -225,15 +240,11 @@ TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
         {8, false},
         {101, false},
     };
-    int taken = kResponders;
-    for (size_t push = 0; push < std::size(pushes); ++push) {
-        EXPECT_EQ(lanes.Push(Lane::Member, pushes[push].first, slow), pushes[push].second) << push;
-        taken += pushes[push].second;
-    }
+    const int taken = kResponders + PushEach(lanes, Lane::Member, pushes, slow);
     EXPECT_EQ(lanes.Waiting(), static_cast<size_t>(taken - kResponders));
-    gate.Open();
-    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && done == taken; }));
-    EXPECT_EQ(started, taken);
+    held.Open();
+    ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && held.m_nDone == taken; }));
+    EXPECT_EQ(held.m_nStarted, taken);
     for (size_t flood = 0; flood < kPerMember; ++flood) EXPECT_TRUE(lanes.Push(Lane::Member, 1, slow));
 }
 
