@@ -381,6 +381,7 @@ void CheckFromNextDoor(Siege& siege) {
     TestClient neighbour(siege.Url(), kNeighbourAddress);
     neighbour.Adopt(
         *OkOnceFree<CLoginInfo>(neighbour, SignInFields(TheCast().m_Neighbour.m_strId, kPassword)).MEMBER_DATA);
+    neighbour.KeepConnection();
     std::atomic<int>& tries = siege.Count("neighbour_tries");
     std::atomic<int>& busy = siege.Count("neighbour_503");
     siege.Add(1, [neighbour, &tries, &busy](const std::atomic<bool>& over) mutable {
@@ -539,6 +540,7 @@ void ServerBesideCrowds(benchmark::State& state) {
             if (crowds & gathering.m_nCrowds) gathering.m_Gather(siege);
         }
         TestClient player = siege.Player();
+        player.KeepConnection();
         {
             Timings timings(state);
             siege.Go();

@@ -7,6 +7,7 @@
 #include <netinet/tcp.h>
 #include <sys/ioctl.h>
 #include <sys/resource.h>
+#include <unistd.h>
 #include <zlib.h>
 #include <algorithm>
 #include <array>
@@ -35,6 +36,7 @@
 #include <optional>
 #include <stdexcept>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/Log.h"
@@ -88,6 +90,11 @@ constexpr int kNetworkThreads = 8;
 constexpr size_t kAcceptedAtOnce = 64;
 // What is read of a newcomer's request on the accepting thread, which is all of any of the game's own.
 constexpr size_t kFirstRead = 8 << 10;
+// A member's connection is kept open after its answer for the member's next request, which then need not wait to be
+// accepted behind a crowd of newcomers in the kernel's queue. It is never cut off to make room while it waits, so there
+// are only so many of them: this many for each member, and an eighth of the places in all.
+constexpr int kKeptForAMember = 2;
+constexpr int kPlacesForEachKept = 8;
 
 constexpr int kBadRequest = 400;
 constexpr int kMethodNotAllowed = 405;
@@ -291,8 +298,9 @@ private:
 class Connection;
 
 /// How far a connection that holds one of the places has come. Past the most connections at once, a newcomer takes the
-/// place of the one that has gone longest without progress.
-enum class Stage { Waiting, Answering, Sending, Cut };
+/// place of the one that has gone longest without progress. A member's connection that was kept open after an answer
+/// is Kept until the next request begins to come.
+enum class Stage { Kept, Waiting, Answering, Sending, Cut };
 
 struct Place {
     std::weak_ptr<Connection> m_Connection;
@@ -323,6 +331,11 @@ struct HttpServer::Listener {
     /// long enough, so that newcomers past the most connections at once may be served rather than turned away. Says
     /// how many it cut off.
     int MakeRoom(int wanted);
+    /// Whether the connection that has brought `member`'s request may stay open for their next one, as it is the one
+    /// kept for them, `keptFor`, or there is room for one more. Called under m_PlacesLock; `keptFor` is what the
+    /// connection is then kept for, and the connection hands back what it was kept for when it closes.
+    bool Keep(int64_t& keptFor, int64_t member);
+    void HandBack(int64_t keptFor);
 
     // Declared first, so that they outlast every connection that the members below may still hold.
     std::atomic<bool> m_bClosing = false;
@@ -331,6 +344,9 @@ struct HttpServer::Listener {
     BodyBooks m_Bodies;
     std::mutex m_PlacesLock;
     std::list<Place> m_Places;
+    // The connections kept open for members, for each member and in all.
+    std::unordered_map<int64_t, int> m_KeptFor;
+    int m_nKept = 0;
     // When a look through the places found none that had gone long enough without progress, the time before which
     // none can have, so that a crowd of newcomers does not have them looked through again for each of its turns.
     int64_t m_nNoneSlowUntil = 0;
@@ -341,6 +357,10 @@ struct HttpServer::Listener {
     int m_nPort = 0;
     asio::io_context m_Context{kNetworkThreads};
     asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
+    // The connections kept for members have a thread of their own, so that a member's next request is read as it
+    // comes rather than in its turn among a crowd's thousands of reads and writes.
+    asio::io_context m_Kept{1};
+    asio::executor_work_guard<asio::io_context::executor_type> m_KeptRunning{m_Kept.get_executor()};
     // The accepting has a thread of its own. Among the network threads' turns it waited so long behind their reads and
     // writes, beside a few thousand busy connections, that the kernel's queue overflowed, and a connection that finds
     // it full is made only when its client tries again a second later.
@@ -368,8 +388,10 @@ public:
         m_Stream.socket().set_option(asio::socket_base::send_buffer_size(kFirstSendBuffer), ignored);
     }
     ~Connection() {
-        if (!m_Place) return;
+        if (!m_Place && m_nKeptFor == 0) return;
         const std::lock_guard lock(m_Listener.m_PlacesLock);
+        m_Listener.HandBack(m_nKeptFor);
+        if (!m_Place) return;
         if (m_Place->m_Stage != Stage::Cut) --m_Listener.m_nOpen;
         m_Listener.m_Places.erase(m_PlaceAt);
     }
@@ -423,12 +445,7 @@ public:
                                   [self = shared_from_this()] { self->OnRequest(self->m_FirstError); });
         }
         asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] {
-            // A timer of its own, set once, rather than the stream's, which is started and stopped again with every
-            // piece that is read: a crowd of long bodies comes in thousands of pieces a second.
-            self->m_RequestDeadline.expires_at(self->m_Accepted + self->m_Listener.m_Options.m_RequestDeadline);
-            self->m_RequestDeadline.async_wait([self](beast::error_code error) {
-                if (!error && !self->m_bRequestRead) self->m_Stream.close();
-            });
+            self->CutOffAt(self->m_Accepted + self->m_Listener.m_Options.m_RequestDeadline);
             self->ReadSome();
         });
     }
@@ -450,6 +467,21 @@ public:
     }
 
 private:
+    // A timer of its own, rather than the stream's, which is started and stopped again with every piece that is read: a
+    // crowd of long bodies comes in thousands of pieces a second.
+    void CutOffAt(Clock::time_point deadline) {
+        m_RequestDeadline.expires_at(deadline);
+        m_RequestDeadline.async_wait([self = shared_from_this()](beast::error_code error) {
+            if (error || self->m_bRequestRead) return;
+            beast::error_code ignored;
+            // A kept connection that nobody used is closed gently, as its client may be about to use it.
+            if (self->m_Place && self->m_Place->m_Stage == Stage::Kept) {
+                self->m_Stream.socket().set_option(asio::socket_base::linger(false, 0), ignored);
+            }
+            self->m_Stream.close();
+        });
+    }
+
     // No more than the buffer holds at a time, and then the network thread goes on with the others.
     void ReadSome() {
         http::async_read_some(m_Stream, m_Buffer, m_Reader,
@@ -462,7 +494,23 @@ private:
                               });
     }
 
-    // From one stage to the next, unless it has been cut off in the meantime.
+    // A kept connection's next request is on its way from its first byte, and from then on it is like any other
+    // connection with a request on its way, with as long for the rest to come.
+    void AwaitNext() {
+        if (m_Buffer.size() > 0) return BeginNext();
+        m_Stream.socket().async_wait(tcp::socket::wait_read, [self = shared_from_this()](beast::error_code error) {
+            if (!error) self->BeginNext();
+        });
+    }
+    void BeginNext() {
+        if (Reach(Stage::Kept, Stage::Waiting)) {
+            MarkMoved();
+            CutOffAt(Clock::now() + m_Listener.m_Options.m_RequestDeadline);
+        }
+        ReadSome();
+    }
+
+    // From one stage to the next, unless it has been cut off in the meantime or is at another.
     bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
     void MarkMoved() {
         if (m_Place) m_Place->m_nStill = SteadyNow();
@@ -490,6 +538,10 @@ private:
             m_Answer = std::move(*route.m_Answer);
             Finish();
             return asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] { self->Send(); });
+        }
+        if (route.m_Lane == Lane::Member && m_Reader.keep_alive()) {
+            const std::lock_guard lock(m_Listener.m_PlacesLock);
+            m_bKeep = m_Listener.Keep(m_nKeptFor, route.m_nMember);
         }
         // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
         const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
@@ -526,7 +578,7 @@ private:
         const std::string& body = m_Answer.Body();
         m_Response.version(11);
         m_Response.result(static_cast<unsigned>(m_Answer.m_nStatus));
-        m_Response.keep_alive(false);
+        m_Response.keep_alive(m_bKeep);
         m_Response.set(http::field::content_type, m_Answer.m_strContentType);
         if (m_bGzipped) m_Response.set(http::field::content_encoding, "gzip");
         if (m_Answer.m_nStatus == kMethodNotAllowed) m_Response.set(http::field::allow, "GET, HEAD, POST");
@@ -548,7 +600,7 @@ private:
         // answer whole before the server has said it is done closes first, and each such connection then keeps one
         // of the machine's ports for a minute after, until a client that connects as fast as it is answered has
         // none left, nor has anybody else.
-        if (m_Serializer->is_done()) socket.shutdown(tcp::socket::shutdown_send, error);
+        if (m_Serializer->is_done() && !m_bKeep) socket.shutdown(tcp::socket::shutdown_send, error);
     }
 
     // On the connection's network thread, from now on.
@@ -575,7 +627,7 @@ private:
     void Written() {
         m_bWritten = true;
         beast::error_code ignored;
-        m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
+        if (!m_bKeep) m_Stream.socket().shutdown(tcp::socket::shutdown_send, ignored);
         // Soon, rather than at the next of ever rarer looks, as a client that has kept up may be done.
         if (m_hTimer) m_hTimer->cancel();
         Look(milliseconds(1), ++m_nLooking);
@@ -615,6 +667,7 @@ private:
             m_bWidened = true;
         }
         if (m_bWritten && waiting == 0) {
+            if (m_bKeep) return KeepOpen();
             socket.set_option(asio::socket_base::linger(false, 0), ignored);
             m_Stream.close();
             return;
@@ -629,6 +682,43 @@ private:
         m_hTimer->async_wait([self = shared_from_this(), pause, looking](beast::error_code error) {
             if (!error) self->Look(std::min(pause * 2, kMostBetweenLooks), looking);
         });
+    }
+
+    // Hands the connection, its place and whatever has come of the next request to a connection of its own, which
+    // waits for that request.
+    void KeepOpen() {
+        const auto next = std::make_shared<Connection>(m_Listener, MoveToKept(m_Stream.release_socket()));
+        if (!next->m_Stream.socket().is_open()) return;
+        const auto left = m_Buffer.data();
+        std::memcpy(next->m_Buffer.prepare(left.size()).data(), left.data(), left.size());
+        next->m_Buffer.commit(left.size());
+        {
+            const std::lock_guard lock(m_Listener.m_PlacesLock);
+            Stage stage = Stage::Sending;
+            // Cut off to make room as its answer was being taken: the connection goes with it.
+            if (!m_Place->m_Stage.compare_exchange_strong(stage, Stage::Kept)) return;
+            next->m_nKeptFor = std::exchange(m_nKeptFor, 0);
+            next->m_Place = std::exchange(m_Place, nullptr);
+            next->m_PlaceAt = m_PlaceAt;
+            next->m_Place->m_Connection = next;
+            next->m_Place->m_nStill = SteadyNow();
+        }
+        next->m_bOnKeptThread = true;
+        asio::dispatch(next->m_Stream.get_executor(), [next] {
+            next->CutOffAt(Clock::now() + next->m_Listener.m_Options.m_KeptOpen);
+            next->AwaitNext();
+        });
+    }
+
+    // The socket on the kept connections' thread, where it is from the first time it is kept.
+    tcp::socket MoveToKept(tcp::socket socket) {
+        if (m_bOnKeptThread) return socket;
+        beast::error_code error;
+        const int handle = socket.release(error);
+        tcp::socket moved(asio::make_strand(m_Listener.m_Kept));
+        if (!error) moved.assign(tcp::v4(), handle, error);
+        if (error && handle >= 0) ::close(handle);
+        return moved;
     }
 
     HttpServer::Listener& m_Listener;
@@ -655,6 +745,11 @@ private:
     size_t m_nTakenAtMove = 0;
     bool m_bWidened = false;
     Clock::time_point m_AnswerDeadline;
+    // Whether the connection stays open for its member's next request once this answer has been taken, and the member
+    // for whom it is kept, if any.
+    bool m_bKeep = false;
+    int64_t m_nKeptFor = 0;
+    bool m_bOnKeptThread = false;
     std::unique_ptr<asio::steady_timer> m_hTimer;
     // Which round of looks is the current one; a look of an earlier round stops.
     int m_nLooking = 0;
@@ -718,6 +813,27 @@ int HttpServer::Listener::MakeRoom(int wanted) {
     }
     for (const std::shared_ptr<Connection>& connection : cut) connection->CutOff();
     return made;
+}
+
+bool HttpServer::Listener::Keep(int64_t& keptFor, int64_t member) {
+    if (keptFor == member) return true;
+    HandBack(std::exchange(keptFor, 0));
+    int& kept = m_KeptFor[member];
+    if (kept >= kKeptForAMember || m_nKept >= std::max(1, m_nMostOpen / kPlacesForEachKept)) {
+        if (kept == 0) m_KeptFor.erase(member);
+        return false;
+    }
+    ++kept;
+    ++m_nKept;
+    keptFor = member;
+    return true;
+}
+
+void HttpServer::Listener::HandBack(int64_t keptFor) {
+    if (keptFor == 0) return;
+    --m_nKept;
+    if (const auto kept = m_KeptFor.find(keptFor); kept != m_KeptFor.end() && --kept->second == 0)
+        m_KeptFor.erase(kept);
 }
 
 HttpServer::Listener::Listener(Responder responder, Router router, HttpOptions options)
@@ -817,12 +933,14 @@ HttpServer::HttpServer(int port, Responder responder, HttpOptions options, Route
     for (int thread = 0; thread < kNetworkThreads; ++thread) {
         m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Context.run(); });
     }
+    m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Kept.run(); });
     m_hListener->m_Threads.emplace_back([this] { m_hListener->m_Accepting.run(); });
 }
 
 HttpServer::~HttpServer() {
     m_hListener->m_bClosing = true;
     m_hListener->m_Accepting.stop();
+    m_hListener->m_Kept.stop();
     m_hListener->m_Context.stop();
     for (std::thread& thread : m_hListener->m_Threads) thread.join();
     // Answers at work are finished, those not yet begun never are.

@@ -18,9 +18,12 @@ struct HttpOptions {
     std::chrono::milliseconds m_RequestDeadline = std::chrono::seconds(5);
     /// Connections open at once, however far along each is. Past them, the one that has gone longest without progress
     /// is cut off to make room: one still waiting for its request, or one whose client has taken nothing of its answer,
-    /// or too little to count, for m_StalledAnswer. A newcomer that finds none such, as every one is being answered
-    /// or is taking its answer in, is answered 503 at once.
+    /// or too little to count, for m_StalledAnswer. A newcomer that finds none such, as every one is being answered,
+    /// is taking its answer in or is kept open for a member, is answered 503 at once.
     int m_nMostConnections = 4096;
+    /// How long a connection is kept open after a member's answer for that member's next request. Two connections are
+    /// kept for each member at most, and an eighth of the places in all; the others close with their answer.
+    std::chrono::milliseconds m_KeptOpen = std::chrono::seconds(30);
     /// How long an answer may stand still while the places are all taken. A client on this machine takes an answer
     /// within milliseconds.
     std::chrono::milliseconds m_StalledAnswer = std::chrono::milliseconds(200);
@@ -53,7 +56,8 @@ struct Route {
 
 /// Listens on the loopback address for as long as it lives. A few threads of its own read and write every connection,
 /// and a few others call the responder, so that an open connection costs a little memory and no thread, and a slow
-/// answer holds up no connection but its own. Each connection carries one request.
+/// answer holds up no connection but its own. Each connection carries one request, but for a member's, which stays open
+/// for their next.
 class HttpServer {
 public:
     using Responder = std::function<WebResponse(const WebRequest&)>;

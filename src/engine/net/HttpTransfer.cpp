@@ -56,11 +56,9 @@ void HttpTransfer::Configure() {
         curl_easy_setopt(m_hEasy, CURLOPT_REDIR_PROTOCOLS_STR, "https");
     }
 
-    if (Url::IsLoopback(m_Request.m_strUrl)) {
-        curl_easy_setopt(m_hEasy, CURLOPT_NOPROXY, "*");
-        // Connecting costs nothing here, while an idle connection would hold up the local server's exit.
-        curl_easy_setopt(m_hEasy, CURLOPT_FORBID_REUSE, 1L);
-    }
+    // The local server keeps a signed-in player's connection open for their next request, which then need not queue
+    // to be let in behind whatever else is connecting to it.
+    if (Url::IsLoopback(m_Request.m_strUrl)) curl_easy_setopt(m_hEasy, CURLOPT_NOPROXY, "*");
 }
 
 size_t HttpTransfer::Receive(char* bytes, size_t, size_t count, void* self) {

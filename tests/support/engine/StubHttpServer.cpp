@@ -12,6 +12,8 @@ StubHttpServer::StubHttpServer() : m_hServer(std::make_unique<httplib::Server>()
         response.status = m_nStatus;
         response.set_content(m_strBody, "application/json");
     };
+    // Each request on a connection of its own, so that no client's idle connection holds up the stop.
+    m_hServer->set_keep_alive_max_count(1);
     m_hServer->Get(".*", respond);
     m_hServer->Post(".*", respond);
     m_nPort = m_hServer->bind_to_any_port("127.0.0.1");

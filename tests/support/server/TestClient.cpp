@@ -70,12 +70,20 @@ std::string TestClient::Finish(PostData form) {
     return EncodeForm(form);
 }
 
+void TestClient::KeepConnection() {
+    m_hKept = std::make_shared<httplib::Client>(Connect(m_strUrl, m_strFrom));
+    m_hKept->set_keep_alive(true);
+}
+
 TestClient::Answer TestClient::Post(std::string_view type, const std::string& form) const {
-    return ToAnswer(Connect(m_strUrl, m_strFrom)
-                        .Post(fmt::format("//protocol/?type={}", type), form, "application/x-www-form-urlencoded"));
+    const std::string path = fmt::format("//protocol/?type={}", type);
+    constexpr const char* kForm = "application/x-www-form-urlencoded";
+    if (m_hKept) return ToAnswer(m_hKept->Post(path, form, kForm));
+    return ToAnswer(Connect(m_strUrl, m_strFrom).Post(path, form, kForm));
 }
 
 TestClient::Answer TestClient::Get(const std::string& address) const {
+    if (m_hKept) return ToAnswer(m_hKept->Get("/" + address));
     return ToAnswer(Connect(m_strUrl, m_strFrom).Get("/" + address));
 }
 

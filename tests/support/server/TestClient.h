@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -7,6 +8,10 @@
 #include "engine/json/Json.h"
 #include "protocol/requests/AccountRequests.h"
 #include "tests/support/server/TestAccount.h"
+
+namespace httplib {
+class Client;
+}
 
 /// Talks to a server over real HTTP, one request at a time and without the game's client:
 /// `client.Ok<CRespinInfo>({{"m_strMode", "KEY"}}).pl_respin`.
@@ -35,6 +40,8 @@ public:
     void SignIn(const TestAccount& account);
     /// Takes over the session of a login reply.
     void Adopt(const CMemberData& member) { m_Member = member; }
+    /// From now on sends each request on the connection of the last, while the server keeps it open, as the game does.
+    void KeepConnection();
     int64_t Serial() const;
     CPlayerInfoInfoResultData PlayerInfo() { return Ok<CPlayerInfoInfo>({{"m_nServerSID", 1}}); }
 
@@ -85,4 +92,5 @@ private:
     std::string m_strUrl;
     std::string m_strFrom;
     CMemberData m_Member;
+    std::shared_ptr<httplib::Client> m_hKept;
 };

@@ -1,0 +1,216 @@
+#include <fmt/format.h>
+#include <gtest/gtest.h>
+#include <poll.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/net/HttpClient.h"
+#include "server/http/HttpServer.h"
+#include "tests/support/engine/SceneTest.h"
+#include "tests/support/engine/StubHttpServer.h"
+#include "tests/support/server/SlowClient.h"
+
+using namespace server;
+using namespace std::chrono_literals;
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+/// "/member/7" proves member 7's session; anything else waits in the open lane.
+Route SortByPath(const WebRequest& request) {
+    constexpr std::string_view kMember = "/member/";
+    if (!request.m_strPath.starts_with(kMember)) return {};
+    return {.m_Lane = Lane::Member, .m_nMember = std::stoll(request.m_strPath.substr(kMember.size()))};
+}
+
+/// A server that answers each request with its path.
+class Server {
+public:
+    explicit Server(HttpOptions options = {})
+        : m_Server(
+              0,
+              [](const WebRequest& request) { return WebResponse{.m_nStatus = 200, .m_strBody = request.m_strPath}; },
+              options, &SortByPath) {}
+    int Port() const { return m_Server.Port(); }
+    std::string Url() const { return m_Server.Url(); }
+
+private:
+    HttpServer m_Server;
+};
+
+std::string Get(std::string_view path) {
+    return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", path);
+}
+
+/// A connection that sends requests one after another and reads each answer by its length, as a client that keeps its
+/// connection does.
+class KeptClient {
+public:
+    explicit KeptClient(int port) : m_nSocket(Connect(port)) {}
+    ~KeptClient() { close(m_nSocket); }
+    KeptClient(const KeptClient&) = delete;
+    KeptClient& operator=(const KeptClient&) = delete;
+
+    void Send(const std::string& bytes) const { send(m_nSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
+
+    /// The next answer's head and body, or "" if the connection ends first or nothing comes within a second.
+    std::string Answer() {
+        for (;;) {
+            if (const size_t head = m_strRead.find("\r\n\r\n"); head != std::string::npos) {
+                const size_t length = m_strRead.find("Content-Length: ");
+                const size_t size = head + 4 + std::stoul(m_strRead.substr(length + 16));
+                if (m_strRead.size() >= size) {
+                    std::string answer = m_strRead.substr(0, size);
+                    m_strRead.erase(0, size);
+                    return answer;
+                }
+            }
+            if (!ReadSome(1s)) return "";
+        }
+    }
+
+    /// Whether the server closes the connection within `patience`, having sent nothing more.
+    bool IsClosedWithin(std::chrono::milliseconds patience) {
+        pollfd source{.fd = m_nSocket, .events = POLLIN, .revents = 0};
+        if (poll(&source, 1, static_cast<int>(patience.count())) != 1) return false;
+        char byte = 0;
+        const ssize_t read = recv(m_nSocket, &byte, 1, 0);
+        m_bReset |= read < 0 && errno == ECONNRESET;
+        return read <= 0;
+    }
+    bool WasReset() const { return m_bReset; }
+
+private:
+    bool ReadSome(std::chrono::milliseconds patience) {
+        pollfd source{.fd = m_nSocket, .events = POLLIN, .revents = 0};
+        if (poll(&source, 1, static_cast<int>(patience.count())) != 1) return false;
+        char bytes[4096];
+        const ssize_t read = recv(m_nSocket, bytes, sizeof bytes, 0);
+        m_bReset |= read < 0 && errno == ECONNRESET;
+        if (read <= 0) return false;
+        m_strRead.append(bytes, static_cast<size_t>(read));
+        return true;
+    }
+
+    int m_nSocket;
+    std::string m_strRead;
+    bool m_bReset = false;
+};
+
+bool IsKept(const std::string& answer) {
+    return answer.starts_with("HTTP/1.1 200") && answer.find("Connection: close") == std::string::npos;
+}
+
+}  // namespace
+
+// A member's connection stays open for their next requests, even sent together, while anyone else's, and a member's
+// past their two, closes with its answer.
+TEST(KeptConnectionsTest, AMembersConnectionIsKeptForTheirNextRequestsAlone) {
+    const Server server;
+    KeptClient member(server.Port());
+    member.Send(Get("/member/7"));
+    EXPECT_TRUE(IsKept(member.Answer()));
+    member.Send(Get("/member/7") + Get("/member/7?again"));
+    for (int answer = 0; answer < 2; ++answer) EXPECT_TRUE(IsKept(member.Answer())) << answer;
+
+    struct Case {
+        const char* m_strPath;
+        bool m_bKept;
+    };
+    // Member 7 has one kept connection already.
+    const Case cases[] = {{"/member/7", true}, {"/member/7", false}, {"/member/8", true}, {"/pages/odds", false}};
+    std::vector<std::unique_ptr<KeptClient>> clients;
+    for (const Case& one : cases) {
+        KeptClient& client = *clients.emplace_back(std::make_unique<KeptClient>(server.Port()));
+        client.Send(Get(one.m_strPath));
+        const std::string answer = client.Answer();
+        EXPECT_TRUE(answer.starts_with("HTTP/1.1 200")) << one.m_strPath << "\n" << answer;
+        EXPECT_EQ(answer.find("Connection: close") == std::string::npos, one.m_bKept) << one.m_strPath;
+        EXPECT_EQ(client.IsClosedWithin(200ms), !one.m_bKept) << one.m_strPath;
+    }
+    // A member's connection that asks to be closed is.
+    KeptClient closing(server.Port());
+    closing.Send("GET /member/9 HTTP/1.1\r\nHost: 127.0.0.1\r\nConnection: close\r\n\r\n");
+    EXPECT_NE(closing.Answer().find("Connection: close"), std::string::npos);
+    EXPECT_TRUE(closing.IsClosedWithin(200ms));
+}
+
+// Past the most connections at once, a crowd of newcomers cuts off the silent connections to make room, but not the
+// one kept for a member, until the member's next request stands still on its way like any other.
+TEST(KeptConnectionsTest, AKeptConnectionOutlastsACrowdUntilItStandsStill) {
+    const Server server({.m_nMostConnections = 4});
+    KeptClient member(server.Port());
+    member.Send(Get("/member/7"));
+    ASSERT_TRUE(IsKept(member.Answer()));
+
+    std::vector<std::unique_ptr<SlowClient>> crowd;
+    for (int newcomer = 0; newcomer < 12; ++newcomer) {
+        crowd.push_back(std::make_unique<SlowClient>(server.Port(), Get("/silent")));
+        std::this_thread::sleep_for(15ms);
+    }
+    int cut = 0;
+    for (const auto& silent : crowd) cut += silent->IsCut();
+    EXPECT_GE(cut, 9);
+    member.Send(Get("/member/7"));
+    EXPECT_TRUE(IsKept(member.Answer()));
+
+    // Half a request, and then nothing more.
+    member.Send(Get("/member/7").substr(0, 10));
+    std::this_thread::sleep_for(30ms);
+    std::vector<std::unique_ptr<SlowClient>> more;
+    for (int newcomer = 0; newcomer < 4; ++newcomer) {
+        const std::string request = Get("/silent");
+        more.push_back(std::make_unique<SlowClient>(server.Port(), request, request.size()));
+    }
+    EXPECT_TRUE(member.IsClosedWithin(1s));
+}
+
+// A kept connection that its member leaves unused is closed gently after a while, and its place is free again.
+TEST(KeptConnectionsTest, AnUnusedKeptConnectionIsClosedAndMakesRoom) {
+    const Server server({.m_nMostConnections = 1, .m_KeptOpen = 100ms});
+    KeptClient member(server.Port());
+    member.Send(Get("/member/7"));
+    ASSERT_TRUE(IsKept(member.Answer()));
+    // Until then, it holds the only place.
+    SlowClient early(server.Port(), Get("/pages"), Get("/pages").size());
+    ASSERT_TRUE(early.ReadToEnd(1s));
+    EXPECT_TRUE(early.Answer().starts_with("HTTP/1.1 503")) << early.Answer();
+
+    EXPECT_TRUE(member.IsClosedWithin(1s));
+    EXPECT_FALSE(member.WasReset());
+    SlowClient later(server.Port(), Get("/pages"), Get("/pages").size());
+    ASSERT_TRUE(later.ReadToEnd(1s));
+    EXPECT_TRUE(later.Answer().starts_with("HTTP/1.1 200")) << later.Answer();
+}
+
+namespace {
+
+class GameClientKeptTest : public SceneTest {
+protected:
+    HttpResponse Fetch(const std::string& url) {
+        std::optional<HttpResponse> result;
+        HttpClient::Instance().Send({.m_strUrl = url}, [&](const HttpResponse& response) { result = response; });
+        FinishHttpRequests();
+        return result.value();
+    }
+};
+
+}  // namespace
+
+// The game sends a signed-in player's requests over the connection that the server keeps for them, which holds the one
+// place there is, and over a new one once the server has closed it.
+TEST_F(GameClientKeptTest, SendsOverTheKeptConnectionWhileItLasts) {
+    const Server server({.m_nMostConnections = 1, .m_KeptOpen = 300ms});
+    for (int request = 0; request < 5; ++request) {
+        EXPECT_EQ(Fetch(server.Url() + "member/7").m_strBody, "/member/7") << request;
+    }
+    std::this_thread::sleep_for(500ms);
+    EXPECT_EQ(Fetch(server.Url() + "member/7").m_strBody, "/member/7");
+}
