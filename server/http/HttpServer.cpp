@@ -539,18 +539,21 @@ private:
             Finish();
             return asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] { self->Send(); });
         }
-        if (route.m_Lane == Lane::Member && m_Reader.keep_alive()) {
-            const std::lock_guard lock(m_Listener.m_PlacesLock);
-            m_bKeep = m_Listener.Keep(m_nKeptFor, route.m_nMember);
-        }
         // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
-        const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
-            self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
-            self->Finish();
-            self->Prepare();
-            self->WriteAtOnce();
-            asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
-        });
+        // Only a connection whose request is answered is kept: one turned away lets go of its place.
+        const int64_t keepFor = route.m_Lane == Lane::Member && m_Reader.keep_alive() ? route.m_nMember : 0;
+        const bool waits =
+            m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this(), keepFor] {
+                if (keepFor != 0) {
+                    const std::lock_guard lock(self->m_Listener.m_PlacesLock);
+                    self->m_bKeep = self->m_Listener.Keep(self->m_nKeptFor, keepFor);
+                }
+                self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
+                self->Finish();
+                self->Prepare();
+                self->WriteAtOnce();
+                asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
+            });
         if (!waits) Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
     }
 
@@ -689,9 +692,7 @@ private:
     void KeepOpen() {
         const auto next = std::make_shared<Connection>(m_Listener, MoveToKept(m_Stream.release_socket()));
         if (!next->m_Stream.socket().is_open()) return;
-        const auto left = m_Buffer.data();
-        std::memcpy(next->m_Buffer.prepare(left.size()).data(), left.data(), left.size());
-        next->m_Buffer.commit(left.size());
+        next->m_Buffer.commit(asio::buffer_copy(next->m_Buffer.prepare(m_Buffer.size()), m_Buffer.data()));
         {
             const std::lock_guard lock(m_Listener.m_PlacesLock);
             Stage stage = Stage::Sending;
