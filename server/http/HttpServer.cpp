@@ -689,9 +689,11 @@ private:
     void KeepOpen() {
         const auto next = std::make_shared<Connection>(m_Listener, MoveToKept(m_Stream.release_socket()));
         if (!next->m_Stream.socket().is_open()) return;
-        const auto left = m_Buffer.data();
-        std::memcpy(next->m_Buffer.prepare(left.size()).data(), left.data(), left.size());
-        next->m_Buffer.commit(left.size());
+        // Most often nothing of it has come, and an empty buffer has no bytes at all to copy from.
+        if (const auto left = m_Buffer.data(); left.size() > 0) {
+            std::memcpy(next->m_Buffer.prepare(left.size()).data(), left.data(), left.size());
+            next->m_Buffer.commit(left.size());
+        }
         {
             const std::lock_guard lock(m_Listener.m_PlacesLock);
             Stage stage = Stage::Sending;
