@@ -409,18 +409,7 @@ public:
         const auto size = static_cast<size_t>(read);
         std::memcpy(m_Buffer.prepare(size).data(), bytes.data(), size);
         m_Buffer.commit(size);
-        m_Reader.eager(true);
-        while (m_Buffer.size() > 0 && !m_Reader.is_done()) {
-            const size_t used = m_Reader.put(m_Buffer.data(), m_FirstError);
-            m_Buffer.consume(used);
-            if (m_FirstError == http::error::need_more) {
-                m_FirstError = {};
-                break;
-            }
-            if (m_FirstError || used == 0) break;
-        }
-        m_bRequestRead = m_Reader.is_done() || m_FirstError;
-        return m_bRequestRead;
+        return ParseWhatHasCome();
     }
     bool HasRequest() const { return m_bRequestRead; }
 
@@ -482,6 +471,22 @@ private:
         });
     }
 
+    // Parses what is in the buffer, and says whether the request has come whole, or has proved wrong.
+    bool ParseWhatHasCome() {
+        m_Reader.eager(true);
+        while (m_Buffer.size() > 0 && !m_Reader.is_done()) {
+            const size_t used = m_Reader.put(m_Buffer.data(), m_FirstError);
+            m_Buffer.consume(used);
+            if (m_FirstError == http::error::need_more) {
+                m_FirstError = {};
+                break;
+            }
+            if (m_FirstError || used == 0) break;
+        }
+        m_bRequestRead = m_Reader.is_done() || m_FirstError;
+        return m_bRequestRead;
+    }
+
     // No more than the buffer holds at a time, and then the network thread goes on with the others.
     void ReadSome() {
         http::async_read_some(m_Stream, m_Buffer, m_Reader,
@@ -502,7 +507,20 @@ private:
             if (!error) self->BeginNext();
         });
     }
+    // What has come is read at once, as a newcomer's is on the accepting thread: a request that came whole goes
+    // straight to be answered, rather than wait as one on its way, which may be cut off, for its read's turn behind the
+    // other kept connections' work on this thread.
     void BeginNext() {
+        if (const size_t room = m_Buffer.max_size() - m_Buffer.size(); room > 0) {
+            const ssize_t read =
+                recv(m_Stream.socket().native_handle(), m_Buffer.prepare(room).data(), room, MSG_DONTWAIT);
+            m_Buffer.commit(read > 0 ? static_cast<size_t>(read) : 0);
+        }
+        if (ParseWhatHasCome() && Reach(Stage::Kept, Stage::Answering)) {
+            m_RequestDeadline.cancel();
+            MarkMoved();
+            return OnRequest(m_FirstError);
+        }
         if (Reach(Stage::Kept, Stage::Waiting)) {
             MarkMoved();
             CutOffAt(Clock::now() + m_Listener.m_Options.m_RequestDeadline);
