@@ -495,7 +495,7 @@ private:
                                   self->m_bRequestRead = true;
                                   self->m_RequestDeadline.cancel();
                                   // Cut off to make room, as its request came at last: it goes all the same.
-                                  if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnRequest(error);
+                                  if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnWholeRequest(error);
                               });
     }
 
@@ -519,7 +519,7 @@ private:
         if (ParseWhatHasCome() && Reach(Stage::Kept, Stage::Answering)) {
             m_RequestDeadline.cancel();
             MarkMoved();
-            return OnRequest(m_FirstError);
+            return OnWholeRequest(m_FirstError);
         }
         if (Reach(Stage::Kept, Stage::Waiting)) {
             MarkMoved();
@@ -532,6 +532,15 @@ private:
     bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
     void MarkMoved() {
         if (m_Place) m_Place->m_nStill = SteadyNow();
+    }
+
+    // A long form is sorted on a network thread, as a crowd's long forms sorted on the kept connections' one thread
+    // would keep every member's next request there waiting behind them. None of the game's own forms is as long.
+    void OnWholeRequest(beast::error_code error) {
+        if (m_bOnKeptThread && m_Reader.m_Request.m_strBody.size() > kOwnBodyBytes) {
+            return asio::post(m_Listener.m_Context, [self = shared_from_this(), error] { self->OnRequest(error); });
+        }
+        OnRequest(error);
     }
 
     void OnRequest(beast::error_code error) {

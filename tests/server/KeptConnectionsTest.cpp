@@ -223,6 +223,35 @@ TEST(KeptConnectionsTest, AWholeRequestOnAKeptConnectionIsNeverCutOffToMakeRoom)
     EXPECT_EQ(answered, kRounds);
 }
 
+// A crowd's long forms on kept connections, however slow to sort, keep a member's short one on theirs waiting only a
+// moment.
+TEST(KeptConnectionsTest, LongFormsOnKeptConnectionsHoldUpNoMembersShortOne) {
+    const Server server;
+    std::vector<std::unique_ptr<KeptClient>> others;
+    for (int member = 100; member < 104; ++member) {
+        others.push_back(std::make_unique<KeptClient>(server.Port()));
+        others.back()->Send(Get(fmt::format("/member/{}", member)));
+        ASSERT_TRUE(IsKept(others.back()->Answer()));
+    }
+    KeptClient player(server.Port());
+    player.Send(Get("/member/7"));
+    ASSERT_TRUE(IsKept(player.Answer()));
+    // Longer than any of the game's forms.
+    const std::string body(20 << 10, 'a');
+    for (int member = 100; member < 104; ++member) {
+        others[static_cast<size_t>(member - 100)]->Send(
+            fmt::format("POST /member/{}?heavy HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", member,
+                        body.size(), body));
+    }
+    std::this_thread::sleep_for(5ms);
+    const Clock::time_point sent = Clock::now();
+    player.Send(Get("/member/7"));
+    EXPECT_TRUE(IsKept(player.Answer()));
+    // Behind all four, it would wait more than 100 ms.
+    EXPECT_LT(Clock::now() - sent, 50ms);
+    for (const auto& other : others) EXPECT_TRUE(IsKept(other->Answer()));
+}
+
 // A kept connection that its member leaves unused is closed gently after a while, and its place is free again.
 TEST(KeptConnectionsTest, AnUnusedKeptConnectionIsClosedAndMakesRoom) {
     const Server server({.m_nMostConnections = 1, .m_KeptOpen = 100ms});
