@@ -578,7 +578,11 @@ private:
             self->WriteAtOnce();
             asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
         });
-        if (!waits) Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
+        if (!waits) {
+            // Its connection goes with the refusal, as a flood's refused requests must leave their places to others.
+            m_bKeep = false;
+            Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
+        }
     }
 
     void Finish() {
