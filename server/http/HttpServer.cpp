@@ -462,6 +462,9 @@ private:
         m_RequestDeadline.expires_at(deadline);
         m_RequestDeadline.async_wait([self = shared_from_this()](beast::error_code error) {
             if (error || self->m_bRequestRead) return;
+            // A kept connection's while that ran out as its next request began, and was set anew then, was already
+            // on its way here and could not be called back.
+            if (Clock::now() < self->m_RequestDeadline.expiry()) return;
             beast::error_code ignored;
             // A kept connection that nobody used is closed gently, as its client may be about to use it.
             if (self->m_Place && self->m_Place->m_Stage == Stage::Kept) {

@@ -252,6 +252,30 @@ TEST(KeptConnectionsTest, LongFormsOnKeptConnectionsHoldUpNoMembersShortOne) {
     for (const auto& other : others) EXPECT_TRUE(IsKept(other->Answer()));
 }
 
+// A next request that begins just as its kept connection's while runs out has as long as any other for the rest.
+TEST(KeptConnectionsTest, ARequestBegunAsTheKeptWhileEndsHasItsTime) {
+    const Server server({.m_KeptOpen = 20ms});
+    int cut = 0;
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        KeptClient other(server.Port());
+        KeptClient player(server.Port());
+        other.Send(Get("/member/100"));
+        player.Send(Get("/member/7"));
+        ASSERT_TRUE(IsKept(other.Answer()));
+        ASSERT_TRUE(IsKept(player.Answer()));
+        // The kept connections' thread is busy while the player's while runs out and their request begins.
+        other.Send(Get("/member/100?heavy"));
+        std::this_thread::sleep_for(3ms);
+        const std::string request = Get("/member/7");
+        player.Send(request.substr(0, 10));
+        std::this_thread::sleep_for(60ms);
+        player.Send(request.substr(10));
+        cut += !IsKept(player.Answer());
+    }
+    EXPECT_EQ(cut, 0) << "of " << kRounds;
+}
+
 // A kept connection that its member leaves unused is closed gently after a while, and its place is free again.
 TEST(KeptConnectionsTest, AnUnusedKeptConnectionIsClosedAndMakesRoom) {
     const Server server({.m_nMostConnections = 1, .m_KeptOpen = 100ms});
