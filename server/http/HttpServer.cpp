@@ -409,18 +409,7 @@ public:
         const auto size = static_cast<size_t>(read);
         std::memcpy(m_Buffer.prepare(size).data(), bytes.data(), size);
         m_Buffer.commit(size);
-        m_Reader.eager(true);
-        while (m_Buffer.size() > 0 && !m_Reader.is_done()) {
-            const size_t used = m_Reader.put(m_Buffer.data(), m_FirstError);
-            m_Buffer.consume(used);
-            if (m_FirstError == http::error::need_more) {
-                m_FirstError = {};
-                break;
-            }
-            if (m_FirstError || used == 0) break;
-        }
-        m_bRequestRead = m_Reader.is_done() || m_FirstError;
-        return m_bRequestRead;
+        return ParseWhatHasCome();
     }
     bool HasRequest() const { return m_bRequestRead; }
 
@@ -473,6 +462,9 @@ private:
         m_RequestDeadline.expires_at(deadline);
         m_RequestDeadline.async_wait([self = shared_from_this()](beast::error_code error) {
             if (error || self->m_bRequestRead) return;
+            // A kept connection's while that ran out as its next request began, and was set anew then, was already
+            // on its way here and could not be called back.
+            if (Clock::now() < self->m_RequestDeadline.expiry()) return;
             beast::error_code ignored;
             // A kept connection that nobody used is closed gently, as its client may be about to use it.
             if (self->m_Place && self->m_Place->m_Stage == Stage::Kept) {
@@ -480,6 +472,22 @@ private:
             }
             self->m_Stream.close();
         });
+    }
+
+    // Parses what is in the buffer, and says whether the request has come whole, or has proved wrong.
+    bool ParseWhatHasCome() {
+        m_Reader.eager(true);
+        while (m_Buffer.size() > 0 && !m_Reader.is_done()) {
+            const size_t used = m_Reader.put(m_Buffer.data(), m_FirstError);
+            m_Buffer.consume(used);
+            if (m_FirstError == http::error::need_more) {
+                m_FirstError = {};
+                break;
+            }
+            if (m_FirstError || used == 0) break;
+        }
+        m_bRequestRead = m_Reader.is_done() || m_FirstError;
+        return m_bRequestRead;
     }
 
     // No more than the buffer holds at a time, and then the network thread goes on with the others.
@@ -490,7 +498,7 @@ private:
                                   self->m_bRequestRead = true;
                                   self->m_RequestDeadline.cancel();
                                   // Cut off to make room, as its request came at last: it goes all the same.
-                                  if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnRequest(error);
+                                  if (self->Reach(Stage::Waiting, Stage::Answering)) self->OnWholeRequest(error);
                               });
     }
 
@@ -502,7 +510,20 @@ private:
             if (!error) self->BeginNext();
         });
     }
+    // What has come is read at once, as a newcomer's is on the accepting thread: a request that came whole goes
+    // straight to be answered, rather than wait as one on its way, which may be cut off, for its read's turn behind the
+    // other kept connections' work on this thread.
     void BeginNext() {
+        if (const size_t room = m_Buffer.max_size() - m_Buffer.size(); room > 0) {
+            const ssize_t read =
+                recv(m_Stream.socket().native_handle(), m_Buffer.prepare(room).data(), room, MSG_DONTWAIT);
+            m_Buffer.commit(read > 0 ? static_cast<size_t>(read) : 0);
+        }
+        if (ParseWhatHasCome() && Reach(Stage::Kept, Stage::Answering)) {
+            m_RequestDeadline.cancel();
+            MarkMoved();
+            return OnWholeRequest(m_FirstError);
+        }
         if (Reach(Stage::Kept, Stage::Waiting)) {
             MarkMoved();
             CutOffAt(Clock::now() + m_Listener.m_Options.m_RequestDeadline);
@@ -514,6 +535,15 @@ private:
     bool Reach(Stage from, Stage to) { return !m_Place || m_Place->m_Stage.compare_exchange_strong(from, to); }
     void MarkMoved() {
         if (m_Place) m_Place->m_nStill = SteadyNow();
+    }
+
+    // A long form is sorted on a network thread, as a crowd's long forms sorted on the kept connections' one thread
+    // would keep every member's next request there waiting behind them. None of the game's own forms is as long.
+    void OnWholeRequest(beast::error_code error) {
+        if (m_bOnKeptThread && m_Reader.m_Request.m_strBody.size() > kOwnBodyBytes) {
+            return asio::post(m_Listener.m_Context, [self = shared_from_this(), error] { self->OnRequest(error); });
+        }
+        OnRequest(error);
     }
 
     void OnRequest(beast::error_code error) {
@@ -539,22 +569,23 @@ private:
             Finish();
             return asio::dispatch(m_Stream.get_executor(), [self = shared_from_this()] { self->Send(); });
         }
+        if (route.m_Lane == Lane::Member && m_Reader.keep_alive()) {
+            const std::lock_guard lock(m_Listener.m_PlacesLock);
+            m_bKeep = m_Listener.Keep(m_nKeptFor, route.m_nMember);
+        }
         // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
-        // Only a connection whose request is answered is kept: one turned away lets go of its place.
-        const int64_t keepFor = route.m_Lane == Lane::Member && m_Reader.keep_alive() ? route.m_nMember : 0;
-        const bool waits =
-            m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this(), keepFor] {
-                if (keepFor != 0) {
-                    const std::lock_guard lock(self->m_Listener.m_PlacesLock);
-                    self->m_bKeep = self->m_Listener.Keep(self->m_nKeptFor, keepFor);
-                }
-                self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
-                self->Finish();
-                self->Prepare();
-                self->WriteAtOnce();
-                asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
-            });
-        if (!waits) Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
+        const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
+            self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
+            self->Finish();
+            self->Prepare();
+            self->WriteAtOnce();
+            asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
+        });
+        if (!waits) {
+            // Its connection goes with the refusal, as a flood's refused requests must leave their places to others.
+            m_bKeep = false;
+            Refuse(kServiceUnavailable, "Too many requests at once; try again later\n");
+        }
     }
 
     void Finish() {

@@ -4,6 +4,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <string>
@@ -23,10 +24,12 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-/// "/member/7" proves member 7's session; anything else waits in the open lane.
+/// "/member/7" proves member 7's session; anything else waits in the open lane. "?heavy" is a form that takes a while
+/// to sort, as one of the longest does, on whichever thread has read it.
 Route SortByPath(const WebRequest& request) {
     constexpr std::string_view kMember = "/member/";
     if (!request.m_strPath.starts_with(kMember)) return {};
+    if (request.m_strQuery == "heavy") std::this_thread::sleep_for(30ms);
     return {.m_Lane = Lane::Member, .m_nMember = std::stoll(request.m_strPath.substr(kMember.size()))};
 }
 
@@ -60,8 +63,8 @@ public:
 
     void Send(const std::string& bytes) const { send(m_nSocket, bytes.data(), bytes.size(), MSG_NOSIGNAL); }
 
-    /// The next answer's head and body, or "" if the connection ends first or nothing comes within a second.
-    std::string Answer() {
+    /// The next answer's head and body, or "" if the connection ends first or nothing comes within `patience`.
+    std::string Answer(std::chrono::milliseconds patience = 1s) {
         for (;;) {
             if (const size_t head = m_strRead.find("\r\n\r\n"); head != std::string::npos) {
                 const size_t length = m_strRead.find("Content-Length: ");
@@ -72,7 +75,7 @@ public:
                     return answer;
                 }
             }
-            if (!ReadSome(1s)) return "";
+            if (!ReadSome(patience)) return "";
         }
     }
 
@@ -170,6 +173,107 @@ TEST(KeptConnectionsTest, AKeptConnectionOutlastsACrowdUntilItStandsStill) {
         more.push_back(std::make_unique<SlowClient>(server.Port(), request, request.size()));
     }
     EXPECT_TRUE(member.IsClosedWithin(1s));
+}
+
+// A member's next request that has come whole on their kept connection is answered, however busy the kept connections'
+// thread is with others' forms while a crowd wants room, as a newcomer's whole request would be.
+TEST(KeptConnectionsTest, AWholeRequestOnAKeptConnectionIsNeverCutOffToMakeRoom) {
+    const Server server({.m_nMostConnections = 48});
+    std::atomic<bool> crowding = false;
+    std::atomic<bool> over = false;
+    std::thread crowd([&] {
+        std::vector<std::unique_ptr<SlowClient>> silent;
+        while (!over) {
+            if (!crowding) silent.clear();
+            if (crowding) silent.push_back(std::make_unique<SlowClient>(server.Port(), Get("/silent")));
+            std::this_thread::sleep_for(500us);
+        }
+    });
+    constexpr int kRounds = 3;
+    int answered = 0;
+    for (int round = 0; round < kRounds; ++round) {
+        // Others kept beside the player's, each with a heavy form to come.
+        std::vector<std::unique_ptr<KeptClient>> others;
+        for (int member = 100; member < 104; ++member) {
+            others.push_back(std::make_unique<KeptClient>(server.Port()));
+            others.back()->Send(Get(fmt::format("/member/{}", member)));
+            ASSERT_TRUE(IsKept(others.back()->Answer())) << round << " " << member;
+        }
+        KeptClient player(server.Port());
+        player.Send(Get("/member/7"));
+        ASSERT_TRUE(IsKept(player.Answer()));
+        crowding = true;
+        std::this_thread::sleep_for(40ms);
+        // The thread is busy with the first heavy form when the player's request comes among the others'.
+        others[0]->Send(Get("/member/100?heavy"));
+        std::this_thread::sleep_for(5ms);
+        others[1]->Send(Get("/member/101?heavy"));
+        player.Send(Get("/member/7"));
+        others[2]->Send(Get("/member/102?heavy"));
+        others[3]->Send(Get("/member/103?heavy"));
+        answered += IsKept(player.Answer(2s));
+        crowding = false;
+        // Until the heavy forms are through and the connections are closed.
+        for (const auto& other : others) other->Answer();
+        others.clear();
+        std::this_thread::sleep_for(50ms);
+    }
+    over = true;
+    crowd.join();
+    EXPECT_EQ(answered, kRounds);
+}
+
+// A crowd's long forms on kept connections, however slow to sort, keep a member's short one on theirs waiting only a
+// moment.
+TEST(KeptConnectionsTest, LongFormsOnKeptConnectionsHoldUpNoMembersShortOne) {
+    const Server server;
+    std::vector<std::unique_ptr<KeptClient>> others;
+    for (int member = 100; member < 104; ++member) {
+        others.push_back(std::make_unique<KeptClient>(server.Port()));
+        others.back()->Send(Get(fmt::format("/member/{}", member)));
+        ASSERT_TRUE(IsKept(others.back()->Answer()));
+    }
+    KeptClient player(server.Port());
+    player.Send(Get("/member/7"));
+    ASSERT_TRUE(IsKept(player.Answer()));
+    // Longer than any of the game's forms.
+    const std::string body(20 << 10, 'a');
+    for (int member = 100; member < 104; ++member) {
+        others[static_cast<size_t>(member - 100)]->Send(
+            fmt::format("POST /member/{}?heavy HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", member,
+                        body.size(), body));
+    }
+    std::this_thread::sleep_for(5ms);
+    const Clock::time_point sent = Clock::now();
+    player.Send(Get("/member/7"));
+    EXPECT_TRUE(IsKept(player.Answer()));
+    // Behind all four, it would wait more than 100 ms.
+    EXPECT_LT(Clock::now() - sent, 50ms);
+    for (const auto& other : others) EXPECT_TRUE(IsKept(other->Answer()));
+}
+
+// A next request that begins just as its kept connection's while runs out has as long as any other for the rest.
+TEST(KeptConnectionsTest, ARequestBegunAsTheKeptWhileEndsHasItsTime) {
+    const Server server({.m_KeptOpen = 20ms});
+    int cut = 0;
+    constexpr int kRounds = 5;
+    for (int round = 0; round < kRounds; ++round) {
+        KeptClient other(server.Port());
+        KeptClient player(server.Port());
+        other.Send(Get("/member/100"));
+        player.Send(Get("/member/7"));
+        ASSERT_TRUE(IsKept(other.Answer()));
+        ASSERT_TRUE(IsKept(player.Answer()));
+        // The kept connections' thread is busy while the player's while runs out and their request begins.
+        other.Send(Get("/member/100?heavy"));
+        std::this_thread::sleep_for(3ms);
+        const std::string request = Get("/member/7");
+        player.Send(request.substr(0, 10));
+        std::this_thread::sleep_for(60ms);
+        player.Send(request.substr(10));
+        cut += !IsKept(player.Answer());
+    }
+    EXPECT_EQ(cut, 0) << "of " << kRounds;
 }
 
 // A kept connection that its member leaves unused is closed gently after a while, and its place is free again.
