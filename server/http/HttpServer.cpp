@@ -848,6 +848,8 @@ int HttpServer::Listener::MakeRoom(int wanted) {
 }
 
 bool HttpServer::Listener::Keep(int64_t& keptFor, int64_t member) {
+    // No member's serial is 0 or less, and 0 stands for none.
+    if (member <= 0) return false;
     if (keptFor == member) return true;
     HandBack(std::exchange(keptFor, 0));
     int& kept = m_KeptFor[member];

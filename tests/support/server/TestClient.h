@@ -41,6 +41,7 @@ public:
     /// Takes over the session of a login reply.
     void Adopt(const CMemberData& member) { m_Member = member; }
     /// From now on sends each request on the connection of the last, while the server keeps it open, as the game does.
+    /// Its copies share that connection, so only one of them may send at a time.
     void KeepConnection();
     int64_t Serial() const;
     CPlayerInfoInfoResultData PlayerInfo() { return Ok<CPlayerInfoInfo>({{"m_nServerSID", 1}}); }
