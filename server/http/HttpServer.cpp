@@ -355,12 +355,14 @@ struct HttpServer::Listener {
     HttpOptions m_Options;
     int m_nMostOpen;
     int m_nPort = 0;
-    asio::io_context m_Context{kNetworkThreads};
-    asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
     // The connections kept for members have a thread of their own, so that a member's next request is read as it
-    // comes rather than in its turn among a crowd's thousands of reads and writes.
+    // comes rather than in its turn among a crowd's thousands of reads and writes. Declared before the network
+    // threads' context, as a kept connection's long form may wait there to be sorted when the server stops, and the
+    // socket it holds on this one must outlast it.
     asio::io_context m_Kept{1};
     asio::executor_work_guard<asio::io_context::executor_type> m_KeptRunning{m_Kept.get_executor()};
+    asio::io_context m_Context{kNetworkThreads};
+    asio::executor_work_guard<asio::io_context::executor_type> m_Running{m_Context.get_executor()};
     // The accepting has a thread of its own. Among the network threads' turns it waited so long behind their reads and
     // writes, beside a few thousand busy connections, that the kernel's queue overflowed, and a connection that finds
     // it full is made only when its client tries again a second later.

@@ -7,6 +7,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string>
 #include <thread>
 #include <vector>
@@ -317,4 +318,25 @@ TEST_F(GameClientKeptTest, SendsOverTheKeptConnectionWhileItLasts) {
     }
     std::this_thread::sleep_for(500ms);
     EXPECT_EQ(Fetch(server.Url() + "member/7").m_strBody, "/member/7");
+}
+
+// A server that stops while a long form from a kept connection waits for a network thread, each of them busy sorting
+// others' forms, leaves nothing of it behind.
+TEST(KeptConnectionsTest, StopsWithALongFormFromAKeptConnectionWaitingToBeSorted) {
+    std::optional<Server> server(std::in_place);
+    KeptClient member(server->Port());
+    member.Send(Get("/member/7"));
+    ASSERT_TRUE(IsKept(member.Answer()));
+    std::vector<std::unique_ptr<SlowClient>> heavy;
+    for (int other = 0; other < 16; ++other) {
+        const std::string request = Get(fmt::format("/member/{}?heavy", 100 + other));
+        heavy.push_back(std::make_unique<SlowClient>(server->Port(), request, request.size()));
+    }
+    std::this_thread::sleep_for(5ms);
+    const std::string body(20 << 10, 'a');
+    member.Send(
+        fmt::format("POST /member/7 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
+    std::this_thread::sleep_for(5ms);
+    server.reset();
+    EXPECT_TRUE(member.IsClosedWithin(1s));
 }
