@@ -526,10 +526,9 @@ private:
             MarkMoved();
             return OnWholeRequest(m_FirstError);
         }
-        if (Reach(Stage::Kept, Stage::Waiting)) {
-            MarkMoved();
-            CutOffAt(Clock::now() + m_Listener.m_Options.m_RequestDeadline);
-        }
+        // Its time without progress starts now, before it may be judged by it: a kept one's is from when it was kept.
+        MarkMoved();
+        if (Reach(Stage::Kept, Stage::Waiting)) CutOffAt(Clock::now() + m_Listener.m_Options.m_RequestDeadline);
         ReadSome();
     }
 
