@@ -338,5 +338,9 @@ TEST(KeptConnectionsTest, StopsWithALongFormFromAKeptConnectionWaitingToBeSorted
         fmt::format("POST /member/7 HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Length: {}\r\n\r\n{}", body.size(), body));
     std::this_thread::sleep_for(5ms);
     server.reset();
-    EXPECT_TRUE(member.IsClosedWithin(1s));
+    // Its answer may have gone out first, when a network thread came free in time.
+    bool closed = false;
+    for (const auto giveUp = Clock::now() + 1s; !closed && Clock::now() < giveUp;)
+        closed = member.IsClosedWithin(100ms);
+    EXPECT_TRUE(closed);
 }
