@@ -6,11 +6,13 @@
 
 #include "engine/system/Files.h"
 
-/// A fresh folder that goes away with this object.
+/// A fresh folder that goes away with this object, in $TMPDIR or else /tmp.
 class TempFolder {
 public:
     TempFolder() {
-        if (!mkdtemp(m_strPath.data())) throw std::runtime_error("cannot make a temporary folder");
+        const char* parent = std::getenv("TMPDIR");
+        m_strPath = std::string(parent && *parent ? parent : "/tmp") + "/rollcall-XXXXXX";
+        if (!mkdtemp(m_strPath.data())) throw std::runtime_error("cannot make a temporary folder in " + m_strPath);
     }
     TempFolder(const TempFolder&) = delete;
     TempFolder& operator=(const TempFolder&) = delete;
@@ -19,5 +21,5 @@ public:
     const std::string& Path() const { return m_strPath; }
 
 private:
-    std::string m_strPath = "/tmp/rollcall-XXXXXX";
+    std::string m_strPath;
 };
