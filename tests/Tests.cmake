@@ -28,7 +28,7 @@ rollcall_program(rollcall-drive FOLDERS tests/driver HEADERS Base LINK support-g
 rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark NEEDS rollcall-server)
 
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
-list(FILTER journeys EXCLUDE REGEX "/spoiled-on-the-way\\.journey$")
+list(FILTER journeys EXCLUDE REGEX "/(spoiled-on-the-way|answered-while-watched)\\.journey$")
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME journey.${name} COMMAND rollcall-drive ${journey})
@@ -39,6 +39,11 @@ set_tests_properties(journey.tour-tall PROPERTIES TIMEOUT 1200)
 # The seed under which a start's spoiled reply, and the report of it, once left the tutorial with no way on
 add_test(NAME journey.spoiled-on-the-way
     COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/startup/spoiled-on-the-way.journey --seed 2)
+# The seed under which a reply sent again came back while the monkey watched a button before its tap, and what the
+# reply redrew was taken to be restless, so that the tap's own change to it was not seen
+add_test(NAME journey.answered-while-watched
+    COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/shell/answered-while-watched.journey --seed 9)
+set_tests_properties(journey.answered-while-watched PROPERTIES TIMEOUT 1200)
 
 file(GLOB glossaries CONFIGURE_DEPENDS content/strings/*/glossary.md)
 list(FILTER glossaries EXCLUDE REGEX "/English/")

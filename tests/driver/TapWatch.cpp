@@ -90,7 +90,11 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
         Screenful last = watching.Take();
         // A window that drops in and bounces may pass back through where it was, so every frame's place counts.
         bool moved = false;
+        // A reply that comes meanwhile redraws what it answers once, which is no restlessness: what it changed may
+        // well be what the tap changes next.
+        bool answered = false;
         for (const double end = journey.Now() + kRestlessSeconds; journey.Now() < end;) {
+            answered |= HttpClient::Instance().InFlight() > 0;
             journey.Frame();
             Screenful now = watching.Take();
             watching.NoteRestless(last, now);
@@ -102,7 +106,7 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
         if (!placeNow || !LiveButtonAt(area, journey.GetStage())) break;
         point += placeNow->Center() - place->Center();
         if (TouchArea::At(point) != area) break;
-        if (moved) continue;
+        if (moved || answered) continue;
 
         watching.m_hPoint = point;
         watching.m_hBefore = std::move(last);
@@ -114,8 +118,9 @@ std::optional<TapWatch> TapWatch::Before(Journey& journey, Vec2 point) {
         watching.m_nMessages = journey.GetStage().MessagesAsked();
         return watching;
     }
-    Log::Info("Not judging the tap on {}: it moved, was covered or went out while it was watched",
-              area ? ScreenReport::Path(area->GetNode()) : "what has gone");
+    Log::Info(
+        "Not judging the tap on {}: it moved, was covered or went out, or replies kept coming, while it was watched",
+        area ? ScreenReport::Path(area->GetNode()) : "what has gone");
     return std::nullopt;
 }
 

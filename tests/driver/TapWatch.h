@@ -15,7 +15,8 @@ class Journey;
 /// request, a window opened or closed, a page, a change on the screen, a sound cue or a message.
 ///
 /// What changes on its own, such as a text being typed or an icon that bobs, is watched for a moment before the tap
-/// and then left out; so is the tapped button's own press.
+/// and then left out; so is the tapped button's own press. A reply that comes while it watches redraws what it answers
+/// once, so the watch begins again.
 class TapWatch {
 public:
     /// Nothing where the point does not reach a button that looks live and stands still.
