@@ -42,6 +42,7 @@ void StoryController::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_Blocker, m_StarBack, m_MessageLine, m_TapHint, m_Center_Guide);
     BIND_FIELDS(layout, m_LeftArea, m_CharacterNameLabel_Left, m_MessageLabel_Left, m_CharacterSprite_Left);
     BIND_FIELDS(layout, m_RightArea, m_CharacterNameLabel_Right, m_MessageLabel_Right, m_CharacterSprite_Right);
+    BIND_FIELDS(layout, m_SpeechBox, m_HeaderList, m_PortraitList);
     BIND_FIELDS(layout, m_ActionButtonList, m_PointLight, m_LightFrame, m_LightRim, m_ShadeList);
     BIND_FIELDS(layout, m_BlockTop, m_BlockBottom, m_BlockLeft, m_BlockRight);
     BIND_FIELDS(layout, m_ArrowArea, m_ArrowSprite, m_ArrowEffectUp, m_ArrowEffectDown, m_ArrowEffectClick);
@@ -121,6 +122,7 @@ void StoryController::PlayStory(const Shared<StoryCode>& hStory) {
     const int actor = Util::ToInt(hStory->so_actor, -1);
     ChooseSide(hStory->so_actor_direction == "0");
     if (actor > 0) Speak(actor, hStory->so_message().Str());
+    if (actor != 0) RestartRoutine(&StoryController::KeepSpeakerClear);
     m_MessageLine->SetY(Util::ToFloat(hStory->so_position, -1));
 
     m_Blocker->SetActive(true);

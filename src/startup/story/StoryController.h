@@ -41,6 +41,12 @@ public:
 private:
     enum class Act { Tap = 1, Spotlight = 2, Routine = 3, Lobby = 4, Reward = 6 };
 
+    /// A button is awaited, and then followed, for this many looks: its window may still be opening, or its list
+    /// gliding. So is what the portrait might hide.
+    static constexpr int kLooks = 50;
+    static constexpr float kLookSeconds = 0.1f;
+    static constexpr size_t kNoPortrait = 8;
+
     struct TutorialButtonProcessArgs {
         Shared<StoryCode> hStory;
         int nActValue = 0;
@@ -65,6 +71,15 @@ private:
     void ShowMessageLine(bool bShow);
     static void HideBattlePointers();
     Routine ShowDelayedText();
+    /// Moves the portrait off what the step shows, as windows open and lists glide beneath it.
+    Routine KeepSpeakerClear();
+    void PlaceSpeaker(bool bFirst);
+    Vec2 PortraitOffset() const;
+    /// 0 above the box at the speaker's side, 1 below it, 2 and 3 likewise nearer the middle, and 4 to 7 as those at
+    /// the other side; or the name without the portrait.
+    void PutHeader(size_t place);
+    Rect SpeechBoxRect() const;
+    Rect PortraitRect() const;
 
     // StoryControllerSpotlight.cpp
     Routine SetTutorialButtonProcess(TutorialButtonProcessArgs hButtonArgs);
@@ -72,7 +87,9 @@ private:
     Ref<TouchArea> FindButton(int nActValue) const;
     void HookButton(const StoryCode& hStory);
     void FrameButton(const Rect& button);
-    void PointAt(const Rect& button, const StoryCode& hStory);
+    void PointAt(const Rect& button, const StoryCode& hStory, bool bFirst);
+    Rect ArrowRect() const;
+    Vec2 ArrowReach() const;
     void ReplayTapEffect();
     void OnActionDelegate();
 
@@ -109,6 +126,10 @@ private:
     Ref<Label> m_CharacterNameLabel_Right;
     Ref<Label> m_MessageLabel_Right;
     Ref<Sprite> m_CharacterSprite_Right;
+    Ref<Node> m_SpeechBox;
+    /// Left, then right: the portrait and the name, and the portrait alone.
+    std::vector<Ref<Node>> m_HeaderList;
+    std::vector<Ref<Node>> m_PortraitList;
 
     std::vector<Ref<TutorialButton>> m_ActionButtonList;
     Ref<Node> m_PointLight;
@@ -130,6 +151,8 @@ private:
     Ref<Label> m_CharacterNameLabel;
     Ref<Label> m_MessageLabel;
     Ref<Sprite> m_CharacterSprite;
+    Ref<Node> m_Portrait;
+    size_t m_nHeaderPlace = 0;
 
     std::vector<Shared<StoryCode>> m_hStorySet;
     int m_nCurrentProgress = 0;
@@ -148,4 +171,6 @@ private:
     /// The button holds it weakly, so dropping it unhooks the button.
     std::shared_ptr<Action> m_hActionDelegate;
     bool m_bWaitPacket = false;
+    /// Of the places that the pointer may point from.
+    std::optional<size_t> m_nArrowPlace;
 };

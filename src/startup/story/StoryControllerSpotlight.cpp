@@ -1,5 +1,7 @@
 // The spotlight, which leaves one button within the player's reach.
 
+#include <numbers>
+
 #include "data/Util.h"
 #include "data/tables/rows/StoryCode.h"
 #include "engine/animation/ParticleEmitter.h"
@@ -7,6 +9,7 @@
 #include "engine/draw/Screen.h"
 #include "engine/input/TouchArea.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Tweens.h"
 #include "engine/widgets/Sprite.h"
 #include "protocol/InternetData.h"
 #include "screens/progress/quests/AchieveQuestList.h"
@@ -14,18 +17,58 @@
 #include "shell/MainScene.h"
 #include "shell/widgets/UIEventTriggerHelper.h"
 #include "startup/story/StoryController.h"
+#include "startup/story/StoryObstacles.h"
 #include "startup/story/TutorialButton.h"
 
 namespace {
 
 constexpr int kFirstAchievement = -1;
-/// A button is awaited, and then followed, for this many looks: its window may still be opening, or its list gliding.
-constexpr int kLooks = 50;
-constexpr float kLookSeconds = 0.1f;
 constexpr Vec2 kLightMargin{7, 7};
 /// The gold rim is centred on the light's edge.
 constexpr Vec2 kRimMargin{4, 4};
 constexpr float kArrowDistance = 40;
+/// The pointer's picture points down; turned this far, it points right.
+constexpr float kPointingRight = 90;
+constexpr float kSmallArrow = 0.6f;
+
+/// A place for the pointer, from which it points at the button.
+struct Aim {
+    Vec2 position;
+    float degrees = 0;
+    bool fromBelow = false;
+    float scale = 1;
+};
+
+/// The row's own place first: above the button, or below it, moved by the row's offset. Then, along a wide button,
+/// nearer its ends, the other side, and from the left and from the right, level with its middle, its top or its
+/// bottom; from its upper corners, and last, on the button.
+std::vector<Aim> Aims(const Rect& button, const StoryCode& row, Vec2 half) {
+    const bool fromBelow = row.so_arrow_flip == "Y";
+    const float offset = static_cast<float>(Util::ToInt(row.so_arrow_offset, 0));
+    const float thickness = std::min(half.x, half.y);
+    const Vec2 along(std::max(0.0f, button.Size().x / 2 - thickness), std::max(0.0f, button.Size().y / 2 - thickness));
+    std::vector<Aim> aims;
+    for (const bool below : {fromBelow, !fromBelow}) {
+        const float y = below ? button.min.y - kArrowDistance : button.max.y + kArrowDistance;
+        for (const float shift : {0.0f, -along.x, along.x}) {
+            aims.push_back({{button.Center().x + shift, y + (below == fromBelow ? offset : 0)}, 0, below});
+        }
+    }
+    for (const float shift : {0.0f, along.y, -along.y}) {
+        aims.push_back({{button.min.x - kArrowDistance, button.Center().y + shift}, kPointingRight});
+        aims.push_back({{button.max.x + kArrowDistance, button.Center().y + shift}, -kPointingRight});
+    }
+    // From a corner above, aslant; last, on the button itself, over an end of it that has no text, such as its icon.
+    const float aslant = kArrowDistance * std::numbers::sqrt2_v<float> / 2;
+    aims.push_back({{button.min.x - aslant, button.max.y + aslant}, kPointingRight / 2});
+    aims.push_back({{button.max.x + aslant, button.max.y + aslant}, -kPointingRight / 2});
+    for (const float shift : {-along.x, along.x}) aims.push_back({button.Center() + Vec2(shift, 0)});
+    // A small button's own text leaves room for a smaller pointer above it, over its icon.
+    for (const float shift : {0.0f, -along.x, along.x}) {
+        aims.push_back({{button.Center().x + shift, button.max.y - half.y * kSmallArrow}, 0, false, kSmallArrow});
+    }
+    return aims;
+}
 
 /// The rest of the screen: above, below, left and right.
 std::array<Rect, 4> Surroundings(const Rect& hole) {
@@ -84,7 +127,7 @@ std::optional<Vec2> StoryController::SetTutorialButton(const StoryCode& hStory, 
     if (!bRearrange) HookButton(hStory);
     HideBattlePointers();
     FrameButton(*place);
-    PointAt(*place, hStory);
+    PointAt(*place, hStory, !bRearrange);
     return place->Center();
 }
 
@@ -116,13 +159,44 @@ void StoryController::FrameButton(const Rect& button) {
     }
 }
 
-void StoryController::PointAt(const Rect& button, const StoryCode& hStory) {
-    const bool fromBelow = hStory.so_arrow_flip == "Y";
-    const float y = fromBelow ? button.min.y - kArrowDistance : button.max.y + kArrowDistance;
-    m_ArrowArea->SetWorldPosition({button.Center().x, y + static_cast<float>(Util::ToInt(hStory.so_arrow_offset, 0))});
-    m_ArrowSprite->SetFlip(false, fromBelow);
-    m_ArrowEffectUp->SetActive(fromBelow);
-    m_ArrowEffectDown->SetActive(!fromBelow);
+// The pointer keeps off the texts around the button, and out from under the speech, which is drawn over it.
+void StoryController::PointAt(const Rect& button, const StoryCode& hStory, bool bFirst) {
+    StoryObstacles obstacles(GetNode());
+    if (m_MessageLine->IsActiveSelf()) {
+        obstacles.Add(SpeechBoxRect());
+        if (m_Portrait && m_Portrait->IsActiveSelf()) obstacles.Add(PortraitRect());
+    }
+    const Vec2 half = ArrowReach();
+    const std::vector<Aim> aims = Aims(button, hStory, half);
+    std::vector<Rect> places;
+    for (const Aim& aim : aims) {
+        const Affine turn = Affine::From(aim.position, aim.degrees, {aim.scale, aim.scale});
+        places.push_back(turn.Apply(Rect{-half, half}));
+    }
+    m_nArrowPlace = obstacles.Choose(places, bFirst ? std::nullopt : m_nArrowPlace);
+    const Aim& aim = aims[*m_nArrowPlace];
+    m_ArrowArea->SetWorldPosition(aim.position);
+    m_ArrowArea->SetRotation(aim.degrees);
+    m_ArrowArea->SetScale(aim.scale);
+    m_ArrowSprite->SetFlip(false, aim.fromBelow);
+    m_ArrowEffectUp->SetActive(aim.fromBelow);
+    m_ArrowEffectDown->SetActive(!aim.fromBelow);
+}
+
+// Where the pointer is, over the whole of its bob.
+Rect StoryController::ArrowRect() const {
+    const Vec2 half = ArrowReach();
+    return Affine::From(m_ArrowArea->WorldPosition(), m_ArrowArea->Rotation(), m_ArrowArea->Scale())
+        .Apply(Rect{-half, half});
+}
+
+// Half the pointer's size, upright and at full size, over the whole of its bob.
+Vec2 StoryController::ArrowReach() const {
+    float bob = 0;
+    if (const Ref<TweenPosition> tween = m_ArrowSprite->GetNode().Parent()->GetComponent<TweenPosition>()) {
+        bob = std::abs(tween->To().y - tween->From().y) / 2;
+    }
+    return m_ArrowSprite->DrawnBounds().Size() / 2 + Vec2(0, bob);
 }
 
 void StoryController::ReplayTapEffect() {

@@ -244,7 +244,9 @@ TEST_P(TutorialArrowTest, TheArrowOnGoAndRespinLeavesTheNamesOnTheDoorsInSight) 
     const Ref<Sprite> arrow = *std::ranges::find_if(
         sprites, [](const Ref<Sprite>& sprite) { return sprite->GetNode().Name() == "m_ArrowSprite"; });
     ASSERT_TRUE(spot && arrow->GetNode().IsActiveInScene());
-    ASSERT_NEAR(arrow->WorldBounds().Center().x, spot->Center().x, 1);
+    // Above the button, or on it where its caption leaves room.
+    const float x = arrow->WorldBounds().Center().x;
+    ASSERT_TRUE(x >= spot->min.x && x <= spot->max.x) << x << " is beside the button";
     // The arrow bobs up and down; a second sees it at both ends.
     for (int look = 0; look < 20; ++look) {
         const Rect place = arrow->WorldBounds();
