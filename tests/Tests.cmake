@@ -36,6 +36,13 @@ foreach(journey ${journeys})
 endforeach()
 add_test(NAME journey.tour-tall COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/tour.journey --size 480x1056)
 set_tests_properties(journey.tour-tall PROPERTIES TIMEOUT 1200)
+# Every step of the tutorial at the tall size and in a long language, where its pointer and portrait find other places
+foreach(run "tall;--size;480x1056" "in-Deutsch;--language;Deutsch" "in-Deutsch-tall;--language;Deutsch;--size;480x1056")
+    list(POP_FRONT run name)
+    add_test(NAME journey.first-start-${name}
+        COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/first-start.journey ${run})
+    set_tests_properties(journey.first-start-${name} PROPERTIES TIMEOUT 1200)
+endforeach()
 # The seed under which a start's spoiled reply, and the report of it, once left the tutorial with no way on
 add_test(NAME journey.spoiled-on-the-way
     COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/startup/spoiled-on-the-way.journey --seed 2)

@@ -62,15 +62,9 @@ std::string Fault(const Layered& item) {
     return area && area->GetComponent<Button>() && IsOffScreen(*area) ? "the button is off the screen" : "";
 }
 
-/// Where a text's letters are on the screen: the room of its lines without the leading above and below them.
-struct Ink {
-    const Label* label;
-    size_t order;
-    Rect rect;
-    float opacity;
-};
+}  // namespace
 
-std::optional<Ink> InkOf(const DrawOrder::Entry& entry, size_t order) {
+std::optional<ScreenReport::Ink> ScreenReport::InkOf(const DrawOrder::Entry& entry, size_t order) {
     const auto* label = dynamic_cast<const Label*>(entry.item);
     if (!label) return std::nullopt;
     const float opacity = label->Alpha() * entry.placement.tint.a;
@@ -87,6 +81,8 @@ std::optional<Ink> InkOf(const DrawOrder::Entry& entry, size_t order) {
     return Ink{label, order, rect, opacity};
 }
 
+namespace {
+
 /// A picture that hides all of `rect`.
 bool Hides(const DrawOrder::Entry& entry, const Rect& rect) {
     const auto* sprite = dynamic_cast<const Sprite*>(entry.item);
@@ -98,10 +94,19 @@ bool Hides(const DrawOrder::Entry& entry, const Rect& rect) {
     return drawn.Intersection(rect) == rect;
 }
 
-bool IsHiddenBetween(const std::vector<DrawOrder::Entry>& entries, size_t from, size_t to, const Rect& rect) {
+}  // namespace
+
+bool ScreenReport::IsHiddenBetween(const std::vector<DrawOrder::Entry>& entries, size_t from, size_t to,
+                                   const Rect& rect) {
     return std::any_of(entries.begin() + ToInt32(from) + 1, entries.begin() + ToInt32(to),
                        [&](const DrawOrder::Entry& entry) { return Hides(entry, rect); });
 }
+
+namespace {
+
+using ScreenReport::Ink;
+using ScreenReport::InkOf;
+using ScreenReport::IsHiddenBetween;
 
 /// Texts that show through each other. A text's outline and shadow belong to it, and a text on a badge or a button
 /// is no fault: only two texts that both show and meet are.

@@ -1,9 +1,13 @@
 #pragma once
 
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "engine/draw/DrawOrder.h"
+
+class Label;
 class Node;
 
 /// Puts what is on the screen into words.
@@ -24,6 +28,20 @@ struct Overlap {
     /// The same two texts in the same places, however faded.
     bool operator==(const Overlap& other) const { return fault == other.fault && places == other.places; }
 };
+/// Where a text's letters are on the screen: the room of its lines without the leading above and below them, clipped
+/// by its panels.
+struct Ink {
+    const Label* label;
+    /// Its place in the draw order.
+    size_t order;
+    Rect rect;
+    float opacity;
+};
+/// Nothing for an entry that is no label, or a text too faint or empty to be read.
+std::optional<Ink> InkOf(const DrawOrder::Entry& entry, size_t order);
+/// Whether an opaque picture drawn after the entry `from` and before `to` hides all of `rect`.
+bool IsHiddenBetween(const std::vector<DrawOrder::Entry>& entries, size_t from, size_t to, const Rect& rect);
+
 /// Texts that show over others.
 std::vector<Overlap> TextsOverTexts();
 /// The texts that had to shrink until they are hard to read.

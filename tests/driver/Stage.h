@@ -30,7 +30,8 @@ public:
     virtual void OnShot() {}
     /// Numbers that change while what the game shows is still on its way, for `shot` to wait on.
     virtual std::vector<int> Motion() { return {}; }
-    /// What a settled screen shows that differs from the game's own values or from the player's record.
+    /// What a settled screen shows that differs from the game's own values or from the player's record, or hides
+    /// what it should show.
     virtual std::vector<std::string> Disagreements() { return {}; }
     /// How much of the first bar at or beneath `node` shows filled, from 0 to 1, if it shows at all.
     virtual std::optional<float> ShownFill(Node& node) { return std::nullopt; }

@@ -20,6 +20,7 @@
 #include "tests/driver/game/StateDifferences.h"
 #include "tests/driver/game/TooltipCounts.h"
 #include "tests/driver/game/Translations.h"
+#include "tests/driver/game/TutorialCovers.h"
 
 namespace {
 
@@ -77,6 +78,7 @@ std::vector<std::string> GameStage::Disagreements() {
     std::vector<std::string> disagreements =
         RecordOnScreen::Disagreements([this] { return m_hJourney.GetApplication().Capture(); });
     std::ranges::copy(TooltipCounts::Disagreements(), back_inserter(disagreements));
+    std::ranges::copy(TutorialCovers::Faults(), back_inserter(disagreements));
     return disagreements;
 }
 
