@@ -33,7 +33,7 @@ constexpr auto kCheckPause = 50ms;
 constexpr auto kSignInPause = 1s;
 
 constexpr int kPastTheMost = 1100;  // connections, more than the server keeps open at once
-constexpr int kOnTheirOwn = 5;      // the player, the neighbour, an owner, the other player and the guessers' target
+constexpr int kOnTheirOwn = 6;      // the player, the neighbour, two owners, the other player and the guessers' target
 constexpr int kOwners = 10;
 constexpr int kDecoys = 5;
 constexpr int kRegulars = 24;
@@ -43,6 +43,17 @@ constexpr int kGuessers = 500;
 constexpr int kShortConnectionsAMinute = 100'000;
 constexpr int kSmallBuffer = 4 << 10;
 constexpr int kAccountsAnAddress = 20;
+// Those who guess at an owner's password, each with a made-up device token of its own, from a few addresses.
+constexpr int kTokenGuessers = 32;
+constexpr int kConnectionsAGuesser = 32;
+constexpr int kGuessersAddresses = 8;
+constexpr auto kRegistrationPause = 2s;
+// Members who each keep more requests on their way at once than the game ever does, and members who each keep one.
+constexpr int kPipeliners = 256;
+constexpr int kPipelinesAMember = 2;
+constexpr int kPipelineDepth = 4;
+constexpr int kOneEach = 320;
+constexpr int kMembersAThread = 64;
 
 constexpr const char* kPassword = "0123456789ab";
 constexpr const char* kTooManyTries = "IDS_ERROR_TOO_MANY_TRIES";
@@ -52,6 +63,7 @@ constexpr const char* kOtherPlayerAddress = "127.0.0.2";
 // 127.0.0.1 do not turn them away unheard.
 constexpr const char* kRegularsAddress = "127.0.4.1";
 constexpr const char* kRushAddress = "127.0.4.2";
+constexpr const char* kRegistrarAddress = "127.0.4.3";
 
 /// The crowds, a bit of the argument each.
 enum Crowds {
@@ -66,6 +78,9 @@ enum Crowds {
     kOddsPages = 1 << 8,
     kTheRest = 1 << 9,
     kAllAtOnce = (1 << 10) - 1,
+    kMadeUpTokens = 1 << 10,
+    kPipelining = 1 << 11,
+    kOneRequestEach = 1 << 12,
 };
 
 /// A reply, when the answer had one (status 200); 503 says that the server was busy, and 0 that nothing came.
@@ -103,17 +118,19 @@ class Cast {
 public:
     Cast() {
         const LocalServer server(Database());
-        std::vector<TestAccount> made(static_cast<size_t>(kOnTheirOwn + kOwners + kDecoys + kRegulars + kRush));
+        std::vector<TestAccount> made(
+            static_cast<size_t>(kOnTheirOwn + kOwners + kDecoys + kRegulars + kRush + kOneEach));
+        std::vector<std::string> tokens(made.size());
         std::atomic<size_t> next = 0;
         {
             // As many at once as the server derives keys, a few.
             const Crowd registrars(3, [&](const std::atomic<bool>&) {
                 for (size_t guest = next++; guest < made.size(); guest = next++) {
                     TestClient registrar(server.Url(), fmt::format("127.0.9.{}", 1 + guest / kAccountsAnAddress));
-                    made[guest] = {.m_strId = OkOnceFree<CRegisterInfo>(registrar, {{"m_strExternalID", "#GUEST#"},
-                                                                                    {"m_strPassword", kPassword}})
-                                                  .mb_id,
-                                   .m_strPassword = kPassword};
+                    const CRegisterInfoResultData registered = OkOnceFree<CRegisterInfo>(
+                        registrar, {{"m_strExternalID", "#GUEST#"}, {"m_strPassword", kPassword}});
+                    made[guest] = {.m_strId = registered.mb_id, .m_strPassword = kPassword};
+                    tokens[guest] = registered.DEVICE_TOKEN;
                 }
             });
         }
@@ -126,18 +143,25 @@ public:
         m_Player = take(1)[0];
         m_Neighbour = take(1)[0];
         m_Owner = take(1)[0];
+        m_TokenOwner = take(1)[0];
         m_OtherPlayer = take(1)[0];
         m_Target = take(1)[0];
         m_Owners = take(kOwners);
         m_Decoys = take(kDecoys);
         m_Regulars = take(kRegulars);
         m_Rush = take(kRush);
+        const auto members = taken - made.begin();
+        m_Members = take(kOneEach);
+        m_MemberTokens.assign(tokens.begin() + members, tokens.end());
     }
 
     std::string Database() const { return m_Folder.Path() + "/server.db"; }
 
-    TestAccount m_Player, m_Neighbour, m_Owner, m_OtherPlayer, m_Target;
+    TestAccount m_Player, m_Neighbour, m_Owner, m_TokenOwner, m_OtherPlayer, m_Target;
     std::vector<TestAccount> m_Owners, m_Decoys, m_Regulars, m_Rush;
+    /// Those who keep requests on their way, and the device tokens that their registrations gave them.
+    std::vector<TestAccount> m_Members;
+    std::vector<std::string> m_MemberTokens;
 
 private:
     TempFolder m_Folder;
@@ -504,6 +528,94 @@ void GatherTheRest(Siege& siege) {
     });
 }
 
+/// 32 guessers at an owner's password, from 8 loopback addresses, each with 32 connections that send it over and over,
+/// as soon as the server is done with each, and each guesser with a made-up device token of its own
+/// (`token_guesses_answered`). Beside them the owner signs in each second as the game does, with the device's real
+/// token (`token_owner_...`), a player registers every 2 s (`registrations_...`) and a game asks for the configuration
+/// each second (`config_...`).
+void GuessWithMadeUpTokens(Siege& siege) {
+    std::mt19937 dice(kTokenGuessers);
+    for (int guesser = 0; guesser < kTokenGuessers; ++guesser) {
+        std::string token;
+        while (token.size() < 64) token += "0123456789abcdef"[dice() % 16];
+        TestClient::Fields fields = SignInFields(TheCast().m_TokenOwner.m_strId, "not it");
+        fields.emplace_back("m_strDeviceToken", token);
+        const std::string form = TestClient(siege.Url()).Encode<CLoginInfo>(fields);
+        AddKept<Askers>(siege, "token_guesses_answered", kConnectionsAGuesser,
+                        Askers::Manner{.m_strRequest = Request(siege.Port(), "POST /protocol/?type=login", form),
+                                       .m_nSip = 16 << 10,
+                                       .m_Round = 1ms,
+                                       .m_strFrom = fmt::format("127.0.6.{}", 1 + guesser % kGuessersAddresses)});
+    }
+    const Owner owner(siege.Url(), TheCast().m_TokenOwner);
+    const SignIns signIns(siege, "token_owner");
+    siege.Add(
+        1, [&siege, owner, signIns](const std::atomic<bool>& over) { ReturnEachSecond(siege, owner, signIns, over); });
+    std::atomic<int>& registrations = siege.Count("registrations_tries");
+    std::atomic<int>& registered = siege.Count("registrations_in");
+    std::atomic<int>& registrationsBusy = siege.Count("registrations_503");
+    siege.Add(1, [&siege, &registrations, &registered, &registrationsBusy](const std::atomic<bool>& over) {
+        while (Rest(over, kRegistrationPause)) {
+            TestClient registrar(siege.Url(), kRegistrarAddress);
+            const Heard<CRegisterInfo> heard =
+                Ask<CRegisterInfo>(registrar, {{"m_strExternalID", "#GUEST#"}, {"m_strPassword", kPassword}});
+            ++registrations;
+            registered += heard.m_Reply && heard.m_Reply->IsSuccess();
+            registrationsBusy += heard.m_nStatus == kServiceUnavailable;
+        }
+    });
+    std::atomic<int>& configs = siege.Count("config_tries");
+    std::atomic<int>& configsBusy = siege.Count("config_503");
+    siege.Add(1, [&siege, &configs, &configsBusy](const std::atomic<bool>& over) {
+        while (Rest(over, kSignInPause)) {
+            TestClient game(siege.Url());
+            ++configs;
+            configsBusy += Ask<CConfigInfo>(game, {}).m_nStatus == kServiceUnavailable;
+        }
+    });
+}
+
+/// The first `count` of the cast's members, signed in with their devices' tokens, each with `connections` that keep
+/// `depth` server checks on their way, as fast as the server answers (`members_answered`, `members_503`,
+/// `members_closed`).
+void KeepChecksOnTheirWay(Siege& siege, int count, int connections, int depth) {
+    std::vector<TestClient> members;
+    for (int member = 0; member < count; ++member) {
+        const TestAccount& account = TheCast().m_Members[static_cast<size_t>(member)];
+        TestClient::Fields fields = SignInFields(account.m_strId, account.m_strPassword);
+        fields.emplace_back("m_strDeviceToken", TheCast().m_MemberTokens[static_cast<size_t>(member)]);
+        TestClient client(siege.Url());
+        client.Adopt(*OkOnceFree<CLoginInfo>(client, fields).MEMBER_DATA);
+        members.push_back(std::move(client));
+    }
+    std::atomic<int>& answered = siege.Count("members_answered");
+    std::atomic<int>& busy = siege.Count("members_503");
+    std::atomic<int>& closed = siege.Count("members_closed");
+    for (size_t from = 0; from < members.size(); from += kMembersAThread) {
+        std::vector<TestClient> share(
+            members.begin() + static_cast<ptrdiff_t>(from),
+            members.begin() + static_cast<ptrdiff_t>(std::min(members.size(), from + kMembersAThread)));
+        siege.Add(1, [&siege, share, connections, depth, &answered, &busy, &closed](const std::atomic<bool>& over) {
+            Pipelines pipelines(siege.Port(), share, connections, depth,
+                                [](TestClient& member) { return member.Encode<CCheckServerDataInfo>(); });
+            pipelines.Keep(over);
+            answered += pipelines.Answered();
+            busy += pipelines.Busy();
+            closed += pipelines.Ended();
+        });
+    }
+}
+
+/// 256 members with four checks on their way on each of two connections, which the server keeps open for them.
+void PipelineChecks(Siege& siege) {
+    KeepChecksOnTheirWay(siege, kPipeliners, kPipelinesAMember, kPipelineDepth);
+}
+
+/// 320 members with one check each on its way, the next sent as soon as the last is answered.
+void CheckOneAtATime(Siege& siege) {
+    KeepChecksOnTheirWay(siege, kOneEach, 1, 1);
+}
+
 struct Gathering {
     int m_nCrowds;
     void (*m_Gather)(Siege&);
@@ -523,13 +635,17 @@ constexpr Gathering kGatherings[] = {
     {kWrongDigests, &PostWrongDigests},
     {kOddsPages, &FetchOdds},
     {kTheRest, &GatherTheRest},
+    {kMadeUpTokens, &GuessWithMadeUpTokens},
+    {kPipelining, &PipelineChecks},
+    {kOneRequestEach, &CheckOneAtATime},
 };
 
 /// A player's server check every 50 ms from outside the real server, for kCrowdTime beside the argument's crowds:
 /// 1100 connections that leave the bundle unread; the same reading a byte a second; a guesser at an owner's account;
 /// after a restart, a guesser at other accounts from the owners' address; 24 threads signing in with the right
 /// password; 128 players signing in at once; 1000 long bodies; 1100 connections posting a wrong digest; 1100 fetching
-/// the summon odds; all of those and more at once. With what the server holds kAfterCrowd after the crowd has gone
+/// the summon odds; all of those and more at once; 32 guessers with made-up device tokens; 256 members who keep eight
+/// checks each on their way; 320 who keep one each. With what the server holds kAfterCrowd after the crowd has gone
 /// (`after_mib`), and its peak from its start until then (`peak_mib`). The goals: `p99_ms` under 50 beside each alone
 /// and under 100 all at once, no `busy_503`, `peak_mib` under 256 and `after_mib` under 96.
 void ServerBesideCrowds(benchmark::State& state) {
@@ -568,6 +684,9 @@ BENCHMARK(ServerBesideCrowds)
     ->Arg(kWrongDigests)
     ->Arg(kOddsPages)
     ->Arg(kAllAtOnce)
+    ->Arg(kMadeUpTokens)
+    ->Arg(kPipelining)
+    ->Arg(kOneRequestEach)
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kMillisecond);

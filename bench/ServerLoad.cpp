@@ -6,6 +6,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <fstream>
 #include <limits>
 #include <stdexcept>
@@ -118,7 +120,7 @@ void Askers::Keep(const std::atomic<bool>& over) {
 }
 
 int Askers::Open() const {
-    const int socket = Connect(m_nPort, m_Manner.m_nReceiveBuffer);
+    const int socket = Connect(m_nPort, m_Manner.m_nReceiveBuffer, m_Manner.m_strFrom);
     const std::string& request = m_Manner.m_strRequest;
     for (size_t sent = 0; socket >= 0 && sent < request.size();) {
         const ssize_t more = send(socket, &request[sent], request.size() - sent, MSG_NOSIGNAL);
@@ -126,6 +128,79 @@ int Askers::Open() const {
         sent += static_cast<size_t>(more);
     }
     return socket;
+}
+
+Pipelines::Pipelines(int port, std::vector<TestClient> members, int connections, int depth, Form form)
+    : m_nPort(port), m_Members(std::move(members)), m_nDepth(depth), m_Form(std::move(form)) {
+    for (size_t member = 0; member < m_Members.size(); ++member) {
+        for (int connection = 0; connection < connections; ++connection) m_Lines.push_back({.m_nMember = member});
+    }
+    for (Line& line : m_Lines) Open(line);
+}
+
+Pipelines::~Pipelines() {
+    for (const Line& line : m_Lines) close(line.m_nSocket);
+}
+
+void Pipelines::Keep(const std::atomic<bool>& over) {
+    std::vector<pollfd> sources(m_Lines.size());
+    while (!over) {
+        for (size_t at = 0; at < m_Lines.size(); ++at) {
+            sources[at] = {.fd = m_Lines[at].m_nSocket, .events = POLLIN | POLLRDHUP, .revents = 0};
+        }
+        poll(sources.data(), sources.size(), 10);
+        for (size_t at = 0; at < m_Lines.size(); ++at) {
+            Line& line = m_Lines[at];
+            if (line.m_nSocket >= 0 && sources[at].revents == 0) continue;
+            if (line.m_nSocket >= 0 && Hear(line) && Fill(line)) continue;
+            m_nEnded += line.m_nSocket >= 0;
+            close(line.m_nSocket);
+            Open(line);
+        }
+    }
+}
+
+void Pipelines::Open(Line& line) {
+    line.m_nSocket = Connect(m_nPort);
+    line.m_strHeard.clear();
+    line.m_nOnTheirWay = 0;
+    if (line.m_nSocket >= 0 && !Fill(line)) {
+        close(line.m_nSocket);
+        line.m_nSocket = -1;
+    }
+}
+
+bool Pipelines::Fill(Line& line) {
+    for (; line.m_nOnTheirWay < m_nDepth; ++line.m_nOnTheirWay) {
+        const std::string request =
+            Request(m_nPort, "POST /protocol/?type=checkserverdata", m_Form(m_Members[line.m_nMember]));
+        for (size_t sent = 0; sent < request.size();) {
+            const ssize_t more = send(line.m_nSocket, &request[sent], request.size() - sent, MSG_NOSIGNAL);
+            if (more <= 0) return false;
+            sent += static_cast<size_t>(more);
+        }
+    }
+    return true;
+}
+
+bool Pipelines::Hear(Line& line) {
+    std::array<char, 16 << 10> bytes;
+    const ssize_t read = recv(line.m_nSocket, bytes.data(), bytes.size(), MSG_DONTWAIT);
+    if (read == 0 || (read < 0 && errno != EAGAIN && errno != EWOULDBLOCK)) return false;
+    if (read > 0) line.m_strHeard.append(bytes.data(), static_cast<size_t>(read));
+    constexpr std::string_view kLength = "Content-Length: ";
+    for (;;) {
+        std::string& heard = line.m_strHeard;
+        const size_t head = heard.find("\r\n\r\n");
+        if (head == std::string::npos) return true;
+        const size_t length = heard.find(kLength);
+        const size_t body = length < head ? std::stoul(heard.substr(length + kLength.size())) : 0;
+        if (heard.size() < head + 4 + body) return true;
+        ++m_nAnswered;
+        m_nBusy += heard.starts_with("HTTP/1.1 503");
+        heard.erase(0, head + 4 + body);
+        --line.m_nOnTheirWay;
+    }
 }
 
 int PortOf(const std::string& url) {

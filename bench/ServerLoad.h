@@ -97,6 +97,8 @@ public:
         /// Each one's own buffer for the answer, when not 0, so that what it leaves unread stays with the server.
         int m_nReceiveBuffer = 0;
         std::chrono::milliseconds m_Round{10};
+        /// The loopback address that each connects from, or the system's choice when empty.
+        std::string m_strFrom;
     };
 
     /// Opens them all.
@@ -116,6 +118,50 @@ private:
     int m_nPort;
     Manner m_Manner;
     std::vector<int> m_Sockets;
+    int m_nEnded = 0;
+};
+
+/// Members' connections that each keep `depth` requests on their way at once, sending the next as soon as an answer
+/// has come, all kept by one thread. With a depth of more than one, each is a pipeline, which the game never sends: it
+/// waits for an answer before its next request. Each connection is opened again as soon as the server closes it.
+class Pipelines {
+public:
+    /// `members` have signed in; each has `connections` of its own, and each of those asks `form` of its member over
+    /// and over.
+    using Form = std::function<std::string(TestClient& member)>;
+    Pipelines(int port, std::vector<TestClient> members, int connections, int depth, Form form);
+    ~Pipelines();
+    Pipelines(const Pipelines&) = delete;
+
+    /// Goes round them until `over`.
+    void Keep(const std::atomic<bool>& over);
+    int Answered() const { return m_nAnswered; }
+    /// How many answers were 503.
+    int Busy() const { return m_nBusy; }
+    /// How many connections the server closed.
+    int Ended() const { return m_nEnded; }
+
+private:
+    struct Line {
+        size_t m_nMember = 0;
+        int m_nSocket = -1;
+        std::string m_strHeard;
+        int m_nOnTheirWay = 0;
+    };
+
+    void Open(Line& line);
+    /// Sends requests until `m_nDepth` are on their way; false if the connection has gone.
+    bool Fill(Line& line);
+    /// Takes in whatever answers have come whole; false once the server has closed the connection.
+    bool Hear(Line& line);
+
+    int m_nPort;
+    std::vector<TestClient> m_Members;
+    int m_nDepth;
+    Form m_Form;
+    std::vector<Line> m_Lines;
+    int m_nAnswered = 0;
+    int m_nBusy = 0;
     int m_nEnded = 0;
 };
 

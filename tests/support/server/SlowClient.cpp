@@ -1,5 +1,6 @@
 #include "tests/support/server/SlowClient.h"
 
+#include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -15,10 +16,19 @@ constexpr size_t kAnswerKept = 64 << 10;
 
 }  // namespace
 
-int Connect(int port, int receiveBuffer) {
+int Connect(int port, int receiveBuffer, const std::string& from) {
     const int connection = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
     if (connection >= 0 && receiveBuffer > 0) {
         setsockopt(connection, SOL_SOCKET, SO_RCVBUF, &receiveBuffer, sizeof receiveBuffer);
+    }
+    if (connection >= 0 && !from.empty()) {
+        sockaddr_in source{};
+        source.sin_family = AF_INET;
+        if (inet_pton(AF_INET, from.c_str(), &source.sin_addr) != 1 ||
+            bind(connection, reinterpret_cast<const sockaddr*>(&source), sizeof source) != 0) {
+            close(connection);
+            return -1;
+        }
     }
     sockaddr_in address{};
     address.sin_family = AF_INET;

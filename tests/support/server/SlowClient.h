@@ -4,8 +4,9 @@
 #include <string>
 
 /// A connection to the server at `port` on this machine, with a receive buffer of that size unless it is 0, which
-/// keeps what the client leaves unread with the server; -1 when none could be had.
-int Connect(int port, int receiveBuffer = 0);
+/// keeps what the client leaves unread with the server, and from the loopback address `from`, such as "127.0.0.2",
+/// unless it is empty; -1 when none could be had.
+int Connect(int port, int receiveBuffer = 0, const std::string& from = "");
 
 /// A connection to a server on this machine that sends its request a byte at a time, or not at all, as a slow, stuck
 /// or hostile client would.
