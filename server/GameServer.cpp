@@ -14,6 +14,7 @@
 #include "server/frame/Handler.h"
 #include "server/site/Page.h"
 #include "server/storage/Database.h"
+#include "server/storage/Members.h"
 
 namespace server {
 namespace {
@@ -51,6 +52,7 @@ GameServer::GameServer(Options options)
       m_hDatabase(std::make_unique<Database>(m_Options.m_strDatabasePath)),
       m_Random(m_Options.m_nSeed) {
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
+    Members(*m_hDatabase, &m_Proved).RecallDeviceTokens();
 }
 
 GameServer::~GameServer() = default;
@@ -102,14 +104,15 @@ Route GameServer::Sort(const WebRequest& request) {
         return {.m_Lane = Lane::Member, .m_nMember = AsLong(form.Get("m_nMemberSID"))};
     // The account that a sign-in names has only a few of the open lane's places, so that a crowd of guesses at one
     // account never fills it for every other sign-in. Everything else from this machine comes from one address. A
-    // sign-in that brings a device's token has a share of its own with that token, so that guesses without it never
-    // turn away the owner who signs in from their device.
+    // sign-in that brings a token that the server gave a device of that account has a share of its own with that
+    // token, so that guesses never turn away the owner who signs in from their device; a token that it did not give,
+    // made up, counts for nothing here, as each would otherwise bring a share of its own.
     const Text account = form.Get("m_strMemberID");
     if (account.IsNull()) return {};
     std::string holder = account.Str();
-    if (const Text token = form.Get("m_strDeviceToken"); !token.IsEmpty()) {
+    if (BringsKnownDevice(m_Proved, form)) {
         holder += '\n';
-        holder += token.Str();
+        holder += form.Get("m_strDeviceToken").Str();
     }
     return {.m_Lane = Lane::Open, .m_nMember = static_cast<int64_t>(std::hash<std::string>{}(holder) | 1)};
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <utility>
 
 #include "protocol/requests/AccountRequests.h"
@@ -60,6 +61,15 @@ Claim ReadClaim(const CLoginInfo& request) {
     Require(Fits(request.m_strMemberID, kMaxIdBytes) && Fits(secret, kMaxSecretBytes), kLoginRefused);
     Require(request.m_strNick.Str().size() <= kMaxIdBytes && request.m_strDeviceToken.Str().size() <= kMaxSecretBytes);
     return {*provider, request.m_strMemberID, secret, request.m_strDeviceToken};
+}
+
+/// The claim of a sign-in's form, read out of turn; none when its turn would refuse it.
+std::optional<Claim> ClaimOf(const Form& form) {
+    try {
+        return ReadClaim(CLoginInfo::FromForm([&form](std::string_view name) { return form.Get(name); }));
+    } catch (const Refusal&) {
+        return std::nullopt;
+    }
 }
 
 void AddCredential(World& world, int64_t member, const std::string& provider, const std::string& account,
@@ -212,15 +222,18 @@ std::string AddGuestCredential(Player& player, const std::string& password) {
 
 std::string KeyHolder(const World::Occasion& occasion, const Form& form) {
     if (occasion.m_strRequestType == CLoginInfo::kType.m_strTag) {
-        try {
-            const Claim claim =
-                ReadClaim(CLoginInfo::FromForm([&form](std::string_view name) { return form.Get(name); }));
-            return ThrottledAccount(claim.m_Provider.m_strName, claim.m_strAccount);
-        } catch (const Refusal&) {
-            // A form that its turn refused would have asked for no key.
+        // A form that its turn refused would have asked for no key.
+        if (const std::optional<Claim> claim = ClaimOf(form)) {
+            return ThrottledAccount(claim->m_Provider.m_strName, claim->m_strAccount);
         }
     }
     return "address " + occasion.m_strClientAddress;
+}
+
+bool BringsKnownDevice(const ProvedSessions& proved, const Form& form) {
+    const std::optional<Claim> claim = ClaimOf(form);
+    return claim && !claim->m_strDeviceToken.empty() &&
+           proved.KnowsDevice(claim->m_Provider.m_strName, claim->m_strAccount, claim->m_strDeviceToken);
 }
 
 }  // namespace server

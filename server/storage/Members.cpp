@@ -7,11 +7,6 @@
 namespace server {
 namespace {
 
-// 256 bits: as hard to guess as any key the server makes, so one quick fingerprint is check enough.
-constexpr size_t kDeviceTokenBytes = 32;
-// A player's phones, tablets and computers. A device whose token has been dropped signs in with its password again.
-constexpr int kDevicesPerAccount = 8;
-
 std::string FirstText(SQLite::Statement rows) {
     return rows.executeStep() ? rows.getColumn(0).getString() : "";
 }
@@ -45,7 +40,11 @@ void Members::AddCredential(const std::string& provider, const std::string& acco
 
 std::string Members::AddDeviceToken(const std::string& provider, const std::string& account, int64_t now) {
     std::string token = RandomKey(kDeviceTokenBytes);
-    m_Database.Execute("INSERT INTO device_tokens VALUES (?, ?, ?, ?)", Fingerprint(token), provider, account, now);
+    const std::string fingerprint = Fingerprint(token);
+    m_Database.Execute("INSERT INTO device_tokens VALUES (?, ?, ?, ?)", fingerprint, provider, account, now);
+    // Before the commit, as a session's key is: should the turn be undone, the token is never handed out, and its mark
+    // only ever sorts a sign-in that brings it.
+    if (m_Proved) m_Proved->RememberDevice(provider, account, fingerprint);
     m_Database.Execute(
         "DELETE FROM device_tokens WHERE provider = ?1 AND account = ?2 AND fingerprint NOT IN "
         "(SELECT fingerprint FROM device_tokens WHERE provider = ?1 AND account = ?2 ORDER BY made DESC, rowid DESC "
@@ -55,10 +54,23 @@ std::string Members::AddDeviceToken(const std::string& provider, const std::stri
 }
 
 bool Members::HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token) {
-    return m_Database
-        .Query("SELECT 1 FROM device_tokens WHERE fingerprint = ? AND provider = ? AND account = ?", Fingerprint(token),
-               provider, account)
-        .executeStep();
+    const std::string fingerprint = Fingerprint(token);
+    const bool isHeld = m_Database
+                            .Query("SELECT 1 FROM device_tokens WHERE fingerprint = ? AND provider = ? AND account = ?",
+                                   fingerprint, provider, account)
+                            .executeStep();
+    if (isHeld && m_Proved) m_Proved->RememberDevice(provider, account, fingerprint);
+    return isHeld;
+}
+
+void Members::RecallDeviceTokens() {
+    if (!m_Proved) return;
+    // The oldest first, so that an account's newest are those remembered.
+    auto rows = m_Database.Query("SELECT provider, account, fingerprint FROM device_tokens ORDER BY made, rowid");
+    while (rows.executeStep()) {
+        m_Proved->RememberDevice(rows.getColumn(0).getString(), rows.getColumn(1).getString(),
+                                 rows.getColumn(2).getString());
+    }
 }
 
 std::string Members::AccountOf(int64_t member, const std::string& provider) {

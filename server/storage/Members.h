@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -24,7 +25,14 @@ public:
 
     enum class Session { Current, Ousted, Unknown };
 
-    /// `proved`, when given, hears of each session opened, proved or ended here, so that the lanes may find it.
+    /// 256 bits: as hard to guess as any key the server makes, so one quick fingerprint is check enough.
+    static constexpr size_t kDeviceTokenBytes = 32;
+    /// A player's phones, tablets and computers. A device whose token has been dropped signs in with its password
+    /// again.
+    static constexpr int kDevicesPerAccount = 8;
+
+    /// `proved`, when given, hears of each session opened, proved or ended here, and of each device's token given out
+    /// or proved, so that the lanes may find them.
     explicit Members(Database& database, ProvedSessions* proved = nullptr) : m_Database(database), m_Proved(proved) {}
 
     int64_t Add(const std::string& name);
@@ -37,6 +45,8 @@ public:
     /// the newest few of an account's.
     std::string AddDeviceToken(const std::string& provider, const std::string& account, int64_t now);
     bool HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token);
+    /// Tells `proved` of every device's token on record, as a server that starts knows none.
+    void RecallDeviceTokens();
     /// The member's id with this provider; empty when they have none.
     std::string AccountOf(int64_t member, const std::string& provider);
 

@@ -1,7 +1,9 @@
 #include "server/storage/ProvedSessions.h"
 
+#include <algorithm>
 #include <mutex>
 
+#include "server/storage/Members.h"
 #include "server/storage/Secrets.h"
 
 namespace server {
@@ -27,6 +29,50 @@ void ProvedSessions::Remember(int64_t member, std::string fingerprint) {
 void ProvedSessions::ForgetAll() {
     const std::unique_lock lock(m_Lock);
     m_Fingerprints.clear();
+}
+
+bool ProvedSessions::KnowsDevice(std::string_view provider, std::string_view account, std::string_view token) const {
+    // Any other length is none that the server gave, and is not worth hashing: a form may bring a long one.
+    if (token.size() != 2 * Members::kDeviceTokenBytes) return false;
+    const Mark offered = MarkOf(Fingerprint(token));
+    const std::string owner = DeviceOwner(provider, account);
+    const std::shared_lock lock(m_Lock);
+    const auto devices = m_Devices.find(owner);
+    if (devices == m_Devices.end()) return false;
+    bool isKnown = false;
+    for (const Mark& mark : devices->second) {
+        isKnown |= IsSameHash({offered.data(), offered.size()}, {mark.data(), mark.size()});
+    }
+    return isKnown;
+}
+
+void ProvedSessions::RememberDevice(std::string_view provider, std::string_view account, std::string_view fingerprint) {
+    const Mark mark = MarkOf(fingerprint);
+    std::string owner = DeviceOwner(provider, account);
+    const std::unique_lock lock(m_Lock);
+    auto devices = m_Devices.find(owner);
+    if (devices == m_Devices.end()) {
+        if (m_Devices.size() >= kMostMembers) m_Devices.erase(m_Devices.begin());
+        devices = m_Devices.emplace(std::move(owner), std::vector<Mark>()).first;
+    }
+    std::vector<Mark>& marks = devices->second;
+    if (std::ranges::find(marks, mark) != marks.end()) return;
+    if (marks.size() >= static_cast<size_t>(Members::kDevicesPerAccount)) marks.erase(marks.begin());
+    marks.push_back(mark);
+}
+
+std::string ProvedSessions::DeviceOwner(std::string_view provider, std::string_view account) {
+    // No provider's name has a line break, so the account's id after it may have anything.
+    std::string owner(provider);
+    owner += '\n';
+    owner += account;
+    return owner;
+}
+
+ProvedSessions::Mark ProvedSessions::MarkOf(std::string_view fingerprint) {
+    Mark mark{};
+    std::copy_n(fingerprint.begin(), std::min(fingerprint.size(), mark.size()), mark.begin());
+    return mark;
 }
 
 }  // namespace server

@@ -584,3 +584,48 @@ TEST_F(ServerTest, AnOwnerWithTheirDeviceIsNotTurnedAwayBehindACrowdOfGuessesAtT
     EXPECT_EQ(answer.m_nStatus, 200);
     EXPECT_NE(answer.m_strBody.find("SUCCESS"), std::string::npos) << answer.m_strBody;
 }
+
+// A sign-in that brings a device's token waits apart from the other sign-ins to its account only once the token is
+// proved one that the server gave a device of that account, and after a restart too, as it is on record: a made-up
+// token, or another account's, waits with those that bring none, so that a crowd that makes up a token each shares the
+// account's one share of the open lane rather than taking a share each.
+TEST_F(ServerTest, OnlyATokenThatTheServerGaveTheAccountsDeviceWaitsApart) {
+    constexpr int kGuestLogin = 4;
+    const auto signIn = [&](const std::string& token) {
+        return m_Server.RouteOf("login", TestClient(m_Server.Url())
+                                             .Encode<CLoginInfo>({{"m_strMemberID", m_Account.m_strId},
+                                                                  {"m_strPassword", "guess"},
+                                                                  {"m_nLoginType", kGuestLogin},
+                                                                  {"m_strDeviceToken", token}}));
+    };
+    const auto first = TestClient(m_Server.Url())
+                           .Send<CLoginInfo>({{"m_strMemberID", m_Account.m_strId},
+                                              {"m_strPassword", m_Account.m_strPassword},
+                                              {"m_nLoginType", kGuestLogin}});
+    ASSERT_TRUE(first->IsSuccess());
+    const auto other = TestClient(m_Server.Url())
+                           .Send<CRegisterInfo>({{"m_strExternalID", "#GUEST#"}, {"m_strPassword", "0123456789ab"}});
+    ASSERT_TRUE(other->IsSuccess());
+    struct Case {
+        const char* m_strName;
+        std::string m_strToken;
+        bool m_bApart;
+    };
+    const Case cases[] = {
+        {"made up", std::string(64, 'a'), false},
+        {"another account's", other->DATA->RESULT_DATA->DEVICE_TOKEN.Str(), false},
+        {"the device's", first->DATA->RESULT_DATA->DEVICE_TOKEN.Str(), true},
+    };
+    for (const bool restarted : {false, true}) {
+        if (restarted) m_Server.Restart();
+        const Route none = signIn("");
+        EXPECT_EQ(none.m_Lane, Lane::Open);
+        EXPECT_NE(none.m_nMember, 0);
+        for (const Case& one : cases) {
+            const Route route = signIn(one.m_strToken);
+            EXPECT_FALSE(route.m_Answer) << one.m_strName;
+            EXPECT_EQ(route.m_Lane, Lane::Open) << one.m_strName;
+            EXPECT_EQ(route.m_nMember != none.m_nMember, one.m_bApart) << one.m_strName << ", restarted " << restarted;
+        }
+    }
+}
