@@ -20,26 +20,37 @@ Lanes::~Lanes() {
     Stop();
 }
 
-bool Lanes::Push(Lane lane, int64_t member, Job job) {
+bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed) {
     {
         const std::lock_guard lock(m_Lock);
         if (m_bStopping) return false;
         switch (lane) {
             case Lane::Member: {
-                // Bounded as a whole too, as each request that waits holds one of the server's places. Past half
-                // of the lane, a member with one waiting already has no more, so that the floods of many accounts
-                // together take no more than that. A member with none waiting is turned away only once as many
-                // members as the lane holds each have one waiting, so that no flood, however many accounts send
-                // it, turns away a player who sends one request at a time.
+                // Bounded as a whole too, as each request that waits holds one of the server's places. A member
+                // within what the game sends has no more than it waiting, and is turned away only once as many
+                // members within it as the lane holds each have one waiting, so that no crowd past it, however many
+                // accounts send it, turns away a player. Past half of the lane, a member past it with one waiting
+                // already has no more, so that the floods of many accounts together take no more than that.
+                Board(member, isFollowed);
+                const bool isWithin = !IsPastTheGame(member);
                 const auto found = m_ByMember.find(member);
-                const bool isTurnedAway = found == m_ByMember.end()
-                                              ? m_ByMember.size() >= m_nWaiting
-                                              : found->second.size() >= m_nPerMember || m_nMemberJobs >= m_nWaiting / 2;
-                if (isTurnedAway) return false;
-                std::deque<Job>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
+                bool isTurnedAway = false;
+                if (found == m_ByMember.end()) {
+                    isTurnedAway =
+                        isWithin ? m_ByMember.size() - m_nPastWaiting >= m_nWaiting : m_ByMember.size() >= m_nWaiting;
+                } else if (!isWithin) {
+                    isTurnedAway = found->second.size() >= m_nPerMember || m_nMemberJobs >= m_nWaiting / 2;
+                }
+                if (isTurnedAway) {
+                    Land(member, isFollowed);
+                    return false;
+                }
+                Uncount(member);
+                std::deque<MemberJob>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
                 if (own.empty()) m_MemberTurns.push_back(member);
-                own.push_back(std::move(job));
+                own.push_back({std::move(job), isFollowed});
                 ++m_nMemberJobs;
+                Count(member);
                 break;
             }
             case Lane::Open:
@@ -72,7 +83,7 @@ void Lanes::Stop() {
         if (thread.joinable()) thread.join();
     }
     // Dropped outside the lock, as a job may hold what takes a lock of its own to let go.
-    std::unordered_map<int64_t, std::deque<Job>> members;
+    std::unordered_map<int64_t, std::deque<MemberJob>> members;
     std::deque<Held> open;
     std::deque<Held> pages;
     {
@@ -82,7 +93,9 @@ void Lanes::Stop() {
         pages.swap(m_Pages);
         m_MemberTurns.clear();
         m_OpenByHolder.clear();
+        m_InFlight.clear();
         m_nMemberJobs = 0;
+        m_nPastWaiting = 0;
     }
 }
 
@@ -97,7 +110,8 @@ void Lanes::Work() {
         Job job;
         size_t lane = 0;
         int64_t member = 0;
-        m_Pushed.wait(lock, [&] { return m_bStopping || Take(job, lane, member); });
+        bool isFollowed = false;
+        m_Pushed.wait(lock, [&] { return m_bStopping || Take(job, lane, member, isFollowed); });
         if (!job) return;
         ++m_AtWork[lane];
         lock.unlock();
@@ -105,7 +119,10 @@ void Lanes::Work() {
         job = nullptr;
         lock.lock();
         --m_AtWork[lane];
-        if (lane == kMember) m_MembersAtWork.erase(member);
+        if (lane == kMember) {
+            m_MembersAtWork.erase(member);
+            Land(member, isFollowed);
+        }
         // This thread looks again at once; another may now take a lane that was at its share, or the member's next.
         m_Pushed.notify_one();
     }
@@ -121,12 +138,48 @@ bool Lanes::HasRoomFor(size_t lane) const {
                          : !m_Pages.empty() && m_AtWork[kPages] < std::max<size_t>(1, m_nResponders / 4);
 }
 
-std::deque<int64_t>::iterator Lanes::NextMember() {
-    return std::find_if(m_MemberTurns.begin(), m_MemberTurns.end(),
-                        [this](int64_t member) { return !m_MembersAtWork.contains(member); });
+bool Lanes::IsPastTheGame(int64_t member) const {
+    const auto flight = m_InFlight.find(member);
+    return flight != m_InFlight.end() &&
+           (flight->second.m_nRequests > kInFlightOfTheGame || flight->second.m_nFollowed > 0);
 }
 
-bool Lanes::Take(Job& job, size_t& lane, int64_t& member) {
+void Lanes::Board(int64_t member, bool isFollowed) {
+    Uncount(member);
+    Flight& flight = m_InFlight[member];
+    ++flight.m_nRequests;
+    if (isFollowed) ++flight.m_nFollowed;
+    Count(member);
+}
+
+void Lanes::Land(int64_t member, bool isFollowed) {
+    Uncount(member);
+    Flight& flight = m_InFlight[member];
+    --flight.m_nRequests;
+    if (isFollowed) --flight.m_nFollowed;
+    if (flight.m_nRequests == 0) m_InFlight.erase(member);
+    Count(member);
+}
+
+void Lanes::Uncount(int64_t member) {
+    if (m_ByMember.contains(member) && IsPastTheGame(member)) --m_nPastWaiting;
+}
+
+void Lanes::Count(int64_t member) {
+    if (m_ByMember.contains(member) && IsPastTheGame(member)) ++m_nPastWaiting;
+}
+
+std::deque<int64_t>::iterator Lanes::NextMember() {
+    auto past = m_MemberTurns.end();
+    for (auto next = m_MemberTurns.begin(); next != m_MemberTurns.end(); ++next) {
+        if (m_MembersAtWork.contains(*next)) continue;
+        if (!IsPastTheGame(*next)) return next;
+        if (past == m_MemberTurns.end()) past = next;
+    }
+    return past;
+}
+
+bool Lanes::Take(Job& job, size_t& lane, int64_t& member, bool& isFollowed) {
     for (size_t step = 0; step < kLaneCount; ++step) {
         const size_t candidate = (m_nNextLane + step) % kLaneCount;
         if (candidate == kMember) {
@@ -135,15 +188,18 @@ bool Lanes::Take(Job& job, size_t& lane, int64_t& member) {
             member = *next;
             m_MemberTurns.erase(next);
             m_MembersAtWork.insert(member);
-            std::deque<Job>& own = m_ByMember[member];
-            job = std::move(own.front());
+            std::deque<MemberJob>& own = m_ByMember[member];
+            job = std::move(own.front().m_Job);
+            isFollowed = own.front().m_bFollowed;
             own.pop_front();
             --m_nMemberJobs;
             // Back of the round, behind every other member that waits.
-            if (own.empty())
+            if (own.empty()) {
+                Uncount(member);
                 m_ByMember.erase(member);
-            else
+            } else {
                 m_MemberTurns.push_back(member);
+            }
         } else {
             if (!HasRoomFor(candidate)) continue;
             std::deque<Held>& line = candidate == kOpen ? m_Open : m_Pages;

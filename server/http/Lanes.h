@@ -26,13 +26,20 @@ enum class Lane {
 /// The threads that answer requests, and the lanes in which requests wait for them. The responders take the lanes in
 /// rotation, and the members' lane member by member, one request of each member at work at a time, so that a crowd in
 /// one lane holds up a request in another by about one request at each free responder, and one member's flood holds
-/// up another member by one request of its own. Each lane, and each member, holds a bounded number of requests. The
+/// up another member by one request of its own. A member who sends more than the game does waits behind every member
+/// who sends no more, so that many accounts that each do hold up a player by no more than the requests at work. Each
+/// lane, and each member, holds a bounded number of requests. The
 /// pages take at most a quarter of the responders, and the open and the pages lanes never take every responder between
 /// them: one is always left for the members, so that no crowd of newcomers or pages, however slow its work, keeps a
 /// player's game waiting for more than the game's turn.
 class Lanes {
 public:
     using Job = std::function<void()>;
+
+    /// What the game has on its way at once: one request, and its quiet server check beside it. A member with more in
+    /// flight, waiting or at work, or with a request that came on its connection before the answer to the one before,
+    /// which the game never sends, is past what the game sends.
+    static constexpr size_t kInFlightOfTheGame = 2;
 
     /// `waiting` is how many requests the open lane, and the pages lane, may each hold besides those at work, and how
     /// many members may have requests waiting in the members' lane; `perMember` how many one member may have waiting
@@ -43,11 +50,13 @@ public:
     Lanes& operator=(const Lanes&) = delete;
 
     /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is, and
-    /// the open lane which account it names, if any (0 for none). Once half of `waiting` wait in the members' lane, a
-    /// member with a request waiting there has no more, while one with none is turned away only by `waiting` others
-    /// with one each; and once the open lane is half full, an account with `perMember` waiting there has none, so that
-    /// a crowd that signs in to one account never fills it.
-    bool Push(Lane lane, int64_t member, Job job);
+    /// the open lane which account it names, if any (0 for none); `isFollowed`, that another request of the member's
+    /// had come behind this one on its connection. In the members' lane, a member within what the game sends is turned
+    /// away only once `waiting` others within it have requests waiting, however many past it wait. A member past it
+    /// with nothing waiting is turned away once `waiting` members of either kind have; and with a request waiting,
+    /// once `perMember` of theirs wait, or half of `waiting` wait in all. Once the open lane is half full, an account
+    /// with `perMember` waiting there has none, so that a crowd that signs in to one account never fills it.
+    bool Push(Lane lane, int64_t member, Job job, bool isFollowed = false);
     /// Finishes the jobs at work; those still waiting are dropped, never begun.
     void Stop();
     /// How many jobs wait for a responder, in all lanes.
@@ -57,11 +66,30 @@ private:
     static constexpr size_t kLaneCount = 3;
 
     void Work();
+    /// What a member has on its way: requests waiting or at work, and those of them that another followed.
+    struct Flight {
+        size_t m_nRequests = 0;
+        size_t m_nFollowed = 0;
+    };
+    struct MemberJob {
+        Job m_Job;
+        bool m_bFollowed = false;
+    };
     /// The next job that may begin, taken from its lane, or none.
-    bool Take(Job& job, size_t& lane, int64_t& member);
+    bool Take(Job& job, size_t& lane, int64_t& member, bool& isFollowed);
+    bool IsPastTheGame(int64_t member) const;
+    /// A request of `member`'s is on its way, or is no longer. Either may move a member who has requests waiting from
+    /// within what the game sends to past it, or back, and so changes their count.
+    void Board(int64_t member, bool isFollowed);
+    void Land(int64_t member, bool isFollowed);
+    /// Takes a member out of the count of those past the game who have requests waiting, before a change, or adds them
+    /// back after it if they still are.
+    void Uncount(int64_t member);
+    void Count(int64_t member);
     /// Whether the open or the pages lane has a request waiting and a responder that it may take.
     bool HasRoomFor(size_t lane) const;
-    /// The first member in turn with a request waiting and none at work.
+    /// The first member in turn with a request waiting and none at work, one within what the game sends before any
+    /// past it.
     std::deque<int64_t>::iterator NextMember();
 
     const size_t m_nResponders;
@@ -70,7 +98,10 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Pushed;
     bool m_bStopping = false;
-    std::unordered_map<int64_t, std::deque<Job>> m_ByMember;
+    std::unordered_map<int64_t, std::deque<MemberJob>> m_ByMember;
+    std::unordered_map<int64_t, Flight> m_InFlight;
+    /// How many of the members with requests waiting are past what the game sends.
+    size_t m_nPastWaiting = 0;
     /// The members with requests waiting, the one to be served next first.
     std::deque<int64_t> m_MemberTurns;
     /// Those with a request at work: each member has one at a time, as the game sends them.

@@ -149,6 +149,47 @@ TEST(HttpServerLanesTest, AMembersFloodHoldsUpAnotherMemberByOneRequest) {
     EXPECT_EQ(mostFloodAtWork, 1);
 }
 
+// A member past what the game sends, with more requests on their way than the game has at once or with one that came
+// behind another on its connection, waits behind every member within it, whoever came first; once none within waits,
+// those past it are served in turn.
+TEST(HttpServerLanesTest, AMemberPastWhatTheGameSendsWaitsBehindThoseWithinIt) {
+    Gate held;
+    Gate start;
+    Journal journal;
+    // Room in the lane for many more, so that no bound turns any away.
+    Lanes lanes(2, 4 * kCrowd, kCrowd);
+    // Lets the responders go before the lanes stop, however the test ends.
+    const auto release = [](Gate* gate) { gate->Open(); };
+    const std::unique_ptr<Gate, decltype(release)> releaseHeld(&held, release);
+    const std::unique_ptr<Gate, decltype(release)> releaseStart(&start, release);
+    std::atomic<int> started = 0;
+    // One responder is held for the whole test, so that the other takes the requests one at a time, in order.
+    lanes.Push(Lane::Member, 100, [&] {
+        ++started;
+        held.Pass();
+    });
+    lanes.Push(Lane::Member, 101, [&] {
+        ++started;
+        start.Pass();
+    });
+    ASSERT_TRUE(Await([&] { return started == 2; }));
+    const auto note = [&](const char* name) { return [&journal, name] { journal.Note(name); }; };
+    const int64_t kThreeAtOnce = 1;
+    const int64_t kPipelined = 2;
+    const int64_t kOneAtATime = 3;
+    const int64_t kWithItsCheck = 4;
+    for (int request = 0; request < 3; ++request) EXPECT_TRUE(lanes.Push(Lane::Member, kThreeAtOnce, note("three")));
+    EXPECT_TRUE(lanes.Push(Lane::Member, kPipelined, note("pipelined"), true));
+    EXPECT_TRUE(lanes.Push(Lane::Member, kOneAtATime, note("one")));
+    EXPECT_TRUE(lanes.Push(Lane::Member, kWithItsCheck, note("request")));
+    EXPECT_TRUE(lanes.Push(Lane::Member, kWithItsCheck, note("check")));
+    start.Open();
+    ASSERT_TRUE(Await([&] { return journal.Names().size() == 7; }));
+    // Once one of its three is done, the first member has no more than the game on its way, and is within it again.
+    const std::vector<std::string> expected = {"one", "request", "check", "three", "three", "three", "pipelined"};
+    EXPECT_EQ(journal.Names(), expected);
+}
+
 // However slow its work, a crowd of newcomers or of pages leaves a responder to the members, and past its bound a
 // newcomer to a full lane is turned away while the other lanes still take requests.
 TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
@@ -207,10 +248,11 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
     for (size_t guess = 0; guess < kShare; ++guess) EXPECT_TRUE(lanes.Push(Lane::Open, kGuessedAt, slow));
 }
 
-// Floods take no more than half of the members' lane: past it, a member with a request waiting is turned away. A
-// member with none waiting is turned away only once as many members as the lane holds each have one waiting, so that
-// however many accounts flood together, a player who sends one request at a time still waits their turn; and every
-// request taken is served once, after which the lane is as it was.
+// Floods take no more than half of the members' lane: past it, a member past what the game sends with a request
+// waiting is turned away, while one within it still has room for its second. A member with none waiting is turned
+// away only once as many members within what the game sends as the lane holds each have one waiting, so that however
+// many accounts flood together, a player who sends one request at a time still waits their turn; and every request
+// taken is served once, after which the lane is as it was.
 TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
     constexpr size_t kWaiting = 8;
     constexpr size_t kPerMember = 4;
@@ -227,17 +269,21 @@ TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
         {1, true},
         {1, true},
         {1, false},
+        // A member's second request is what the game sends; a third is past it.
+        {2, true},
         {2, true},
         {2, false},
-        // Members with nothing waiting still come in, past half and past the lane's size in requests.
+        // Members with nothing waiting still come in, past half and past the lane's size in requests, the flood not
+        // counted among them.
         {3, true},
         {4, true},
         {5, true},
         {6, true},
         {7, true},
         {100, true},
+        {8, true},
         // As many members as the lane holds each have one waiting.
-        {8, false},
+        {9, false},
         {101, false},
     };
     const int taken = kResponders + PushEach(lanes, Lane::Member, pushes, slow);
