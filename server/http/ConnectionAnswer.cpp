@@ -57,14 +57,18 @@ void Connection::OnRequest(error_code error) {
         const std::lock_guard lock(m_Listener.m_PlacesLock);
         m_bKeep = m_Listener.Keep(m_nKeptFor, route.m_nMember);
     }
+    // What has come behind the request on its connection is the next one, sent before this one's answer, which the
+    // game never does: its member is past what the game sends while this one is on its way.
+    const bool isFollowed = m_Buffer.size() > 0;
     // The responder may wait for the game's turn, or derive a key, while the network threads go on with the others.
-    const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, [self = shared_from_this()] {
+    const auto answer = [self = shared_from_this()] {
         self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
         self->Finish();
         self->Prepare();
         self->WriteAtOnce();
         asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
-    });
+    };
+    const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, answer, isFollowed);
     if (!waits) {
         // Its connection goes with the refusal, as a flood's refused requests must leave their places to others.
         m_bKeep = false;

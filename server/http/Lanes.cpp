@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "server/http/Limits.h"
+
 namespace server {
 namespace {
 
@@ -27,17 +29,18 @@ bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed) {
         switch (lane) {
             case Lane::Member: {
                 // Bounded as a whole too, as each request that waits holds one of the server's places. A member
-                // within what the game sends has no more than it waiting, and is turned away only once as many
+                // within what the game sends has no more than it waiting, and is turned away only once twice as many
                 // members within it as the lane holds each have one waiting, so that no crowd past it, however many
-                // accounts send it, turns away a player. Past half of the lane, a member past it with one waiting
-                // already has no more, so that the floods of many accounts together take no more than that.
+                // accounts send it, turns away a player, nor does a crowd of fewer accounts within it. Past half of
+                // the lane, a member past it with one waiting already has no more, so that the floods of many
+                // accounts together take no more than that.
                 Board(member, isFollowed);
                 const bool isWithin = !IsPastTheGame(member);
                 const auto found = m_ByMember.find(member);
                 bool isTurnedAway = false;
                 if (found == m_ByMember.end()) {
-                    isTurnedAway =
-                        isWithin ? m_ByMember.size() - m_nPastWaiting >= m_nWaiting : m_ByMember.size() >= m_nWaiting;
+                    isTurnedAway = isWithin ? m_ByMember.size() - m_nPastWaiting >= 2 * m_nWaiting
+                                            : m_ByMember.size() >= m_nWaiting;
                 } else if (!isWithin) {
                     isTurnedAway = found->second.size() >= m_nPerMember || m_nMemberJobs >= m_nWaiting / 2;
                 }
@@ -96,6 +99,7 @@ void Lanes::Stop() {
         m_InFlight.clear();
         m_nMemberJobs = 0;
         m_nPastWaiting = 0;
+        m_nPastAtWork = 0;
     }
 }
 
@@ -107,21 +111,19 @@ size_t Lanes::Waiting() {
 void Lanes::Work() {
     std::unique_lock lock(m_Lock);
     for (;;) {
-        Job job;
-        size_t lane = 0;
-        int64_t member = 0;
-        bool isFollowed = false;
-        m_Pushed.wait(lock, [&] { return m_bStopping || Take(job, lane, member, isFollowed); });
-        if (!job) return;
-        ++m_AtWork[lane];
+        Taken taken;
+        m_Pushed.wait(lock, [&] { return m_bStopping || Take(taken); });
+        if (!taken.m_Job) return;
+        ++m_AtWork[taken.m_nLane];
         lock.unlock();
-        job();
-        job = nullptr;
+        taken.m_Job();
+        taken.m_Job = nullptr;
         lock.lock();
-        --m_AtWork[lane];
-        if (lane == kMember) {
-            m_MembersAtWork.erase(member);
-            Land(member, isFollowed);
+        --m_AtWork[taken.m_nLane];
+        if (taken.m_nLane == kMember) {
+            m_MembersAtWork.erase(taken.m_nMember);
+            if (taken.m_bPast) --m_nPastAtWork;
+            Land(taken.m_nMember, taken.m_bFollowed);
         }
         // This thread looks again at once; another may now take a lane that was at its share, or the member's next.
         m_Pushed.notify_one();
@@ -134,14 +136,17 @@ bool Lanes::HasRoomFor(size_t lane) const {
     // the players' requests; and the two together all but one.
     const size_t newcomers = m_AtWork[kOpen] + m_AtWork[kPages];
     if (newcomers + 1 >= m_nResponders) return false;
-    return lane == kOpen ? !m_Open.empty()
-                         : !m_Pages.empty() && m_AtWork[kPages] < std::max<size_t>(1, m_nResponders / 4);
+    return lane == kOpen ? !m_Open.empty() : !m_Pages.empty() && m_AtWork[kPages] < Quarter();
+}
+
+size_t Lanes::Quarter() const {
+    return std::max<size_t>(1, m_nResponders / 4);
 }
 
 bool Lanes::IsPastTheGame(int64_t member) const {
     const auto flight = m_InFlight.find(member);
     return flight != m_InFlight.end() &&
-           (flight->second.m_nRequests > kInFlightOfTheGame || flight->second.m_nFollowed > 0);
+           (flight->second.m_nRequests > limits::kInFlightOfTheGame || flight->second.m_nFollowed > 0);
 }
 
 void Lanes::Board(int64_t member, bool isFollowed) {
@@ -170,27 +175,33 @@ void Lanes::Count(int64_t member) {
 }
 
 std::deque<int64_t>::iterator Lanes::NextMember() {
+    // Those past what the game sends take a few responders at most: the game's turn is one at a time, so more of them
+    // at work would not serve them sooner, only keep more turns ahead of a player's request when it comes.
+    const bool mayTakePast = m_nPastAtWork < Quarter();
     auto past = m_MemberTurns.end();
     for (auto next = m_MemberTurns.begin(); next != m_MemberTurns.end(); ++next) {
         if (m_MembersAtWork.contains(*next)) continue;
         if (!IsPastTheGame(*next)) return next;
-        if (past == m_MemberTurns.end()) past = next;
+        if (mayTakePast && past == m_MemberTurns.end()) past = next;
     }
     return past;
 }
 
-bool Lanes::Take(Job& job, size_t& lane, int64_t& member, bool& isFollowed) {
+bool Lanes::Take(Taken& taken) {
     for (size_t step = 0; step < kLaneCount; ++step) {
         const size_t candidate = (m_nNextLane + step) % kLaneCount;
         if (candidate == kMember) {
             const auto next = NextMember();
             if (next == m_MemberTurns.end()) continue;
-            member = *next;
+            const int64_t member = *next;
             m_MemberTurns.erase(next);
             m_MembersAtWork.insert(member);
+            taken.m_nMember = member;
+            taken.m_bPast = IsPastTheGame(member);
+            if (taken.m_bPast) ++m_nPastAtWork;
             std::deque<MemberJob>& own = m_ByMember[member];
-            job = std::move(own.front().m_Job);
-            isFollowed = own.front().m_bFollowed;
+            taken.m_Job = std::move(own.front().m_Job);
+            taken.m_bFollowed = own.front().m_bFollowed;
             own.pop_front();
             --m_nMemberJobs;
             // Back of the round, behind every other member that waits.
@@ -204,7 +215,7 @@ bool Lanes::Take(Job& job, size_t& lane, int64_t& member, bool& isFollowed) {
             if (!HasRoomFor(candidate)) continue;
             std::deque<Held>& line = candidate == kOpen ? m_Open : m_Pages;
             const int64_t holder = line.front().m_nHolder;
-            job = std::move(line.front().m_Job);
+            taken.m_Job = std::move(line.front().m_Job);
             line.pop_front();
             if (holder != 0) {
                 const auto own = m_OpenByHolder.find(holder);
@@ -212,7 +223,7 @@ bool Lanes::Take(Job& job, size_t& lane, int64_t& member, bool& isFollowed) {
             }
         }
         m_nNextLane = (candidate + 1) % kLaneCount;
-        lane = candidate;
+        taken.m_nLane = candidate;
         return true;
     }
     return false;

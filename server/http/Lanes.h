@@ -27,19 +27,14 @@ enum class Lane {
 /// rotation, and the members' lane member by member, one request of each member at work at a time, so that a crowd in
 /// one lane holds up a request in another by about one request at each free responder, and one member's flood holds
 /// up another member by one request of its own. A member who sends more than the game does waits behind every member
-/// who sends no more, so that many accounts that each do hold up a player by no more than the requests at work. Each
-/// lane, and each member, holds a bounded number of requests. The
-/// pages take at most a quarter of the responders, and the open and the pages lanes never take every responder between
-/// them: one is always left for the members, so that no crowd of newcomers or pages, however slow its work, keeps a
-/// player's game waiting for more than the game's turn.
+/// who sends no more, and such members take a quarter of the responders at most, so that many accounts that each do
+/// hold up a player by no more than the few requests at work. Each lane, and each member, holds a bounded number of
+/// requests. The pages take at most a quarter of the responders, and the open and the pages lanes never take every
+/// responder between them: one is always left for the members, so that no crowd of newcomers or pages, however slow its
+/// work, keeps a player's game waiting for more than the game's turn.
 class Lanes {
 public:
     using Job = std::function<void()>;
-
-    /// What the game has on its way at once: one request, and its quiet server check beside it. A member with more in
-    /// flight, waiting or at work, or with a request that came on its connection before the answer to the one before,
-    /// which the game never sends, is past what the game sends.
-    static constexpr size_t kInFlightOfTheGame = 2;
 
     /// `waiting` is how many requests the open lane, and the pages lane, may each hold besides those at work, and how
     /// many members may have requests waiting in the members' lane; `perMember` how many one member may have waiting
@@ -52,8 +47,8 @@ public:
     /// False, and the job dropped, when its lane is full. `member` tells the members' lane whose request it is, and
     /// the open lane which account it names, if any (0 for none); `isFollowed`, that another request of the member's
     /// had come behind this one on its connection. In the members' lane, a member within what the game sends is turned
-    /// away only once `waiting` others within it have requests waiting, however many past it wait. A member past it
-    /// with nothing waiting is turned away once `waiting` members of either kind have; and with a request waiting,
+    /// away only once twice `waiting` others within it have requests waiting, however many past it wait. A member past
+    /// it with nothing waiting is turned away once `waiting` members of either kind have; and with a request waiting,
     /// once `perMember` of theirs wait, or half of `waiting` wait in all. Once the open lane is half full, an account
     /// with `perMember` waiting there has none, so that a crowd that signs in to one account never fills it.
     bool Push(Lane lane, int64_t member, Job job, bool isFollowed = false);
@@ -75,8 +70,19 @@ private:
         Job m_Job;
         bool m_bFollowed = false;
     };
+    /// A job that a responder has taken, and where from.
+    struct Taken {
+        Job m_Job;
+        size_t m_nLane = 0;
+        int64_t m_nMember = 0;
+        bool m_bFollowed = false;
+        /// Whether its member was past what the game sends when it was taken.
+        bool m_bPast = false;
+    };
     /// The next job that may begin, taken from its lane, or none.
-    bool Take(Job& job, size_t& lane, int64_t& member, bool& isFollowed);
+    bool Take(Taken& taken);
+    /// What the pages, and the members past what the game sends, may each take of the responders.
+    size_t Quarter() const;
     bool IsPastTheGame(int64_t member) const;
     /// A request of `member`'s is on its way, or is no longer. Either may move a member who has requests waiting from
     /// within what the game sends to past it, or back, and so changes their count.
@@ -89,7 +95,7 @@ private:
     /// Whether the open or the pages lane has a request waiting and a responder that it may take.
     bool HasRoomFor(size_t lane) const;
     /// The first member in turn with a request waiting and none at work, one within what the game sends before any
-    /// past it.
+    /// past it, and one past it only while those past it have fewer than a quarter of the responders at work.
     std::deque<int64_t>::iterator NextMember();
 
     const size_t m_nResponders;
@@ -106,6 +112,8 @@ private:
     std::deque<int64_t> m_MemberTurns;
     /// Those with a request at work: each member has one at a time, as the game sends them.
     std::unordered_set<int64_t> m_MembersAtWork;
+    /// How many of those were past what the game sends when their request was taken.
+    size_t m_nPastAtWork = 0;
     size_t m_nMemberJobs = 0;
     struct Held {
         int64_t m_nHolder = 0;

@@ -77,13 +77,19 @@ inline constexpr size_t kHandBackBelow = 1 << 20;
 /// than this and no more than kMostResponders.
 inline constexpr unsigned kFewestResponders = 4;
 inline constexpr unsigned kMostResponders = 16;
-/// What the open lane, and the pages lane, may each hold waiting for a responder, and how many members may each have
-/// requests waiting in the members' lane. Past it, a newcomer to that lane is answered 503 at once, and its sender
-/// tries again; once half as many wait in the members' lane, so is a member's request while another of that member's
-/// waits.
+/// What the game has on its way at once: one request, and its quiet server check beside it, each on a connection of
+/// its own, as it sends the next on a connection only once the last is answered. A member with more on the way,
+/// waiting or at work, or with a request that came on its connection behind another, is past what the game sends, and
+/// waits behind every member within it.
+inline constexpr size_t kInFlightOfTheGame = 2;
+/// What the open lane, and the pages lane, may each hold waiting for a responder, and half of how many members within
+/// what the game sends may each have requests waiting in the members' lane, with two at most each. Past it, a newcomer
+/// to that lane is answered 503 at once, and its sender tries again. A member past what the game sends is turned away
+/// once this many members of either kind have requests waiting, and, once half as many requests wait in the members'
+/// lane, while another of theirs waits.
 inline constexpr size_t kWaitingInLane = 256;
-/// What one member may have waiting for a responder, and what the sign-ins to one account may have waiting in the open
-/// lane; past it, that one's newcomer alone is answered 503. The game sends one request at a time.
+/// What one member past what the game sends may have waiting for a responder, and what the sign-ins to one account may
+/// have waiting in the open lane; past it, that one's newcomer alone is answered 503.
 inline constexpr size_t kWaitingForAMember = 16;
 
 // The answer.
@@ -104,9 +110,10 @@ inline constexpr std::chrono::milliseconds kMostBetweenLooks{50};
 /// A member's connection is kept open after its answer for the member's next request, which then need not wait to be
 /// accepted behind a crowd of newcomers in the kernel's queue, for this long unused.
 inline constexpr std::chrono::milliseconds kKeptOpen = std::chrono::seconds(30);
-/// A kept connection is never cut off to make room while it waits, so there are only so many of them: this many for
-/// each member, and one for each kPlacesForEachKept places in all; the others close with their answer.
-inline constexpr int kKeptForAMember = 2;
+/// A kept connection is never cut off to make room while it waits, so there are only so many of them: one for each
+/// request that the game has on its way at once, for each member, and one for each kPlacesForEachKept places in all;
+/// the others close with their answer.
+inline constexpr int kKeptForAMember = static_cast<int>(kInFlightOfTheGame);
 inline constexpr int kPlacesForEachKept = 8;
 
 }  // namespace server::limits

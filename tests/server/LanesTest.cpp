@@ -190,6 +190,53 @@ TEST(HttpServerLanesTest, AMemberPastWhatTheGameSendsWaitsBehindThoseWithinIt) {
     EXPECT_EQ(journal.Names(), expected);
 }
 
+// A member's request that comes on its connection with their next behind it, sent before its answer as the game never
+// does, waits behind another member's that came alone, though it came first.
+TEST(HttpServerLanesTest, ARequestWithTheNextBehindItWaitsBehindOneThatCameAlone) {
+    Gate held;
+    Gate start;
+    Journal journal;
+    std::atomic<int> started = 0;
+    HttpServer server(
+        0,
+        [&](const WebRequest& request) {
+            if (request.m_strQuery.empty()) {
+                journal.Note(request.m_strPath);
+            } else {
+                ++started;
+                (request.m_strQuery == "held" ? held : start).Pass();
+            }
+            return WebResponse{.m_nStatus = 200, .m_strBody = "game"};
+        },
+        {.m_nResponders = 2},
+        [](const WebRequest& request) {
+            return Route{.m_Lane = Lane::Member, .m_nMember = std::stoll(request.m_strPath.substr(1))};
+        });
+    // Lets the responders go before the server stops, however the test ends.
+    const auto release = [](Gate* gate) { gate->Open(); };
+    const std::unique_ptr<Gate, decltype(release)> releaseHeld(&held, release);
+    const std::unique_ptr<Gate, decltype(release)> releaseStart(&start, release);
+    const auto get = [](std::string_view target) {
+        return fmt::format("GET {} HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n", target);
+    };
+    std::vector<std::unique_ptr<SlowClient>> clients;
+    const auto send = [&](const std::string& requests) {
+        clients.push_back(std::make_unique<SlowClient>(server.Port(), requests, requests.size()));
+    };
+    // One responder is held for the whole test, so that the other takes the requests one at a time, in order.
+    send(get("/100?held"));
+    send(get("/101?start"));
+    ASSERT_TRUE(Await([&] { return started == 2; }));
+    send(get("/7") + get("/7"));
+    ASSERT_TRUE(Await([&] { return server.Waiting() == 1; }));
+    send(get("/8"));
+    ASSERT_TRUE(Await([&] { return server.Waiting() == 2; }));
+    start.Open();
+    ASSERT_TRUE(Await([&] { return journal.Names().size() >= 2; }));
+    const std::vector<std::string> first = {journal.Names()[0], journal.Names()[1]};
+    EXPECT_EQ(first, (std::vector<std::string>{"/8", "/7"}));
+}
+
 // However slow its work, a crowd of newcomers or of pages leaves a responder to the members, and past its bound a
 // newcomer to a full lane is turned away while the other lanes still take requests.
 TEST(HttpServerLanesTest, NoCrowdOfNewcomersOrPagesTakesEveryResponder) {
@@ -249,10 +296,11 @@ TEST(HttpServerLanesTest, SignInsToOneAccountTakeNoMoreThanHalfOfTheOpenLane) {
 }
 
 // Floods take no more than half of the members' lane: past it, a member past what the game sends with a request
-// waiting is turned away, while one within it still has room for its second. A member with none waiting is turned
-// away only once as many members within what the game sends as the lane holds each have one waiting, so that however
-// many accounts flood together, a player who sends one request at a time still waits their turn; and every request
-// taken is served once, after which the lane is as it was.
+// waiting is turned away, while one within it still has room for its second. Past the lane's size in members, a
+// member past what the game sends is turned away, while one within it with none waiting is turned away only once
+// twice as many members within it as the lane holds each have one waiting, so that however many accounts flood
+// together, a player who sends one request at a time still waits their turn; and every request taken is served once,
+// after which the lane is as it was.
 TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
     constexpr size_t kWaiting = 8;
     constexpr size_t kPerMember = 4;
@@ -273,20 +321,21 @@ TEST(HttpServerLanesTest, FloodsNeverTurnAwayAMemberWithNothingWaiting) {
         {2, true},
         {2, true},
         {2, false},
-        // Members with nothing waiting still come in, past half and past the lane's size in requests, the flood not
-        // counted among them.
-        {3, true},
-        {4, true},
-        {5, true},
-        {6, true},
-        {7, true},
         {100, true},
-        {8, true},
-        // As many members as the lane holds each have one waiting.
-        {9, false},
-        {101, false},
     };
-    const int taken = kResponders + PushEach(lanes, Lane::Member, pushes, slow);
+    int taken = kResponders + PushEach(lanes, Lane::Member, pushes, slow);
+    // Members 1, 2 and 100 wait besides these, and all but 1 are within what the game sends.
+    constexpr int64_t kFirst = 3;
+    constexpr int64_t kLaneFull = kFirst + kWaiting - 3;
+    constexpr int64_t kLast = kFirst + 2 * kWaiting - 2;
+    constexpr int64_t kPipelined = 50;
+    for (int64_t member = kFirst; member < kLast; ++member) {
+        if (member == kLaneFull) EXPECT_FALSE(lanes.Push(Lane::Member, kPipelined, slow, true));
+        EXPECT_TRUE(lanes.Push(Lane::Member, member, slow)) << member;
+        ++taken;
+    }
+    EXPECT_FALSE(lanes.Push(Lane::Member, kLast, slow));
+    EXPECT_FALSE(lanes.Push(Lane::Member, 101, slow));
     EXPECT_EQ(lanes.Waiting(), static_cast<size_t>(taken - kResponders));
     held.Open();
     ASSERT_TRUE(Await([&] { return lanes.Waiting() == 0 && held.m_nDone == taken; }));
