@@ -28,7 +28,7 @@ rollcall_program(rollcall-drive FOLDERS tests/driver HEADERS Base LINK support-g
 rollcall_program(rollcall-bench FOLDERS bench LINK support-game PkgConfig::Benchmark NEEDS rollcall-server)
 
 file(GLOB_RECURSE journeys CONFIGURE_DEPENDS tests/journeys/*.journey)
-list(FILTER journeys EXCLUDE REGEX "/(spoiled-on-the-way|answered-while-watched)\\.journey$")
+list(FILTER journeys EXCLUDE REGEX "/(spoiled-on-the-way|answered-while-watched|chest-cards)\\.journey$")
 foreach(journey ${journeys})
     cmake_path(GET journey STEM name)
     add_test(NAME journey.${name} COMMAND rollcall-drive ${journey})
@@ -51,6 +51,9 @@ add_test(NAME journey.spoiled-on-the-way
 add_test(NAME journey.answered-while-watched
     COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/shell/answered-while-watched.journey --seed 9)
 set_tests_properties(journey.answered-while-watched PROPERTIES TIMEOUT 1200)
+# The seed under which a story chest's first door holds equipment, whose name wraps
+add_test(NAME journey.chest-cards
+    COMMAND rollcall-drive ${CMAKE_SOURCE_DIR}/tests/journeys/battle/chest-cards.journey --seed 4)
 
 file(GLOB glossaries CONFIGURE_DEPENDS content/strings/*/glossary.md)
 list(FILTER glossaries EXCLUDE REGEX "/English/")

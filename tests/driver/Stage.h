@@ -41,6 +41,9 @@ public:
     virtual int SoundCues() { return 0; }
     /// How many messages the game has asked to show, counting one that was on the screen already.
     virtual int MessagesAsked() { return 0; }
+    /// Whether a clipping panel shows a part of something larger that moves through it, as a list that the player
+    /// scrolls or a long message that slides by, so that a text it cuts off is out of sight on purpose.
+    virtual bool Scrolls(const Node& panel) { return false; }
     /// Whether what the node's tap leads to is showing already, so that the tap rightly changes nothing: the chosen one
     /// of a row of tabs, say.
     virtual bool ShowsWhereItLeads(const Node& node) { return false; }

@@ -139,6 +139,16 @@ float TextLayout::LineHeight() const {
     return std::round(m_fFontSize * kLineHeight);
 }
 
+std::vector<TextLayout::Line> TextLayout::Lines() const {
+    std::vector<Line> lines;
+    for (GSList* each = pango_layout_get_lines_readonly(m_hLayout); each; each = each->next) {
+        auto* line = static_cast<PangoLayoutLine*>(each->data);
+        const auto start = static_cast<size_t>(line->start_index);
+        lines.push_back({m_hMarkup.text.substr(start, static_cast<size_t>(line->length)), WidthOf(line)});
+    }
+    return lines;
+}
+
 bool TextLayout::HasMissingGlyphs() const {
     return pango_layout_get_unknown_glyphs_count(m_hLayout) > 0;
 }

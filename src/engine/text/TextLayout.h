@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Vec2.h"
 #include "engine/text/Font.h"
@@ -35,6 +36,12 @@ public:
         bool operator==(const Request&) const = default;
     };
 
+    /// One line as it was broken: what it reads and how wide it is.
+    struct Line {
+        std::string text;
+        float width;
+    };
+
     /// A stretch of one line that has a single font and look.
     struct Run {
         const Markup::Look& look;
@@ -55,6 +62,9 @@ public:
     float FontSize() const { return m_fFontSize; }
     float LineHeight() const;
     int LineCount() const { return m_nLines; }
+    /// Top to bottom; each is `LineHeight()` high, with the line gap between them.
+    std::vector<Line> Lines() const;
+    float LineGap() const { return m_fLineGap; }
     bool HasMissingGlyphs() const;
     /// Whether some word was too long for a line of its own.
     bool SplitsWord() const;

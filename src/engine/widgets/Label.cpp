@@ -42,6 +42,21 @@ Rect Label::TextBounds() const {
     return {corner, corner + size};
 }
 
+std::vector<Label::Line> Label::Lines() const {
+    const TextLayout& layout = Layout();
+    const Rect box = TextBounds();
+    const float leading = (layout.LineHeight() - layout.FontSize()) / 2;
+    std::vector<Line> lines;
+    float top = box.max.y;
+    for (TextLayout::Line& line : layout.Lines()) {
+        const float left = box.min.x + (box.Size().x - line.width) * ShareToTheLeft(m_hPaint.align);
+        lines.push_back(
+            {std::move(line.text), {{left, top - layout.LineHeight() + leading}, {left + line.width, top - leading}}});
+        top -= layout.LineHeight() + layout.LineGap();
+    }
+    return lines;
+}
+
 Vec2 Label::Measure(float wrapWidth) const {
     return LayOut(FontSize(), wrapWidth)->Size();
 }

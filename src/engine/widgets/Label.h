@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "engine/core/Signal.h"
 #include "engine/text/TextTexture.h"
@@ -61,6 +62,13 @@ public:
     Vec2 Measure(float wrapWidth = 0) const;
     float ShownFontSize() const { return Layout().FontSize(); }
     int LineCount() const { return Layout().LineCount(); }
+    /// A line of the text as it is shown, and where its letters lie in the node's coordinates: the line's own width,
+    /// less the leading above and below it.
+    struct Line {
+        std::string text;
+        Rect letters;
+    };
+    std::vector<Line> Lines() const;
 
     /// Whether the text leaves its box even at the smallest size.
     bool Overflows() const { return !Layout().Fits(Size()); }

@@ -13,7 +13,9 @@
 #include "screens/heroes/widgets/HeroTabButton.h"
 #include "shell/AudioPlayer.h"
 #include "shell/MainScene.h"
+#include "shell/lobby/NoticeTicker.h"
 #include "shell/lobby/TopMenu.h"
+#include "shell/widgets/ScrollList.h"
 #include "tests/driver/Phrasebook.h"
 #include "tests/driver/Sighting.h"
 #include "tests/driver/game/RecordOnScreen.h"
@@ -94,6 +96,15 @@ int GameStage::SoundCues() {
 
 int GameStage::MessagesAsked() {
     return MainScene::Exists() ? MainScene::Instance().SimpleMessagesAsked() : 0;
+}
+
+bool GameStage::Scrolls(const Node& panel) {
+    // The lobby's ticker slides a long message through its strip, end to end.
+    if (panel.GetComponentInParents<NoticeTicker>()) return true;
+    // A list's view holds the node that moves, and that holds the content.
+    const Ref<ScrollList> list = panel.GetComponentInParents<ScrollList>();
+    const Ref<Node> mover = list ? list->Content().Parent() : Ref<Node>();
+    return mover && mover->Parent().Get() == &panel;
 }
 
 bool GameStage::ShowsWhereItLeads(const Node& node) {

@@ -25,6 +25,7 @@ public:
     std::vector<std::string> HeldFaults() override;
     int SoundCues() override;
     int MessagesAsked() override;
+    bool Scrolls(const Node& panel) override;
     bool ShowsWhereItLeads(const Node& node) override;
     void Finish() override;
     void LoseAtRandom(int oneIn, uint64_t seed) override;

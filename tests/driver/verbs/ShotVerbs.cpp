@@ -8,6 +8,7 @@
 #include "engine/widgets/Label.h"
 #include "tests/driver/Journey.h"
 #include "tests/driver/ScreenReport.h"
+#include "tests/driver/TextCuts.h"
 
 namespace {
 
@@ -99,6 +100,8 @@ void Shot(Journey& journey, Step& step) {
     journey.GetStage<Stage>().OnShot();
     for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
     std::vector<std::string> faults = ScreenReport::Faults();
+    std::ranges::copy(TextCuts::Faults([&](const Node& panel) { return journey.GetStage().Scrolls(panel); }),
+                      back_inserter(faults));
     std::ranges::copy(TextsOverTexts(journey), back_inserter(faults));
     std::ranges::copy(Disagreements(journey), back_inserter(faults));
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));

@@ -30,6 +30,22 @@ TEST_F(LabelTest, GrowsDownwardsWhenItWraps) {
     EXPECT_EQ(label.Size(), Vec2(400, 20));
 }
 
+TEST_F(LabelTest, SaysWhereTheLettersOfEachLineLie) {
+    Label& label = AddLabel("Lv.2 Worn Wand", Label::Overflow::ResizeHeight, {90, 0});
+    label.SetAlign(TextAlign::Right);
+    const std::vector<Label::Line> lines = label.Lines();
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_EQ(lines[0].text, "Lv.2 Worn ");
+    EXPECT_EQ(lines[1].text, "Wand");
+    const Rect box = label.TextBounds();
+    // The leading of a line of 16 is 20 - 16: two above the letters and two below.
+    EXPECT_FLOAT_EQ(lines[0].letters.max.y, box.max.y - 2);
+    EXPECT_FLOAT_EQ(lines[1].letters.max.y, box.max.y - 22);
+    EXPECT_FLOAT_EQ(lines[1].letters.min.y, box.min.y + 2);
+    EXPECT_FLOAT_EQ(lines[1].letters.max.x, box.max.x);
+    EXPECT_LT(lines[1].letters.Size().x, lines[0].letters.Size().x);
+}
+
 TEST_F(LabelTest, ShrinksNoFurtherThanItMustAndReportsWhatStillDoesNotFit) {
     Label& label = AddLabel("Achievements", Label::Overflow::Shrink, {90, 20});
     EXPECT_LE(label.TextSize().x, 90);
