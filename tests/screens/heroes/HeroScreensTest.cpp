@@ -113,14 +113,14 @@ struct SummonWindowTest : StubbedSession<HeroScreensTest> {
     }
 };
 
-TEST_F(HeroScreensTest, EveryCountInTheDisassemblyRowCanBeRead) {
-    // So many stacks take each way of dealing out the row; the last adds an orb and every insignia.
+TEST_F(HeroScreensTest, EveryGainOfADisassemblyShowsItsCountBeneathItsOwnIcon) {
+    // From a short row to many rows that scroll; the last adds an orb and every insignia.
     for (const int stacks : {4, 12, 21, 38, 45, 80}) {
         SCOPED_TRACE(stacks);
         std::string list;
         for (int i = 0; i < stacks; ++i) {
             list += fmt::format(R"({}{{"hr_code":"{}","hs_add":"{}","hs_add_ur":"{}"}})", i > 0 ? "," : "", 1 + i % 40,
-                                i % 2 ? 12 : 168, i == 0 && stacks == 80 ? 2 : 0);
+                                i % 2 ? 12 : 1680, i == 0 && stacks == 80 ? 2 : 0);
         }
         const char* insignias =
             stacks == 80 ? R"({"im_code":"11701","im_add":"3"},{"im_code":"11703","im_add":"1"})" : "";
@@ -129,34 +129,35 @@ TEST_F(HeroScreensTest, EveryCountInTheDisassemblyRowCanBeRead) {
         DiassembleProgressWindow& window = *Root().m_DiassmbleProgressWindow;
         window.ShowDiassmbleProgressWindow(result, {});
         RunSeconds(30);
-        window.OnCloseWindow();
-        ASSERT_FALSE(window.IsVisible());
 
         const auto icons = window.GetNode().GetComponentsInChildren<StoneSprite>();
-        ASSERT_FALSE(icons.empty());
-        const float rowScale = icons[0]->GetNode().Parent()->Scale().x;
         std::vector<std::string> counts;
+        // What each gain takes of the screen: its icon, and its count if it has one.
+        std::vector<Rect> gains;
         for (size_t i = 0; i < icons.size(); ++i) {
+            const Sprite& icon = *icons[i]->GetNode().GetComponentInChildren<Sprite>();
+            ASSERT_TRUE(icon.IsActiveInScene()) << "gain " << i;
+            Rect gain = icon.WorldBounds();
             const Label& counter = icons[i]->Counter();
-            if (counter.GetText().empty()) continue;
-            counts.push_back(counter.GetText());
-            const Rect place = counter.WorldBounds();
-            for (size_t other = 0; other < icons.size(); ++other) {
-                if (other > i) {
-                    const Rect icon = icons[other]->GetNode().GetComponentInChildren<Sprite>()->WorldBounds();
-                    EXPECT_TRUE(place.Intersection(icon).IsEmpty()) << "icon " << other << " covers counter " << i;
-                }
-                const Label& neighbour = icons[other]->Counter();
-                if (other != i && !neighbour.GetText().empty()) {
-                    EXPECT_TRUE(place.Intersection(neighbour.WorldBounds()).IsEmpty())
-                        << "counters " << i << ", " << other;
-                }
+            if (!counter.GetText().empty()) {
+                counts.push_back(counter.GetText());
+                const Rect count = counter.GetNode().WorldTransform().Apply(counter.TextBounds());
+                EXPECT_LE(count.max.y, gain.min.y + 1) << "the count of gain " << i << " is not beneath it";
+                EXPECT_GT(count.Center().x, gain.min.x) << "gain " << i;
+                EXPECT_LT(count.Center().x, gain.max.x) << "gain " << i;
+                EXPECT_GE(count.Size().y, 11) << "gain " << i;
+                gain = gain.Union(count);
             }
-            EXPECT_GE(counter.FontSize() * counter.GetNode().Scale().x * rowScale, 8) << "counter " << i;
+            for (size_t other = 0; other < i; ++other) {
+                EXPECT_TRUE(gains[other].Intersection(gain).IsEmpty()) << "gains " << other << " and " << i << " meet";
+            }
+            gains.push_back(gain);
         }
         // A counter for each stack and orb; the creature's stones and the insignias keep theirs blank.
         EXPECT_EQ(Count(counts), stacks + (stacks == 80 ? 1 : 0));
         EXPECT_EQ(Count(icons), Count(counts) + 1 + (stacks == 80 ? 2 : 0));
+        window.OnCloseWindow();
+        ASSERT_FALSE(window.IsVisible());
     }
 }
 

@@ -8,7 +8,7 @@
 REGISTER_COMPONENT(StoneSprite);
 
 void StoneSprite::Bind(Binder& layout) {
-    BIND_FIELDS(layout, m_Sprite, m_Counter);
+    BIND_FIELDS(layout, m_Face, m_Sprite, m_Counter);
 }
 
 void StoneSprite::SetStoneInfo(const std::string& sprite, std::optional<int> count) {
@@ -16,7 +16,6 @@ void StoneSprite::SetStoneInfo(const std::string& sprite, std::optional<int> cou
     if (count) m_Counter->SetText(ToText(*count));
 }
 
-void StoneSprite::PlaceCounter(float scale, Vec2 position) {
-    m_Counter->GetNode().SetScale(scale);
-    m_Counter->GetNode().SetPosition(position);
+void StoneSprite::Reveal() {
+    m_Face->SetActive(true);
 }
