@@ -1,10 +1,7 @@
 // The class behind tests/journeys/Gallery.xml, which shows every widget and part of the theme.
 
-#include <optional>
-
 #include "engine/input/Input.h"
 #include "engine/layout/Binder.h"
-#include "engine/layout/LayoutBox.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "engine/ui/Tweens.h"
@@ -15,24 +12,12 @@ namespace {
 /// Answers every control by writing what happened into one label.
 class Gallery : public Component {
     void Bind(Binder& layout) override {
-        BIND_FIELDS(layout, m_Pages, m_Tabs, m_Echo, m_Name, m_Popup, m_Title, m_WindowBody, m_Message, m_Extra,
-                    m_Strip);
+        BIND_FIELDS(layout, m_Pages, m_Tabs, m_Echo, m_Name, m_Popup, m_Title, m_WindowBody, m_Message, m_Extra);
         BIND_ACTIONS(layout, OnTab, OnEcho, OnName, OnOpen, OnCloseWindow, OnMore);
     }
 
     void Update() override {
         if (Input::WasKeyReleased(Key::Back)) OnCloseWindow();
-        const float movement = Input::PointerPosition().x - std::exchange(m_fPointerX, Input::PointerPosition().x);
-        if (Input::IsPointerHeld() && !Input::WasPointerPressed()) Slide(movement);
-    }
-
-    /// Moves the strip of slots along, no further than its ends.
-    void Slide(float movement) {
-        const float shelf = m_Strip->Parent()->GetComponent<LayoutBox>()->Size().x;
-        const float overhang = std::max(0.0f, m_Strip->GetComponent<LayoutBox>()->Size().x - shelf);
-        const float start = m_fStripStart.value_or(m_Strip->Position().x);
-        m_fStripStart = start;
-        m_Strip->SetX(std::clamp(m_Strip->Position().x + movement, start - overhang, start));
     }
 
     void OnTab(int index) {
@@ -68,10 +53,6 @@ class Gallery : public Component {
     Ref<Node> m_WindowBody;
     Ref<Label> m_Message;
     Ref<Node> m_Extra;
-    Ref<Node> m_Strip;
-    float m_fPointerX = 0;
-    /// Where the layout put the strip, with its first slot at the left.
-    std::optional<float> m_fStripStart;
 };
 
 REGISTER_COMPONENT(Gallery);
