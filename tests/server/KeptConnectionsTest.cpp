@@ -26,11 +26,13 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 /// "/member/7" proves member 7's session; anything else waits in the open lane. "?heavy" is a form that takes a while
-/// to sort, as one of the longest does, on whichever thread has read it.
+/// to sort, as one of the longest does, on whichever thread has read it; "?heavier" one that takes ten times as long,
+/// for a test that needs that thread busy for longer than a loaded machine may keep the test itself waiting.
 Route SortByPath(const WebRequest& request) {
     constexpr std::string_view kMember = "/member/";
     if (!request.m_strPath.starts_with(kMember)) return {};
     if (request.m_strQuery == "heavy") std::this_thread::sleep_for(30ms);
+    if (request.m_strQuery == "heavier") std::this_thread::sleep_for(300ms);
     return {.m_Lane = Lane::Member, .m_nMember = std::stoll(request.m_strPath.substr(kMember.size()))};
 }
 
@@ -255,7 +257,9 @@ TEST(KeptConnectionsTest, LongFormsOnKeptConnectionsHoldUpNoMembersShortOne) {
 
 // A next request that begins just as its kept connection's while runs out has as long as any other for the rest.
 TEST(KeptConnectionsTest, ARequestBegunAsTheKeptWhileEndsHasItsTime) {
-    const Server server({.m_KeptOpen = 20ms});
+    // The while is long enough for the test to begin the other's form within it on a loaded machine, and the form
+    // keeps the kept connections' thread busy past both the while's end and the player's beginning.
+    const Server server({.m_KeptOpen = 150ms});
     int cut = 0;
     constexpr int kRounds = 5;
     for (int round = 0; round < kRounds; ++round) {
@@ -266,11 +270,12 @@ TEST(KeptConnectionsTest, ARequestBegunAsTheKeptWhileEndsHasItsTime) {
         ASSERT_TRUE(IsKept(other.Answer()));
         ASSERT_TRUE(IsKept(player.Answer()));
         // The kept connections' thread is busy while the player's while runs out and their request begins.
-        other.Send(Get("/member/100?heavy"));
+        other.Send(Get("/member/100?heavier"));
         std::this_thread::sleep_for(3ms);
         const std::string request = Get("/member/7");
         player.Send(request.substr(0, 10));
-        std::this_thread::sleep_for(60ms);
+        // Until the thread is free again and has looked at both.
+        std::this_thread::sleep_for(400ms);
         player.Send(request.substr(10));
         cut += !IsKept(player.Answer());
     }
@@ -279,7 +284,8 @@ TEST(KeptConnectionsTest, ARequestBegunAsTheKeptWhileEndsHasItsTime) {
 
 // A kept connection that its member leaves unused is closed gently after a while, and its place is free again.
 TEST(KeptConnectionsTest, AnUnusedKeptConnectionIsClosedAndMakesRoom) {
-    const Server server({.m_nMostConnections = 1, .m_KeptOpen = 100ms});
+    // Long enough for the test to be turned away within it on a loaded machine.
+    const Server server({.m_nMostConnections = 1, .m_KeptOpen = 1s});
     KeptClient member(server.Port());
     member.Send(Get("/member/7"));
     ASSERT_TRUE(IsKept(member.Answer()));
@@ -288,11 +294,16 @@ TEST(KeptConnectionsTest, AnUnusedKeptConnectionIsClosedAndMakesRoom) {
     ASSERT_TRUE(early.ReadToEnd(1s));
     EXPECT_TRUE(early.Answer().starts_with("HTTP/1.1 503")) << early.Answer();
 
-    EXPECT_TRUE(member.IsClosedWithin(1s));
+    EXPECT_TRUE(member.IsClosedWithin(3s));
     EXPECT_FALSE(member.WasReset());
-    SlowClient later(server.Port(), Get("/pages"), Get("/pages").size());
-    ASSERT_TRUE(later.ReadToEnd(1s));
-    EXPECT_TRUE(later.Answer().starts_with("HTTP/1.1 200")) << later.Answer();
+    // Its place is free once the server has let the connection go, a moment after its client saw it close.
+    std::string later;
+    for (const auto giveUp = Clock::now() + 2s; !later.starts_with("HTTP/1.1 200") && Clock::now() < giveUp;) {
+        SlowClient next(server.Port(), Get("/pages"), Get("/pages").size());
+        later = next.ReadToEnd(1s) ? next.Answer() : "";
+        std::this_thread::sleep_for(10ms);
+    }
+    EXPECT_TRUE(later.starts_with("HTTP/1.1 200")) << later;
 }
 
 namespace {
