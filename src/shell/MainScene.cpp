@@ -10,6 +10,7 @@
 #include "shell/AudioPlayer.h"
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/lobby/TopMenu.h"
+#include "shell/message/MessageBox.h"
 #include "shell/message/RetryBox.h"
 #include "shell/widgets/ScrollList.h"
 #include "shell/window/CWindow.h"
@@ -172,7 +173,9 @@ void MainScene::CheckExit() {
     const bool inIntro = m_IntroWindow && m_IntroWindow->IsActiveSelf();
     if (!onlyLobby && !onlyLanding && !inIntro) return;
 
-    if (!RefuseInTutorial()) Confirm("#MSG_QUIT", SessionData::QuitApplication);
+    if (RefuseInTutorial()) return;
+    // A request that hangs keeps the loading overlay up, and the player can still leave.
+    Confirm("#MSG_QUIT", SessionData::QuitApplication).StandInFrontOfLoading();
 }
 
 void MainScene::OnScrollToTop() {

@@ -37,6 +37,7 @@ void CWindow::Bind(Binder& layout) {
 
 void CWindow::ShowWindow() {
     m_hWindowResult = eMessageBoxResultType::CLOSE;
+    ReturnToOwnPlace();
     if (!IsVisible()) {
         m_nChangeFrame = Time::Frame();
         m_bBackmost ? GetNode().SetSiblingIndex(0) : GetNode().BringToFront();
@@ -60,6 +61,7 @@ void CWindow::HideWindow() {
         m_nChangeFrame = Time::Frame();
         m_bShow = false;
         SetActive(false);
+        ReturnToOwnPlace();
         Invoke(m_OnCloseEvent);
     }
 
@@ -67,6 +69,16 @@ void CWindow::HideWindow() {
     if (!IsVisible()) LeaveStack();
     if (m_nMessageBlock < 1) GLOBAL_MESSAGE_BLOCK = false;
     if (MainScene::Exists()) MainScene::Instance().ArrangeTopMenu();
+}
+
+void CWindow::StandInFrontOfLoading() {
+    if (!IsVisible() || !MainScene::Exists()) return;
+    if (!m_hOwnPlace) m_hOwnPlace = GetNode().Parent();
+    GetNode().SetParent(MainScene::Instance().TierNode(WindowSlotBase::Tier::Loading), Node::Keep::LocalPosition);
+}
+
+void CWindow::ReturnToOwnPlace() {
+    if (m_hOwnPlace) GetNode().SetParent(*std::exchange(m_hOwnPlace, nullptr), Node::Keep::LocalPosition);
 }
 
 void CWindow::OnCloseWindow() {
@@ -116,7 +128,8 @@ void CWindow::ClearBlockWithoutMe() {
 }
 
 bool CWindow::IsMessageBlock(const Ref<CWindow>& window) {
-    if (MainScene::Exists() && MainScene::Instance().IsLoadingSplash()) return true;
+    const bool inFront = window && window->m_hOwnPlace;
+    if (!inFront && MainScene::Exists() && MainScene::Instance().IsLoadingSplash()) return true;
     const Ref<CWindow> top = GetTopWindow();
     return window && top && window != top;
 }

@@ -37,6 +37,9 @@ public:
     bool IsPage() const { return m_bPage; }
     /// `MainScene::ResetLayout` hides the window.
     bool IsInResetLayout() const { return m_bResetLayout; }
+    /// Puts the shown window in front of the loading overlay, where the player can answer it while a request is under
+    /// way. It goes back to its own place when it hides or is shown again.
+    void StandInFrontOfLoading();
 
     void ReleaseBlock();
     void ClearBlockWithoutMe();
@@ -78,6 +81,7 @@ private:
     void LeaveStack();
     Routine StartWindowAniamtion();
     void SettleWindowBody();
+    void ReturnToOwnPlace();
 
     static inline std::vector<CWindow*> m_hWindowList;
     /// The last frame in which a window opened or closed.
@@ -89,6 +93,8 @@ private:
     int m_nMessageBlock = 0;
     bool m_bEnableBlock = false;
     bool m_bPressEscape = false;
+    /// Where the window belongs while it stands in front of the loading overlay.
+    Ref<Node> m_hOwnPlace;
     OnCloseEvent m_OnCloseEvent;
     Vec2 m_DefaultPosition;
     bool m_bSetDefaultPosition = false;

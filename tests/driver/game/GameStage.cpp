@@ -66,7 +66,9 @@ void GameStage::Prepare() {
 
 void GameStage::Start() {
     const std::string& outsideServer = m_hJourney.Options().server;
-    if (m_strScene != Game::kIdleScene) {
+    if (m_hSilentServer) {
+        Settings::Instance().m_strServerPath = m_hSilentServer->Url();
+    } else if (m_strScene != Game::kIdleScene) {
         Settings::Instance().m_strServerPath = outsideServer.empty() ? GetServer().Url() : outsideServer;
     }
     Launch(true);
@@ -166,6 +168,14 @@ TestServer& GameStage::GetServer() {
     if (!m_hJourney.Options().server.empty()) throw JourneyFailure("this needs the journey's own server");
     if (!m_hServer) m_hServer.emplace(m_hJourney.Options().seed, WallClock::NowSeconds);
     return *m_hServer;
+}
+
+void GameStage::PlayAgainstSilentServer() {
+    if (m_hServer || m_hSilentServer) throw JourneyFailure("the game already has a server");
+    m_hSilentServer.emplace();
+    m_hSilentServer->Hush();
+    // Nothing would end the wait for each reply.
+    HttpClient::SetLockstep(false);
 }
 
 int64_t GameStage::Member() {

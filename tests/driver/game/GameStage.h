@@ -9,6 +9,7 @@
 #include "tests/driver/Journey.h"
 #include "tests/driver/game/FairPlayer.h"
 #include "tests/driver/game/WindowCensus.h"
+#include "tests/support/engine/StubHttpServer.h"
 #include "tests/support/server/TestServer.h"
 
 /// The real game and, unless the command line names another, a real server of the journey's own.
@@ -34,6 +35,8 @@ public:
 
     /// Started on first use.
     TestServer& GetServer();
+    /// The game plays against a server that takes its requests and never answers them.
+    void PlayAgainstSilentServer();
     /// The signed-in player's serial.
     static int64_t Member();
 
@@ -61,6 +64,7 @@ private:
     Journey& m_hJourney;
     FairPlayer m_hFairPlayer{m_hJourney};
     std::optional<TestServer> m_hServer;
+    std::optional<StubHttpServer> m_hSilentServer;
     std::map<std::string, TestAccount> m_hAccounts;
     std::string m_strScene = Game::kMainScene;
     std::string m_strPlayer;

@@ -47,6 +47,7 @@ void ExpectRequests(const TestServer& server, Step& step) {
 }
 
 void CommandServer(Journey& journey, Step& step) {
+    if (step.Accept("silent")) return StageOf(journey).PlayAgainstSilentServer();
     TestServer& server = StageOf(journey).GetServer();
     if (step.Accept("stop")) return server.Stop();
     if (step.Accept("start")) return server.Start();

@@ -1,6 +1,7 @@
 // The verbs that reach the shell's ways on without the screens that lead there.
 
 #include "data/SessionData.h"
+#include "engine/platform/Application.h"
 #include "shell/MainScene.h"
 #include "shell/lobby/MainLobby.h"
 #include "tests/driver/game/GameStage.h"
@@ -21,7 +22,13 @@ void Route(Journey&, Step& step) {
     MainScene::Instance().SCENE_LOBBY->ShowLobby(view, type);
 }
 
+void ExpectClosed(Journey& journey, Step&) {
+    journey.WaitUntilClear(Journey::kPatience,
+                           [] { return Application::IsQuitting() ? "" : "the game is still open"; });
+}
+
 const Verb kRefusal("refusal", Refuse);
+const Verb kClosed("closed", ExpectClosed);
 const Verb kRoute("route", Route);
 
 }  // namespace

@@ -7,8 +7,9 @@
 
 StubHttpServer::StubHttpServer() : m_hServer(std::make_unique<httplib::Server>()) {
     const auto respond = [this](const httplib::Request& request, httplib::Response& response) {
-        const std::lock_guard lock(m_Lock);
+        std::unique_lock lock(m_Lock);
         m_Requests.push_back({request.target, {request.headers.begin(), request.headers.end()}, request.body});
+        m_hWoken.wait(lock, [this] { return !m_bHushed || m_bStopping; });
         response.status = m_nStatus;
         response.set_content(m_strBody, "application/json");
     };
@@ -25,6 +26,11 @@ StubHttpServer::StubHttpServer() : m_hServer(std::make_unique<httplib::Server>()
 }
 
 StubHttpServer::~StubHttpServer() {
+    {
+        const std::lock_guard lock(m_Lock);
+        m_bStopping = true;
+    }
+    m_hWoken.notify_all();
     m_hServer->stop();
     m_Thread.join();
 }
@@ -37,6 +43,11 @@ void StubHttpServer::Answer(std::string body, int status) {
     const std::lock_guard lock(m_Lock);
     m_strBody = std::move(body);
     m_nStatus = status;
+}
+
+void StubHttpServer::Hush() {
+    const std::lock_guard lock(m_Lock);
+    m_bHushed = true;
 }
 
 std::vector<StubHttpServer::Received> StubHttpServer::Requests() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <condition_variable>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -28,6 +29,8 @@ public:
     std::string Url() const;
     /// The answer to every request from now on; it is sent with gzip to a client that accepts it.
     void Answer(std::string body, int status = 200);
+    /// From now on it takes every request and never answers, as a server that hangs does.
+    void Hush();
     std::vector<Received> Requests() const;
 
 private:
@@ -36,6 +39,9 @@ private:
     int m_nPort = 0;
 
     mutable std::mutex m_Lock;
+    std::condition_variable m_hWoken;
+    bool m_bHushed = false;
+    bool m_bStopping = false;
     std::string m_strBody;
     int m_nStatus = 200;
     std::vector<Received> m_Requests;
