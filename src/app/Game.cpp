@@ -3,9 +3,11 @@
 #include "data/SessionData.h"
 #include "engine/layout/Layouts.h"
 #include "engine/scene/Scene.h"
+#include "engine/system/Device.h"
 #include "engine/ui/Button.h"
 #include "host/DesktopHost.h"
 #include "shell/AudioPlayer.h"
+#include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "startup/bridge/BridgeLinks.h"
 #include "startup/support/CrashReport.h"
@@ -20,6 +22,12 @@ void InstallHooks() {
     });
     Button::SetClickSound([] {
         if (MainScene::Exists()) AudioPlayer::Instance().CLICK();
+    });
+    // A phone always has a browser. Where a desktop has none, the player at least learns where the page is; the key
+    // to the player's session on the game's own pages is no use to someone typing the address elsewhere.
+    Device::OnUnopened([](const std::string& url) {
+        const std::string page = url.substr(0, url.find("&session="));
+        if (MainScene::Exists()) MainScene::Instance().ShowMessageBox(GetString("HOST_PAGE_UNOPENED", page));
     });
 }
 

@@ -86,9 +86,12 @@ void Journey::SetStage() {
     Random::Cosmetic().Seed(m_hOptions.seed);
     HttpClient::SetLockstep(true);
     Files::UseDataFolder(m_hDataFolder.Path());
+    m_bHasBrowser = true;
     Device::OverrideOpenUrl([this](const std::string& url) {
+        if (!m_bHasBrowser) return false;
         m_strOpenedUrl = url;
         ++m_nOpenedUrls;
+        return true;
     });
     m_hStage = Stage::Make(*this);
 }

@@ -59,6 +59,8 @@ public:
     std::string TakeOpenedUrl() { return std::exchange(m_strOpenedUrl, {}); }
     /// How many addresses the game has handed to the browser so far.
     int OpenedUrlCount() const { return m_nOpenedUrls; }
+    /// From now on, as on a desktop without a browser, no address can be handed over.
+    void LoseBrowser() { m_bHasBrowser = false; }
 
     void AllowError(const std::string& pattern);
 
@@ -81,6 +83,7 @@ private:
     std::string m_strOpenedUrl;
     double m_fNow = 0;
     int m_nOpenedUrls = 0;
+    bool m_bHasBrowser = true;
     bool m_bPrepared = false;
     bool m_bStarted = false;
 };

@@ -26,7 +26,10 @@ TEST_F(ICGMTest, TheStoreNumberFollowsTheSystemAndATryOutCountsAsAndroid) {
 
 TEST_F(ICGMTest, EveryKeyIsWrittenInOrderAndEveryValueEscaped) {
     std::string opened;
-    Device::OverrideOpenUrl([&](const std::string& url) { opened = url; });
+    Device::OverrideOpenUrl([&](const std::string& url) {
+        opened = url;
+        return true;
+    });
     const ICGM help{.userid = "7", .playername = "Mé Bel&x", .time = "1700000000", .encryptkey = "abc"};
     help.OpenURL();
     Device::OverrideOpenUrl({});

@@ -13,9 +13,12 @@ std::string Model();
 /// Gives the memory that the program has freed back to the system.
 void ReleaseFreeMemory();
 
-/// Hands a web or mail address to the desktop; any other kind of address is refused.
+/// Hands a web or mail address to the desktop; any other kind of address is refused. When the desktop has nothing to
+/// open it with, or its opener gives up on it, the handler of `OnUnopened` hears of it, at once or in a later frame.
 void OpenUrl(const std::string& url);
-/// Takes the desktop's place, for tests and journeys; an empty function gives it back.
-void OverrideOpenUrl(std::function<void(const std::string&)> opener);
+void OnUnopened(std::function<void(const std::string& url)> handler);
+/// Takes the desktop's place, for tests and journeys: it says whether it could open the page. An empty function gives
+/// the desktop back.
+void OverrideOpenUrl(std::function<bool(const std::string&)> opener);
 
 }  // namespace Device

@@ -17,6 +17,7 @@ TestServer& ServerOf(Journey& journey) {
 }
 
 void ChooseDevice(Journey& journey, Step& step) {
+    if (step.Accept("without-browser")) return journey.LoseBrowser();
     if (step.Accept("locale")) {
         journey.GetStage<GameStage>().LeaveLanguageToScript();
         return Device::OverrideLanguage(step.Name());

@@ -5,7 +5,10 @@ class LinksTest : public SessionFlowTest {
 protected:
     LinksTest() {
         Settings::Instance().m_strWebDomain = "game.example";
-        Device::OverrideOpenUrl([this](const std::string& url) { m_Services.Note(url); });
+        Device::OverrideOpenUrl([this](const std::string& url) {
+            m_Services.Note(url);
+            return true;
+        });
     }
     ~LinksTest() override { Device::OverrideOpenUrl({}); }
 };
