@@ -65,10 +65,13 @@ void Connection::OnRequest(error_code error) {
         self->m_Answer = self->m_Listener.Respond(self->m_Reader.m_Request);
         self->Finish();
         self->Prepare();
+    };
+    // Once the request is no longer counted among its member's on their way, as the answer lets the next come.
+    const auto send = [self = shared_from_this()] {
         self->WriteAtOnce();
         asio::post(self->m_Stream.get_executor(), [self] { self->Go(); });
     };
-    const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, answer, isFollowed);
+    const bool waits = m_Listener.m_Responders.Push(route.m_Lane, route.m_nMember, answer, isFollowed, send);
     if (!waits) {
         // Its connection goes with the refusal, as a flood's refused requests must leave their places to others.
         m_bKeep = false;

@@ -22,7 +22,7 @@ Lanes::~Lanes() {
     Stop();
 }
 
-bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed) {
+bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed, Job then) {
     {
         const std::lock_guard lock(m_Lock);
         if (m_bStopping) return false;
@@ -51,7 +51,7 @@ bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed) {
                 Uncount(member);
                 std::deque<MemberJob>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
                 if (own.empty()) m_MemberTurns.push_back(member);
-                own.push_back({std::move(job), isFollowed});
+                own.push_back({std::move(job), std::move(then), isFollowed});
                 ++m_nMemberJobs;
                 Count(member);
                 break;
@@ -67,7 +67,7 @@ bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed) {
                     if (own >= m_nPerMember && line.size() >= m_nWaiting / 2) return false;
                     ++own;
                 }
-                line.push_back({lane == Lane::Open ? member : 0, std::move(job)});
+                line.push_back({lane == Lane::Open ? member : 0, std::move(job), std::move(then)});
                 break;
             }
         }
@@ -119,12 +119,21 @@ void Lanes::Work() {
         taken.m_Job();
         taken.m_Job = nullptr;
         lock.lock();
-        --m_AtWork[taken.m_nLane];
         if (taken.m_nLane == kMember) {
             m_MembersAtWork.erase(taken.m_nMember);
             if (taken.m_bPast) --m_nPastAtWork;
             Land(taken.m_nMember, taken.m_bFollowed);
         }
+        // The answer goes out only now, as its client may send the next at once: were this one still counted, a game
+        // with its check on the way would be taken for one that sends more than it does.
+        if (taken.m_Then) {
+            lock.unlock();
+            m_Pushed.notify_one();
+            taken.m_Then();
+            taken.m_Then = nullptr;
+            lock.lock();
+        }
+        --m_AtWork[taken.m_nLane];
         // This thread looks again at once; another may now take a lane that was at its share, or the member's next.
         m_Pushed.notify_one();
     }
@@ -201,6 +210,7 @@ bool Lanes::Take(Taken& taken) {
             if (taken.m_bPast) ++m_nPastAtWork;
             std::deque<MemberJob>& own = m_ByMember[member];
             taken.m_Job = std::move(own.front().m_Job);
+            taken.m_Then = std::move(own.front().m_Then);
             taken.m_bFollowed = own.front().m_bFollowed;
             own.pop_front();
             --m_nMemberJobs;
@@ -216,6 +226,7 @@ bool Lanes::Take(Taken& taken) {
             std::deque<Held>& line = candidate == kOpen ? m_Open : m_Pages;
             const int64_t holder = line.front().m_nHolder;
             taken.m_Job = std::move(line.front().m_Job);
+            taken.m_Then = std::move(line.front().m_Then);
             line.pop_front();
             if (holder != 0) {
                 const auto own = m_OpenByHolder.find(holder);

@@ -50,8 +50,10 @@ public:
     /// away only once twice `waiting` others within it have requests waiting, however many past it wait. A member past
     /// it with nothing waiting is turned away once `waiting` members of either kind have; and with a request waiting,
     /// once `perMember` of theirs wait, or half of `waiting` wait in all. Once the open lane is half full, an account
-    /// with `perMember` waiting there has none, so that a crowd that signs in to one account never fills it.
-    bool Push(Lane lane, int64_t member, Job job, bool isFollowed = false);
+    /// with `perMember` waiting there has none, so that a crowd that signs in to one account never fills it. `then`,
+    /// the answer's going out, runs on the same responder once the member's request is no longer counted on its way:
+    /// a game that sends its next the moment it has the answer is never taken for one past what it sends.
+    bool Push(Lane lane, int64_t member, Job job, bool isFollowed = false, Job then = {});
     /// Finishes the jobs at work; those still waiting are dropped, never begun.
     void Stop();
     /// How many jobs wait for a responder, in all lanes.
@@ -68,11 +70,13 @@ private:
     };
     struct MemberJob {
         Job m_Job;
+        Job m_Then;
         bool m_bFollowed = false;
     };
     /// A job that a responder has taken, and where from.
     struct Taken {
         Job m_Job;
+        Job m_Then;
         size_t m_nLane = 0;
         int64_t m_nMember = 0;
         bool m_bFollowed = false;
@@ -118,6 +122,7 @@ private:
     struct Held {
         int64_t m_nHolder = 0;
         Job m_Job;
+        Job m_Then;
     };
     std::deque<Held> m_Open;
     std::deque<Held> m_Pages;

@@ -190,6 +190,37 @@ TEST(HttpServerLanesTest, AMemberPastWhatTheGameSendsWaitsBehindThoseWithinIt) {
     EXPECT_EQ(journal.Names(), expected);
 }
 
+// A game with its check waiting sends its next request the moment it has the answer to the last, which may be before
+// that answer's responder is back at the lanes: it is still within what the game sends, and not turned away from a
+// lane that turns away those past it.
+TEST(HttpServerLanesTest, AGameThatSendsItsNextOnTheAnswerIsWithinWhatTheGameSends) {
+    Gate other;
+    Gate back;
+    std::promise<void> answered;
+    std::atomic<int> started = 0;
+    // Half of what waits is two: past it, a member past what the game sends, with one waiting, is turned away.
+    Lanes lanes(2, 4, 4);
+    const auto release = [](Gate* gate) { gate->Open(); };
+    const std::unique_ptr<Gate, decltype(release)> releaseOther(&other, release);
+    const std::unique_ptr<Gate, decltype(release)> releaseBack(&back, release);
+    lanes.Push(Lane::Member, 50, [&] {
+        ++started;
+        other.Pass();
+    });
+    lanes.Push(
+        Lane::Member, 7, [&] { ++started; }, false,
+        [&] {
+            answered.set_value();
+            back.Pass();
+        });
+    answered.get_future().wait();
+    ASSERT_EQ(started, 2);
+    EXPECT_TRUE(lanes.Push(Lane::Member, 60, [] {}));
+    // Its check, and then its next.
+    EXPECT_TRUE(lanes.Push(Lane::Member, 7, [] {}));
+    EXPECT_TRUE(lanes.Push(Lane::Member, 7, [] {}));
+}
+
 // A member's request that comes on its connection with their next behind it, sent before its answer as the game never
 // does, waits behind another member's that came alone, though it came first.
 TEST(HttpServerLanesTest, ARequestWithTheNextBehindItWaitsBehindOneThatCameAlone) {
