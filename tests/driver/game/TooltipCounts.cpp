@@ -60,18 +60,38 @@ std::optional<Amount> ReadNumber(std::string_view text, size_t& length) {
     return Amount{value, unit > 1 ? unit * std::pow(10, -decimals) / 2 : 0};
 }
 
-/// A label that is nothing but a count.
-std::optional<Amount> ReadCount(std::string text) {
-    std::string_view rest = text;
+/// French and Russian group thousands with a space that does not break, which reads as any other separator.
+std::string WithPlainSeparators(std::string text) {
+    for (const std::string_view space : {"\u00a0", "\u202f"}) {
+        for (size_t at = text.find(space); at != text.npos; at = text.find(space, at))
+            text.replace(at, space.size(), ",");
+    }
+    return text;
+}
+
+/// A text that is nothing but a count, with its sign when `needsSign`.
+std::optional<Amount> ReadCount(std::string_view rest, bool needsSign) {
+    bool hasSign = false;
     for (const std::string_view sign : {"x", "X", "×", "+"}) {
         if (rest.starts_with(sign)) {
             rest.remove_prefix(sign.size());
+            hasSign = true;
             break;
         }
     }
+    if (needsSign && !hasSign) return std::nullopt;
     size_t length = 0;
     const std::optional<Amount> count = ReadNumber(rest, length);
     return count && length == rest.size() ? count : std::nullopt;
+}
+
+/// A label that reads as a count: the count alone, or a name and its count, as "Glowcap +3" or "Oak Plank x5". A
+/// name's last word needs its sign to be a count, so that "Stage 5" is none.
+std::optional<Amount> SlotCount(const std::string& label) {
+    const std::string text = WithPlainSeparators(label);
+    if (const std::optional<Amount> count = ReadCount(text, false)) return count;
+    const size_t space = text.find_last_of(' ');
+    return space == text.npos ? std::nullopt : ReadCount(std::string_view(text).substr(space + 1), true);
 }
 
 std::vector<Amount> NumbersIn(std::string_view text) {
@@ -107,7 +127,8 @@ std::vector<std::string> TooltipCounts::Disagreements() {
     if (!MainScene::Exists() || !MainScene::Instance().m_Tooltip.IsBuilt()) return {};
     const Node& tooltip = MainScene::Instance().m_Tooltip->GetNode();
     if (!tooltip.IsActiveInScene()) return {};
-    const std::vector<std::string> shown = TextsBeneath(tooltip);
+    std::vector<std::string> shown = TextsBeneath(tooltip);
+    for (std::string& text : shown) text = WithPlainSeparators(text);
 
     std::vector<const TooltipLauncher*> held;
     CollectHeld(Scene::Instance().World(), held);
@@ -116,7 +137,7 @@ std::vector<std::string> TooltipCounts::Disagreements() {
         // A fixed text, such as what a stat means, explains the figure beside it rather than naming a thing that many.
         if (launcher->m_ItemCategory == eItemCategory::None && !launcher->m_ItemSprite) continue;
         for (const std::string& slotText : TextsBeneath(launcher->GetNode())) {
-            const std::optional<Amount> count = ReadCount(slotText);
+            const std::optional<Amount> count = SlotCount(slotText);
             if (!count) continue;
             const bool agrees = std::ranges::any_of(shown, [&](const std::string& text) {
                 return std::ranges::any_of(NumbersIn(text), [&](const Amount& number) {

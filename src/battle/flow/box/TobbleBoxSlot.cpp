@@ -91,6 +91,7 @@ void TobbleBoxSlot::ShowCard(const std::string& background, const std::string& i
     m_TierLabel->SetActive(false);
     m_DescArea->SetActive(false);
     m_TooltipLauncher->SetEmpty();
+    m_TooltipLauncher->m_nCount.reset();
     m_TooltipLauncher->m_strText = tooltip;
 }
 
@@ -123,8 +124,10 @@ void TobbleBoxSlot::ShowReward(const TobbleCommand& reward) {
     ShowCard("Reward_Back", session.GetItemIcon(code, 0, 1), caption);
     ShowCaption(caption);
     if (reward.REWARD_TYPE != eItemCategory::CONSUMABLE) return;
+    // Like the result window's, the door names what it gives rather than what the player holds.
     m_TooltipLauncher->m_ItemCategory = eItemCategory::CONSUMABLE;
     m_TooltipLauncher->m_nSID = code;
+    m_TooltipLauncher->m_nCount = reward.COUNT;
 }
 
 void TobbleBoxSlot::ShowEquipment(int64_t serial) {
