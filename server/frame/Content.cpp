@@ -25,7 +25,7 @@ std::string Content::String(LanguageType language, const std::string& id, const 
         }
         text = found->second;
     }
-    return arguments.empty() ? text : std::string(Util::Format(text, arguments));
+    return arguments.empty() ? text : std::string(Util::Format(text, arguments, NumberMarksOf(language)));
 }
 
 std::string Content::ReadTable(const std::string& name) {

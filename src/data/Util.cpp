@@ -84,10 +84,10 @@ float Util::RoundOne(float value) {
     return static_cast<float>(std::nearbyint(double{value} * 10) / 10);
 }
 
-std::string Util::Format(const Text& format, const FormatArgs& values) {
+std::string Util::Format(const Text& format, const FormatArgs& values, NumberMarks marks) {
     if (format.IsNull()) return ReportBadFormat("ArgumentNullException:", "The format is unset.", format);
     try {
-        return FillFormat(format, values);
+        return FillFormat(format, values, marks);
     } catch (const FormatError& error) {
         return ReportBadFormat("FormatException:", error.what(), format);
     }

@@ -26,7 +26,7 @@ std::string ToFloatText(float value);
 float RoundOne(float value);
 
 /// As FillFormat, except that a bad format is reported and comes back unchanged.
-std::string Format(const Text& format, const FormatArgs& values);
+std::string Format(const Text& format, const FormatArgs& values, NumberMarks marks = CurrentNumberMarks());
 
 template <typename... Values>
 std::string Format(const Text& format, const Values&... values) {

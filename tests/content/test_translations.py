@@ -1,5 +1,5 @@
-"""The translation check: what it counts as the same placeholders and markup as the English, and as a variant that
-the glossary forbids."""
+"""The translation check: what it counts as the same placeholders and markup as the English, as a format left as the
+English one, and as a variant that the glossary forbids."""
 
 import pathlib
 import sys
@@ -31,6 +31,27 @@ class TranslationsTest(unittest.TestCase):
             list(translations.problems(english, translated)),
             ["has other placeholders or markup in 'A'", "lacks 'B'", "has 'D', which the game does not"],
         )
+
+    def test_finds_a_format_left_as_the_english_one_but_for_marks_and_the_glossarys_own_terms(self):
+        glossary = "\n".join(["| English | German |", "|---|---|", "| deck | Deck |", "| Lv. (before a level) | Lv. |",
+                               "", "| Variant | Say instead |", "|---|---|", "| Stufe | Lv. |"])
+        terms = translations.glossary_terms(glossary)
+        self.assertEqual(terms, ["Deck", "Lv."])
+        cases = [
+            ("{0}m {1}s", "{0}m {1}s", True),
+            ("{0}h", "{0}h", True),
+            ("{0}m {1}s", "{0} Min. {1} Sek.", False),
+            ("{0:D2}:{1:D2}", "{0:D2}:{1:D2}", False),
+            ("x{0}", "x{0}", False),
+            ("Lv.{0} {1}", "Lv.{0} {1}", False),
+            ("{0} decks", "{0} decks", False),
+            ("[FFFF00]{0}[-]/{1}", "[FFFF00]{0}[-]/{1}", False),
+            ("Hello", "Hello", False),
+        ]
+        for english, translation, found in cases:
+            with self.subTest(translation):
+                problems = list(translations.left_as_english({"K": english}, {"K": translation}, terms))
+                self.assertEqual(bool(problems), found)
 
     def test_reads_only_the_table_of_variants_from_a_glossary(self):
         glossary = "\n".join([

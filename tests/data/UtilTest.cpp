@@ -113,6 +113,43 @@ TEST_F(UtilTest, WritesLengthsOfTime) {
     EXPECT_EQ(Util::ToHourFormat(7260), "2h 1m");
 }
 
+TEST_F(UtilTest, NumbersAndTimesAreWrittenAsTheChosenLanguageWritesThemWhateverTheDevice) {
+    struct Case {
+        LanguageType language;
+        const char* count;
+        const char* half;
+        const char* compact;
+        const char* minutes;
+        const char* hours;
+        const char* workTime;
+        const char* period;
+    };
+    const Case cases[] = {
+        {LanguageType::English, "1,842", "1.5", "1.2M", "29m 55s", "1h 02m", "2h 1m", "20m"},
+        {LanguageType::Deutsch, "1.842", "1,5", "1,2M", "29 Min. 55 Sek.", "1 Std. 02 Min.", "2 Std. 1 Min.",
+         "20 Min."},
+        {LanguageType::French, "1\u00a0842", "1,5", "1,2M", "29 min 55 s", "1 h 02", "2 h 1 min", "20 min"},
+        {LanguageType::Spanish, "1.842", "1,5", "1,2M", "29 min 55 s", "1 h 02 min", "2 h 1 min", "20 min"},
+        {LanguageType::Russian, "1\u00a0842", "1,5", "1,2M", "29 мин 55 с", "1 ч 02 мин", "2 ч 1 мин", "20 мин"},
+        {LanguageType::Turkish, "1.842", "1,5", "1,2M", "29dk 55sn", "1sa 02dk", "2sa 1dk", "20dk"},
+        {LanguageType::Japanese, "1,842", "1.5", "1.2M", "29分55秒", "1時間02分", "2時間1分", "20分"},
+        {LanguageType::Thai, "1,842", "1.5", "1.2M", "29น. 55วิ", "1ชม. 02น.", "2ชม. 1น.", "20น."},
+    };
+    // The player chose the language in the game, on a device set to English.
+    for (const Case& test : cases) {
+        Session().LOCAL_LANGUAGE->LANGUAGE = test.language;
+        Session().LoadStringTable();
+        const char* name = NameOf(test.language);
+        EXPECT_EQ(Util::ToNumber(1842), test.count) << name;
+        EXPECT_EQ(Util::Format("{0}", 1.5f), test.half) << name;
+        EXPECT_EQ(Util::ToUnit(1'299'999), test.compact) << name;
+        EXPECT_EQ(Util::ToTimeFormat(29 * 60 + 55, "AUTO"), test.minutes) << name;
+        EXPECT_EQ(Util::ToTimeFormat(3720, "LABEL_TIME_FORMAT_MIN"), test.hours) << name;
+        EXPECT_EQ(Util::ToHourFormat(7260), test.workTime) << name;
+        EXPECT_EQ(Session().GetString("LABEL_TIME_FORMAT_MINUTES", {20}), test.period) << name;
+    }
+}
+
 TEST_F(UtilTest, RandomIntegersStopShortOfTheEnd) {
     std::set<int> seen;
     for (int draw = 0; draw < 200; ++draw) seen.insert(Util::GetRandomInt(1, 3));

@@ -1,5 +1,8 @@
 #include "tests/driver/Phrasebook.h"
 
+#include <cctype>
+
+#include "data/text/FormatArg.h"
 #include "engine/text/Markup.h"
 #include "tests/driver/Step.h"
 
@@ -68,13 +71,47 @@ void Phrasebook::Add(std::string_view english, std::string_view translation) {
     }
 }
 
+std::string Phrasebook::WithEnglishNumbers(std::string_view text) {
+    const NumberMarks marks = CurrentNumberMarks();
+    if (marks.group == "," && marks.decimal == ".") return std::string(text);
+    const auto isDigit = [&](size_t at) {
+        return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
+    };
+    std::string english;
+    for (size_t at = 0; at < text.size();) {
+        const std::string_view rest = text.substr(at);
+        const bool afterDigit = at > 0 && isDigit(at - 1);
+        const size_t group = at + marks.group.size();
+        if (afterDigit && rest.starts_with(marks.group) && isDigit(group) && isDigit(group + 1) && isDigit(group + 2) &&
+            !isDigit(group + 3)) {
+            english += ',';
+            at = group;
+        } else if (afterDigit && rest.starts_with(marks.decimal) && isDigit(at + marks.decimal.size())) {
+            english += '.';
+            at += marks.decimal.size();
+        } else {
+            english += text[at++];
+        }
+    }
+    return english;
+}
+
 bool Phrasebook::Reads(const std::string& text, std::string_view pattern) {
+    if (ReadsAsWritten(text, pattern)) return true;
+    const std::string english = WithEnglishNumbers(text);
+    return english != text && ReadsAsWritten(english, pattern);
+}
+
+bool Phrasebook::ReadsAsWritten(const std::string& text, std::string_view pattern) {
     if (MatchesPattern(text, pattern)) return true;
     if (IsEmpty()) return false;
 
     // What may stand anywhere in a text is also looked for in each of its lines and brackets.
     const size_t cut = pattern.starts_with('*') && pattern.ends_with('*') ? text.find_first_of("[]\n") : text.npos;
-    if (cut != text.npos && (Reads(text.substr(0, cut), pattern) || Reads(text.substr(cut + 1), pattern))) return true;
+    if (cut != text.npos &&
+        (ReadsAsWritten(text.substr(0, cut), pattern) || ReadsAsWritten(text.substr(cut + 1), pattern))) {
+        return true;
+    }
     const auto matches = [&](const std::string& reading) { return MatchesPattern(reading, pattern); };
     return std::ranges::any_of(ReadingsOf(text), matches);
 }

@@ -15,8 +15,11 @@ public:
     void Add(std::string_view english, std::string_view translation);
     bool IsEmpty() const { return m_hPhrases.empty(); }
 
-    /// Whether the text, as it stands or in any English that it may stand for, matches the pattern.
+    /// Whether the text, as it stands or in any English that it may stand for, matches the pattern. Its numbers are
+    /// read with the marks of the game's language, so that "1.200" in German reads as "1,200".
     bool Reads(const std::string& text, std::string_view pattern);
+    /// The text with its numbers written as in English: "1.842,5" in a German game reads "1,842.5".
+    static std::string WithEnglishNumbers(std::string_view text);
 
 private:
     using Readings = std::set<std::string>;
@@ -34,6 +37,7 @@ private:
         std::string slots;
     };
 
+    bool ReadsAsWritten(const std::string& text, std::string_view pattern);
     const Readings& ReadingsOf(const std::string& text);
     Readings Fill(const Format& english, const Values& values);
     Readings ReadInParts(const std::string& text);

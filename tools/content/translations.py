@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Lists the texts and credits that each language lacks, has to spare, or gives other placeholders or markup than the
-English, and every text that says a variant which the language's glossary names in place of its own term."""
+English, each format that a language leaves as the English one, and every text that says a variant which the language's
+glossary names in place of its own term."""
 
 import argparse
 import re
@@ -12,8 +13,13 @@ import texts
 
 # "{0}", "{1:n0}", "[FF0000]", "[-]", "[sup]": what the game reads in a text, as opposed to the player.
 MARKS = re.compile(r"\{\d+(?::[^}]*)?\}|\[(?:[0-9A-Fa-f]{6}|-|/?(?:i|s|sub|sup))\]", re.IGNORECASE)
-# A glossary's table of variants starts with this header row.
+# A glossary's table of variants starts with this header row; its table of terms is the one before.
 VARIANTS_HEADER = re.compile(r"^\|\s*Variant\s*\|\s*Say instead\s*\|$")
+PLACEHOLDER = re.compile(r"\{\d+(?::[^}]*)?\}")
+# "x{0}": the sign of a count, which every language writes so.
+COUNT_SIGN = re.compile(r"\bx(?=\{\d)")
+# A word in the Latin script.
+LATIN_WORD = re.compile(r"[A-Za-z]+")
 # Scripts that write words without spaces between them.
 UNSPACED = re.compile(r"[\u0E00-\u0E7F\u3040-\u30FF\u3400-\u9FFF\uAC00-\uD7AF]")
 
@@ -46,6 +52,35 @@ def glossary_variants(glossary):
             variant, term = (cell.strip() for cell in line.strip("|").split("|"))
             variants[variant] = term
     return variants
+
+
+def glossary_terms(glossary):
+    """The terms of the glossary's first table, in the language, such as "Lv." or "Deck" in German."""
+    terms = []
+    for line in glossary.splitlines():
+        line = line.strip()
+        if not line.startswith("|"):
+            if terms:
+                break
+            continue
+        cells = [cell.strip() for cell in line.strip("|").split("|")]
+        if len(cells) == 2 and not set(line) <= set("|- "):
+            terms.append(cells[1])
+    return terms[1:]  # the header row names the languages
+
+
+def left_as_english(english, translated, terms):
+    """The formats that a translation gives word for word as in English. Numbers, markup, the sign of a count and the
+    terms that the language's glossary keeps as they are in English may stand as they are; words may not."""
+    kept = [re.compile(variant_pattern(term).pattern + r"\w*", re.IGNORECASE) for term in terms if LATIN_WORD.search(term)]
+    for key, text in english.items():
+        if translated.get(key) != text or not PLACEHOLDER.search(text):
+            continue
+        words = MARKS.sub(" ", COUNT_SIGN.sub("", text))
+        for pattern in kept:
+            words = pattern.sub(" ", words)
+        if LATIN_WORD.search(words):
+            yield f"leaves the format {key!r} as the English {text!r}"
 
 
 def variant_pattern(variant):
@@ -95,6 +130,9 @@ def main():
             translated = [texts.merge_folder(folder), texts.merge_folder(folder / "tables")]
             for english, translation in zip((strings, cells), translated):
                 found += [f"{language} {problem}" for problem in problems(english, translation)]
+            glossary = folder / "glossary.md"
+            terms = glossary_terms(glossary.read_text(encoding="utf-8")) if glossary.exists() else []
+            found += [f"{language} {problem}" for problem in left_as_english(strings, translated[0], terms)]
             said = translated[0] | translated[1]
             found += [f"{language} {problem}" for problem in credits_problems(english_credits, folder / texts.CREDITS)]
         if (glossary := folder / "glossary.md").exists():

@@ -4,9 +4,12 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <thread>
 
+#include "data/text/CurrentLanguage.h"
 #include "data/text/Decimal.h"
 #include "engine/core/Math.h"
+#include "engine/scene/Scene.h"
 #include "engine/system/Device.h"
 
 namespace {
@@ -15,21 +18,7 @@ constexpr int kFloatDigits = 7;
 constexpr int kDoubleDigits = 15;
 constexpr int kMaxWidth = 99;
 
-/// The marks with which the device's language writes numbers.
-struct Separators {
-    std::string_view group;
-    std::string_view decimal;
-};
-
-Separators DeviceSeparators() {
-    const std::string language = Device::Language().substr(0, 2);
-    const auto isAmong = [&](std::initializer_list<std::string_view> codes) {
-        return std::ranges::count(codes, language) > 0;
-    };
-    if (isAmong({"da", "de", "el", "es", "id", "it", "nl", "pt", "ro", "tr", "vi"})) return {".", ","};
-    if (isAmong({"cs", "fi", "fr", "hu", "nb", "pl", "ru", "sv", "uk"})) return {"\u00a0", ","};
-    return {",", "."};
-}
+const std::thread::id kMainThread = std::this_thread::get_id();
 
 /// What a pattern asks of a number.
 struct NumberLayout {
@@ -85,32 +74,31 @@ NumberLayout LayoutOf(std::string_view pattern) {
     return isLetter ? LetterLayout(pattern) : PictureLayout(pattern);
 }
 
-std::string Write(Decimal number, const NumberLayout& layout) {
-    const Separators separators = DeviceSeparators();
+std::string Write(Decimal number, const NumberLayout& layout, NumberMarks marks) {
     number.Round(layout.maxDecimals);
 
     std::string digits = number.WholeDigits();
     digits.insert(0, std::max(layout.wholeDigits - Count(digits), 0), '0');
     if (layout.grouped) {
-        for (int at = Count(digits) - 3; at > 0; at -= 3) digits.insert(at, separators.group);
+        for (int at = Count(digits) - 3; at > 0; at -= 3) digits.insert(at, marks.group);
     }
 
     std::string fraction = number.FractionDigits();
     fraction.resize(std::max(Count(fraction), layout.minDecimals), '0');
-    if (!fraction.empty()) digits.append(separators.decimal).append(fraction);
+    if (!fraction.empty()) digits.append(marks.decimal).append(fraction);
 
     return fmt::format("{}{}{}{}", number.IsNegative() ? "-" : "", layout.prefix, digits, layout.suffix);
 }
 
 /// `place` is what stands between the braces.
-std::string FillPlace(std::string_view place, const FormatArgs& values) {
+std::string FillPlace(std::string_view place, const FormatArgs& values, NumberMarks marks) {
     const std::string_view head = place.substr(0, place.find(':'));
     const std::string_view pattern = place.substr(std::min(head.size() + 1, place.size()));
     const size_t comma = head.find(',');
     const int index = ParseSmallNumber(head.substr(0, comma));
     if (!HasIndex(values, index)) throw FormatError("The format asks for a value that it was not given.");
 
-    std::string text = values[index].ToDisplay(pattern);
+    std::string text = values[index].ToDisplay(pattern, marks);
     if (comma == std::string_view::npos) return text;
     const int width = ParseSmallNumber(head.substr(comma + 1));
     return width < 0 ? fmt::format("{:<{}}", text, -width) : fmt::format("{:>{}}", text, width);
@@ -118,7 +106,35 @@ std::string FillPlace(std::string_view place, const FormatArgs& values) {
 
 }  // namespace
 
-std::string FormatArg::ToDisplay(std::string_view pattern) const {
+NumberMarks NumberMarksOf(LanguageType language) {
+    using enum LanguageType;
+    switch (language) {
+        case Deutsch:
+        case Italian:
+        case Spanish:
+        case Portuguese:
+        case Indonesia:
+        case Turkish: return {".", ","};
+        case French:
+        case Russian: return {"\u00a0", ","};
+        default: return {",", "."};
+    }
+}
+
+NumberMarks CurrentNumberMarks() {
+    // The chosen language is the session store's, which lives in the scene on the main thread and may load the
+    // settings to decide it. Without it, and meanwhile, numbers go by the device's language.
+    static thread_local bool deciding = false;
+    if (deciding || std::this_thread::get_id() != kMainThread || !Scene::Exists()) {
+        return NumberMarksOf(LanguageOfLocale(Device::Language()).value_or(LanguageType::English));
+    }
+    deciding = true;
+    const LanguageType language = CurrentLanguage::Get();
+    deciding = false;
+    return NumberMarksOf(language);
+}
+
+std::string FormatArg::ToDisplay(std::string_view pattern, NumberMarks marks) const {
     if (const auto* text = std::get_if<std::string>(&m_Value)) return *text;
 
     std::string plain = ToInvariant();
@@ -126,7 +142,7 @@ std::string FormatArg::ToDisplay(std::string_view pattern) const {
     if (!number) return plain;  // infinite, or not a number
     if (pattern.empty()) {
         if (const size_t point = plain.find('.'); point != std::string::npos) {
-            plain.replace(point, 1, DeviceSeparators().decimal);
+            plain.replace(point, 1, marks.decimal);
         }
         return plain;
     }
@@ -135,7 +151,7 @@ std::string FormatArg::ToDisplay(std::string_view pattern) const {
     if (layout.integersOnly && !std::holds_alternative<int64_t>(m_Value)) {
         throw FormatError("The format asks for an integer but was given a real.");
     }
-    return Write(*number, layout);
+    return Write(*number, layout, marks);
 }
 
 std::string FormatArg::ToInvariant() const {
@@ -146,7 +162,7 @@ std::string FormatArg::ToInvariant() const {
     return std::get<std::string>(m_Value);
 }
 
-std::string FillFormat(std::string_view format, const FormatArgs& values) {
+std::string FillFormat(std::string_view format, const FormatArgs& values, NumberMarks marks) {
     std::string result;
     while (true) {
         const size_t brace = format.find_first_of("{}");
@@ -161,7 +177,7 @@ std::string FillFormat(std::string_view format, const FormatArgs& values) {
         }
         const size_t close = format.find('}');
         if (close == 0 || close == std::string_view::npos) throw FormatError("The format has an unmatched brace.");
-        result += FillPlace(format.substr(1, close - 1), values);
+        result += FillPlace(format.substr(1, close - 1), values, marks);
         format.remove_prefix(close + 1);
     }
 }

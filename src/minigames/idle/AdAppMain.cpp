@@ -186,7 +186,7 @@ void AdAppMain::AddCoin(bool reachedGuard, float share) {
 }
 
 void AdAppMain::UpdateLabel() {
-    m_StageLabel->SetText(fmt::format("Stage {}", m_nStage));
+    m_StageLabel->SetText(GetString("LABEL_IDLE_STAGE", m_nStage));
     const std::string kills = fmt::format("({}/{})", m_nKillCount, GetMaxKillCount());
     m_ProgressLabel->SetText(IsCompleteKill() ? "[00FF00]" + kills + "[-]" : " " + kills);
     m_ProgressBar->SetPercent(100.0f * static_cast<float>(m_nKillCount) / static_cast<float>(GetMaxKillCount()), true);

@@ -5,6 +5,7 @@
 
 #include "data/Util.h"
 #include "engine/json/Json.h"
+#include "tests/driver/Phrasebook.h"
 #include "tests/driver/Target.h"
 #include "tests/driver/game/GameStage.h"
 
@@ -40,7 +41,8 @@ int64_t ReadNumber(const std::string& text) {
 
 std::optional<int64_t> FirstNumber(const Target& target) {
     for (const Sighting& sighting : target.Find()) {
-        for (std::string text : sighting.Texts()) {
+        for (const std::string& shown : sighting.Texts()) {
+            std::string text = Phrasebook::WithEnglishNumbers(shown);
             std::erase(text, ',');
             const size_t digit = text.find_first_of("0123456789");
             if (digit != text.npos) return ReadNumber(text.substr(digit));

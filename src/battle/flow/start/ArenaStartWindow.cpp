@@ -84,7 +84,7 @@ void ArenaStartWindow::ShowStanding() {
     const int limit = ArenaRules::PointLimit(m_nLeague);
     const bool isTopLeague = standing && m_nLeague >= Util::ToInt(session.CONFIG_DATA->MAX_LEAGUE, -1);
 
-    m_ArenaPointLabel->SetText(isTopLeague ? fmt::format("[00ff00]{}/Max", points)
+    m_ArenaPointLabel->SetText(isTopLeague ? "[00ff00]" + GetString("LABEL_ARENA_POINT_MAX", points)
                                            : fmt::format("{}/{}", points, limit));
     m_ArenaPointBar->SetRange(isTopLeague ? 1 : static_cast<float>(limit - floor));
     m_ArenaPointBar->SetValue(isTopLeague ? 1 : static_cast<float>(points - floor));

@@ -12,6 +12,7 @@
 #include "screens/economy/village/Village.h"
 #include "screens/economy/village/farm/FarmField.h"
 #include "shell/AudioPlayer.h"
+#include "shell/GetString.h"
 #include "shell/MainScene.h"
 #include "shell/badges/LEDBox.h"
 #include "shell/lobby/MainLobby.h"
@@ -55,7 +56,7 @@ void CarrotFarmWindow::DrawStorage() {
     const int period = StaminaRules::Period(Util::ToInt(config.STRENGTH_INTERVAL, 0), hasStorage);
     m_ExpandButton->SetActive(!hasStorage);
     m_CarrotMaxLabel->SetText(fmt::format("/{}", StaminaRules::Cap(Util::ToInt(config.MAX_STRENGTH, 0), hasStorage)));
-    m_CreateTimeLabel->SetText(fmt::format("{}m", period / GameDay::kSecondsPerMinute));
+    m_CreateTimeLabel->SetText(GetString("LABEL_TIME_FORMAT_MINUTES", period / GameDay::kSecondsPerMinute));
 }
 
 void CarrotFarmWindow::OpenPlots() {

@@ -48,7 +48,8 @@ void ClanWarTower::SetClanMemberData(int index, const Shared<CClanWarMemberData>
     m_nStructLevel = StructLevelOf(member);
     SetActive(true);
     m_NameLabel->SetText(member ? member->pl_name.Str() : GetString("LABEL_CLAN_EMPTY_PLAYER"));
-    m_LevelLabel->SetText(member ? fmt::format("Lv.{} / {}p", member->pl_level, member->cm_war_gain) : "Lv.1");
+    m_LevelLabel->SetText(member ? GetString("LABEL_CLAN_WAR_TOWER_LEVEL", member->pl_level, member->cm_war_gain)
+                                 : "Lv.1");
     UpdateStruct();
 }
 
