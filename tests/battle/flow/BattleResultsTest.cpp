@@ -59,6 +59,36 @@ TEST_F(BattleResultsTest, AnArenaChestEndsAtItsRealGrade) {
     EXPECT_TRUE(Root().m_GameResultWindow.IsVisible());
 }
 
+// A door's caption wraps, and one so long that it shrinks to its smallest size still keeps off the pictures over it.
+TEST_F(BattleResultsTest, EveryLineOfADoorsCaptionReadsWholeBetweenItsFrameAndItsOpenDoor) {
+    // The frame's band, as drawn, leaves 49 on either side of the card's middle; the letters keep their outline and a
+    // little more off both it and the door.
+    constexpr float kFrameInside = 49;
+    constexpr float kRoom = 3;
+    Start(eGameType::Dungeon);
+    TobbleBoxSlot& slot = *Box().m_SlotList[0];
+    const Affine toSlot = slot.GetNode().WorldTransform().Inverse();
+    const auto onSlot = [&](const Node& node, const Rect& rect) {
+        return toSlot.Apply(node.WorldTransform().Apply(rect));
+    };
+    for (const std::string text : {"Lv.2 Trödel-Stab", "Lv.10 Morgenrötlicher Eichenbrett-Trödelstab +999"}) {
+        slot.SetCustomData("", text);
+        slot.Open();
+        RunSeconds(2);
+        const Node* door = FindNamed(slot.GetNode(), "m_DoorBottom");
+        const float doorTop = onSlot(*door, door->GetComponent<Sprite>()->DrawnBounds()).max.y;
+        const Node* caption = FindNamed(slot.GetNode(), "m_DescLabel");
+        const std::vector<Label::Line> lines = caption->GetComponent<Label>()->Lines();
+        ASSERT_GE(lines.size(), 2u) << text;
+        for (const Label::Line& line : lines) {
+            const Rect letters = onSlot(*caption, line.letters);
+            EXPECT_GE(letters.min.y, doorTop + kRoom) << line.text;
+            EXPECT_GE(letters.min.x, -kFrameInside + kRoom) << line.text;
+            EXPECT_LE(letters.max.x, kFrameInside - kRoom) << line.text;
+        }
+    }
+}
+
 TEST_F(BattleResultsTest, AColosseumVictoryWithoutRewardsGoesStraightToItsWindow) {
     AnswerSuccess(R"({"MY_RANK":"7"})");
     Start(eGameType::ColosseumPVP);
