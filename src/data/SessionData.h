@@ -180,7 +180,10 @@ public:
 
     /// Does nothing once the settings are loaded.
     void LoadLocalSetting();
-    void SaveLocalSetting();
+    /// Returns false when the settings could not be saved, which the player has been told of if the disk is full.
+    bool SaveLocalSetting();
+    /// What a damaged settings file cost, once a run.
+    SettingsDamage TakeSettingsDamage() { return m_LocalFiles.TakeDamage(); }
     Shared<LocalSettings_Option> GetLocalSettingOption();
     void LoadLanguage();
     void SaveLanguage();

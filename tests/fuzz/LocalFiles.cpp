@@ -52,6 +52,7 @@ struct File {
 
 const File kFiles[] = {
     {"/LOCAL_SETTING.dat", &ReadSettings},
+    {"/LOCAL_SETTING.dat.bak", &ReadSettings},
     {"/LOCAL_SETTING_LANGUAGE.dat", &ReadSettings},
     {"/secrets/m_strPW", &ReadSettings},
     {"/preferences.json", &ReadPreferences},

@@ -16,10 +16,12 @@ void SessionData::LoadLocalSetting() {
     LOCAL_SETTING = m_LocalFiles.LoadSettings();
 }
 
-void SessionData::SaveLocalSetting() {
+bool SessionData::SaveLocalSetting() {
     // Between a session reset and the next load there is nothing newer than the files.
-    if (!LOCAL_SETTING) return;
-    if (m_LocalFiles.SaveSettings(*LOCAL_SETTING)) SaveLanguage();
+    if (!LOCAL_SETTING) return true;
+    if (!m_LocalFiles.SaveSettings(*LOCAL_SETTING)) return false;
+    SaveLanguage();
+    return true;
 }
 
 Shared<LocalSettings_Option> SessionData::GetLocalSettingOption() {

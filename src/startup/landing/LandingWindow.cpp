@@ -32,6 +32,17 @@ void OfferRetry(const std::string& message, Action retry) {
                                          [retry = std::move(retry)](auto) { retry(); });
 }
 
+/// What the player is told of a settings file that could not be read, and of what was saved from it.
+std::string DamagedSettingsMessage(SettingsDamage damage) {
+    switch (damage) {
+        case SettingsDamage::Restored: return GetString("MSG_SETTINGS_RESTORED");
+        case SettingsDamage::GuestKept: return GetString("MSG_SETTINGS_GUEST_KEPT", GetString("LABEL_LOGIN_GUEST"));
+        case SettingsDamage::Lost: return GetString("MSG_SETTINGS_LOST");
+        case SettingsDamage::None: break;
+    }
+    return "";
+}
+
 }  // namespace
 
 void LandingWindow::Bind(Binder& layout) {
@@ -99,6 +110,16 @@ void LandingWindow::StartUpWithLanguageSelelect() {
     SessionData& session = SessionData::Instance();
     session.LoadLocalSetting();
     MainScene& scene = MainScene::Instance();
+    if (const SettingsDamage damage = session.TakeSettingsDamage(); damage != SettingsDamage::None) {
+        // A guest found again signs in with the guest button, as guests do, and not by the device's own provider.
+        if (damage == SettingsDamage::GuestKept) {
+            StoredLogin::Get().m_LoginType = ToText(eLoginType::Guest);
+            session.SaveLocalSetting();
+        }
+        scene.ShowMessageBox(DamagedSettingsMessage(damage), eMessageBoxType::OK, "",
+                             WhileAlive([this](auto) { StartUpWithLanguageSelelect(); }));
+        return;
+    }
 
     const LanguageType device = session.GetLanguageType(true, LanguageType::None);
     const Shared<LanguageCode> row = scene.GetLanguageCode(device);

@@ -21,6 +21,7 @@ protected:
     }
 
     const std::string m_strSettingsFile = m_hFolder.Path() + "/LOCAL_SETTING.dat";
+    const std::string m_strSettingsCopy = m_hFolder.Path() + "/LOCAL_SETTING.dat.bak";
     const std::string m_strLanguageFile = m_hFolder.Path() + "/LOCAL_SETTING_LANGUAGE.dat";
 };
 
@@ -64,6 +65,59 @@ TEST_F(LocalSettingsTest, OneBrokenFileDoesNotCostTheOther) {
     Files::Write(m_strLanguageFile, R"({"LANGUAGE": 9})");
     EXPECT_EQ(Restart().AGREE_TERMS_USE, "NO");
     EXPECT_EQ(Session().GetLanguageType(), LanguageType::Korean);
+}
+
+// A bad disk may cut the file short, empty it or lose it. Its last good copy stands in or, failing that, the guest
+// account that the secret store keeps; only with neither is the guest lost, and each time the player is to be told.
+TEST_F(LocalSettingsTest, ADamagedFileIsPutBackFromWhatSurvives) {
+    enum Spoil { Whole, Cut, Emptied, Removed };
+    using enum SettingsDamage;
+    // Whether the terms and options are kept, and whether the guest is.
+    const struct {
+        Spoil file, copy;
+        bool secretsSurvive;
+        SettingsDamage damage;
+        bool optionsKept, guestKept;
+    } cases[] = {
+        {Whole, Whole, true, None, true, true},        {Cut, Whole, true, Restored, true, true},
+        {Emptied, Whole, true, Restored, true, true},  {Removed, Whole, true, Restored, true, true},
+        {Cut, Cut, true, GuestKept, false, true},      {Emptied, Removed, true, GuestKept, false, true},
+        {Emptied, Emptied, false, Lost, false, false}, {Removed, Removed, true, None, false, true},
+    };
+    const auto spoil = [](const std::string& path, Spoil how) {
+        const std::string whole = Files::Read(path).value_or("");
+        if (how == Cut) Files::Write(path, whole.substr(0, whole.size() / 2));
+        if (how == Emptied) Files::Write(path, "");
+        if (how == Removed) Files::Remove(path);
+    };
+    for (const auto& [file, copy, secretsSurvive, damage, optionsKept, guestKept] : cases) {
+        SCOPED_TRACE(testing::Message() << file << copy << secretsSurvive);
+        Files::Remove(m_hFolder.Path());
+        LocalSettings& before = Restart();
+        before.AGREE_TERMS_USE = "YES";
+        before.OPTION_INFO->m_Music = "OFF";
+        before.LOGIN_INFO->m_strID_Guest = "guest-41";
+        before.LOGIN_INFO->m_strPW_Guest = "sesame";
+        before.LOGIN_INFO->m_strGuestRegist = "Y";
+        Session().SaveLocalSetting();
+        spoil(m_strSettingsFile, file);
+        spoil(m_strSettingsCopy, copy);
+        if (!secretsSurvive) Files::Remove(m_hFolder.Path() + "/secrets");
+
+        const LocalSettings& after = Restart();
+        EXPECT_EQ(Session().TakeSettingsDamage(), damage);
+        EXPECT_EQ(Session().TakeSettingsDamage(), None);
+        EXPECT_EQ(after.AGREE_TERMS_USE, optionsKept ? "YES" : "NO");
+        EXPECT_EQ(after.OPTION_INFO->m_Music, optionsKept ? "OFF" : "ON");
+        EXPECT_EQ(after.LOGIN_INFO->m_strID_Guest, guestKept ? "guest-41" : "");
+        EXPECT_EQ(after.LOGIN_INFO->m_strPW_Guest, guestKept ? "sesame" : "");
+        EXPECT_EQ(after.LOGIN_INFO->m_strGuestRegist, guestKept ? "Y" : "");
+
+        // What was put back is saved whole at once, so the next start finds nothing wrong.
+        const Text guest = after.LOGIN_INFO->m_strID_Guest;
+        EXPECT_EQ(Restart().LOGIN_INFO->m_strID_Guest, guest);
+        EXPECT_EQ(Session().TakeSettingsDamage(), None);
+    }
 }
 
 TEST_F(LocalSettingsTest, AFailedSaveIsShownAndLeavesThePreviousFileWhole) {

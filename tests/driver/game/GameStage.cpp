@@ -188,10 +188,29 @@ void GameStage::ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups)
     m_bFirstLobbyPopups = withFirstLobbyPopups;
 }
 
-void GameStage::Restart(bool signIn, bool cutPreferences) {
+void GameStage::Restart(bool signIn, const Damage& damage) {
     m_hJourney.ResetScene();
-    if (!cutPreferences) return Launch(signIn);
+    if (damage.m_bCutSettings || damage.m_bEmptySettings) {
+        // A prepared player's sign-in would write the file afresh before the game could find it spoilt.
+        if (signIn) throw JourneyFailure("a spoilt settings file is met by hand: restart by-hand");
+        SpoilSettings(damage);
+    }
+    if (damage.m_bCutPreferences) return LaunchWithCutPreferences(signIn);
+    Launch(signIn);
+}
 
+void GameStage::SpoilSettings(const Damage& damage) {
+    std::vector<std::string> files = {"/LOCAL_SETTING.dat"};
+    if (damage.m_bCopyToo) files.emplace_back("/LOCAL_SETTING.dat.bak");
+    for (const std::string& file : files) {
+        const std::string path = Files::DataFolder() + file;
+        const std::string whole = Files::Read(path).value_or("");
+        if (whole.empty()) throw JourneyFailure(fmt::format("there is no {} to spoil", file));
+        Files::Write(path, std::string_view(whole).substr(0, damage.m_bEmptySettings ? 0 : whole.size() / 2));
+    }
+}
+
+void GameStage::LaunchWithCutPreferences(bool signIn) {
     const std::string path = Files::DataFolder() + "/preferences.json";
     const std::string whole = Files::Read(path).value_or("{}");
     Files::Write(path, std::string_view(whole).substr(0, whole.size() / 2));

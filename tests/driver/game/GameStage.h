@@ -49,15 +49,24 @@ public:
     void LeaveLanguageToScript() { m_bChoosesLanguage = true; }
     /// The next start signs in to the prepared account of this kind, which is made once a journey.
     void ChoosePlayer(const std::string& kind, bool withFirstLobbyPopups);
-    /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby. With
-    /// `cutPreferences`, the preferences file is left half written in between, and the game must say that it ignores
-    /// it.
-    void Restart(bool signIn, bool cutPreferences = false);
+    /// What a restart spoils in between, as a bad disk would.
+    struct Damage {
+        /// The idle game's preferences, left half written; the game must say that it ignores them.
+        bool m_bCutPreferences = false;
+        /// The device's settings file, left half written or empty; with `m_bCopyToo`, its last good copy likewise.
+        bool m_bCutSettings = false;
+        bool m_bEmptySettings = false;
+        bool m_bCopyToo = false;
+    };
+    /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby.
+    void Restart(bool signIn, const Damage& damage);
     /// Fails the journey unless the client's store says what the server's database does.
     void CheckAgreement();
 
 private:
     void Launch(bool signIn);
+    void LaunchWithCutPreferences(bool signIn);
+    static void SpoilSettings(const Damage& damage);
     void CheckSlips();
     void StoreCredentials(const TestAccount& account) const;
 

@@ -19,7 +19,12 @@ void ChoosePlayer(Journey& journey, Step& step) {
 void Restart(Journey& journey, Step& step) {
     if (step.Accept("as")) ChoosePlayer(journey, step);
     const bool signIn = !step.Accept("by-hand");
-    StageOf(journey).Restart(signIn, step.Accept("cutting-preferences"));
+    GameStage::Damage damage;
+    damage.m_bCutPreferences = step.Accept("cutting-preferences");
+    damage.m_bCutSettings = step.Accept("cutting-settings");
+    damage.m_bEmptySettings = !damage.m_bCutSettings && step.Accept("emptying-settings");
+    damage.m_bCopyToo = (damage.m_bCutSettings || damage.m_bEmptySettings) && step.Accept("and-copy");
+    StageOf(journey).Restart(signIn, damage);
 }
 
 void MoveClock(Journey&, Step& step) {
