@@ -70,6 +70,16 @@ add_test(NAME app.without-a-display COMMAND sh -c [[
     [ "$said" = "Rollcall cannot start: Cannot open a window: there is no display" ] || { echo "$said"; exit 1; }
 ]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR}/without-a-display)
 
+# Nor does it start with a data folder that could keep nothing, on any server: every start would be a first one, and
+# every guest a new account. A folder named from the current one is named whole.
+add_test(NAME app.data-folder-that-is-a-file COMMAND sh -c [[
+    cd "$1" && touch data-folder-that-is-a-file || exit 1
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER "$0" --server http://127.0.0.1:9/ \
+        --data-dir data-folder-that-is-a-file 2>&1) && exit 1
+    meant="Rollcall cannot start: the data folder $(pwd -P)/data-folder-that-is-a-file is a file"
+    [ "$said" = "$meant" ] || { echo "$said"; exit 1; }
+]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
+
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 
 # Journeys that must fail; the comment on the first line of each is a pattern for its report, and a second comment

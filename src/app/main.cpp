@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <optional>
 #include <random>
+#include <stdexcept>
 
 #include "app/Game.h"
 #include "app/LocalServer.h"
@@ -36,6 +37,8 @@ void Describe(CLI::App& commandLine, Options& options) {
 void Play(const Options& options) {
     Log::SetPrintedLevel(options.verbose ? Log::Level::Info : Log::Level::Warning);
     if (!options.dataFolder.empty()) Files::UseDataFolder(options.dataFolder);
+    // Or every start would be a first one, and every guest a new account that the next start forgets.
+    if (const std::string fault = Files::DataFolderFault(); !fault.empty()) throw std::runtime_error(fault);
     SecretStore::UseKeyring();
     Random::Game().Seed(std::random_device()());
     Random::Cosmetic().Seed(std::random_device()());

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/system/Files.h"
 #include "startup/account/StoredLogin.h"
@@ -108,6 +109,18 @@ TEST_F(SignInTest, AGoogleSignOutDuringTheStartForgetsTheAccountAndBuildsNoLobby
     EXPECT_EQ(StoredLogin::Get().m_LoginType, "LOGOUT");
     EXPECT_EQ(StoredLogin::Get().m_strID, "");
     EXPECT_FALSE(Root().SCENE_LOBBY.IsBuilt());
+}
+
+// A guest account that the device could not remember would be lost at the next start, so none is made.
+TEST_F(SignInTest, NoGuestIsRegisteredThatTheDeviceCouldNotKeep) {
+    // A folder in the way of the draft makes the save fail, whoever runs the test.
+    std::filesystem::create_directory(Files::DataFolder() + "/LOCAL_SETTING.dat.new");
+    Landing().OnLoginGuest();
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+    EXPECT_TRUE(BoxShows("Disk Full!"));
+    EXPECT_TRUE(std::ranges::none_of(m_Server.Requests(),
+                                     [](const auto& request) { return request.m_strTarget.ends_with("=register"); }));
 }
 
 // The server gives the device a token at a sign-in with a password; the device keeps it with its passwords, out of the

@@ -1,11 +1,13 @@
 #include "engine/system/Files.h"
 
 #include <fcntl.h>
+#include <fmt/format.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -57,8 +59,27 @@ std::string CacheFolder() {
     return Made(chosenDataFolder.empty() ? UserFolder("XDG_CACHE_HOME", "/.cache") : chosenDataFolder + "/cache");
 }
 
-void UseDataFolder(std::string folder) {
-    chosenDataFolder = std::move(folder);
+void UseDataFolder(const std::string& folder) {
+    // Made whole here, as a relative one would name another folder for a "file:///" address, the keyring and
+    // whatever runs from another folder.
+    std::string whole = fs::absolute(folder).lexically_normal();
+    while (whole.size() > 1 && whole.ends_with('/')) whole.pop_back();
+    chosenDataFolder = std::move(whole);
+}
+
+std::string DataFolderFault() {
+    const std::string folder = DataFolder();
+    std::error_code error;
+    if (fs::exists(folder, error) && !fs::is_directory(folder, error)) {
+        return fmt::format("the data folder {} is a file", folder);
+    }
+    if (!fs::create_directories(folder, error) && error) {
+        return fmt::format("the data folder {} cannot be made: {}", folder, error.message());
+    }
+    if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
+        return fmt::format("the data folder {} cannot be read and written: {}", folder, std::strerror(errno));
+    }
+    return "";
 }
 
 bool Exists(const std::string& path) {

@@ -16,8 +16,11 @@ const std::string& ProgramFolder();
 std::string DataFolder();
 /// What may be thrown away; made on first use.
 std::string CacheFolder();
-/// Keeps both the data and the cache under `folder` instead of the user's own folders.
-void UseDataFolder(std::string folder);
+/// Keeps both the data and the cache under `folder` instead of the user's own folders. A relative folder is taken
+/// from the current one.
+void UseDataFolder(const std::string& folder);
+/// Why saves could not be kept in the data folder, for the player; empty when they can.
+std::string DataFolderFault();
 
 bool Exists(const std::string& path);
 /// Whether the user has the right to write there.

@@ -168,6 +168,8 @@ void LandingWindow::OnLoginGuest() {
 
 void LandingWindow::JoinWithGuest() {
     Log::Info("Register Guest!");
+    // An account that the device cannot remember would be lost at the next start; the failed save has said why.
+    if (!SessionData::Instance().SaveLocalSetting()) return;
     const std::string password = MakeGuestPassword();
     const auto onRegistered = [this, password](const CRegisterInfoResultData& reply) {
         StoredLogin::KeepDeviceToken(reply.mb_id, reply.DEVICE_TOKEN);

@@ -1,5 +1,7 @@
 #include "shell/widgets/ImageLoader.h"
 
+#include <filesystem>
+
 #include "engine/system/Files.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/shell/widgets/WidgetTest.h"
@@ -43,6 +45,20 @@ TEST_F(ImageLoaderTest, DownloadsEachAddressOnceAndTakesThePicturesShape) {
     Load("banner.png?v=2");
     EXPECT_EQ(Count(m_hServer.Requests()), 2);
     EXPECT_EQ(m_nCompleted, 3);
+}
+
+// A copy is read back through a "file:///" address, which a folder named from the current one would not lead to.
+TEST_F(ImageLoaderTest, ACopyInADataFolderNamedFromTheCurrentOneIsRead) {
+    const std::filesystem::path current = std::filesystem::current_path();
+    const std::filesystem::path folder = m_hFolder.Path();
+    std::filesystem::current_path(folder.parent_path());
+    Files::UseDataFolder(folder.filename());
+
+    Load("banner.png");
+    Load("banner.png");
+    EXPECT_FALSE(ShowsDefault());
+    EXPECT_EQ(Count(m_hServer.Requests()), 1);
+    std::filesystem::current_path(current);
 }
 
 TEST_F(ImageLoaderTest, ABadPictureLeavesTheDefaultAndIsNotKept) {
