@@ -17,6 +17,7 @@ namespace Files {
 namespace {
 
 std::string chosenDataFolder;
+std::string namedDataFolder;
 
 std::string Made(std::string folder) {
     std::error_code ignored;  // The write that follows reports it.
@@ -65,6 +66,11 @@ void UseDataFolder(const std::string& folder) {
     std::string whole = fs::absolute(folder).lexically_normal();
     while (whole.size() > 1 && whole.ends_with('/')) whole.pop_back();
     chosenDataFolder = std::move(whole);
+    namedDataFolder = folder;
+}
+
+const std::string& DataFolderAsNamed() {
+    return namedDataFolder;
 }
 
 std::string DataFolderFault() {

@@ -19,6 +19,8 @@ std::string CacheFolder();
 /// Keeps both the data and the cache under `folder` instead of the user's own folders. A relative folder is taken
 /// from the current one.
 void UseDataFolder(const std::string& folder);
+/// The folder as `UseDataFolder` was given it; empty for the user's own.
+const std::string& DataFolderAsNamed();
 /// Why saves could not be kept in the data folder, for the player; empty when they can.
 std::string DataFolderFault();
 
