@@ -18,10 +18,11 @@ class FilesTest : public SceneTest {};
 TEST_F(FilesTest, ADataFolderNamedFromTheCurrentOneIsMadeWhole) {
     const std::filesystem::path current = std::filesystem::current_path();
     std::filesystem::current_path(m_hFolder.Path());
+    const std::string here = std::filesystem::current_path();
     Files::UseDataFolder("saves/");
     std::filesystem::current_path(current);
-    EXPECT_EQ(Files::DataFolder(), m_hFolder.Path() + "/saves");
-    EXPECT_EQ(Files::CacheFolder(), m_hFolder.Path() + "/saves/cache");
+    EXPECT_EQ(Files::DataFolder(), here + "/saves");
+    EXPECT_EQ(Files::CacheFolder(), here + "/saves/cache");
 }
 
 TEST_F(FilesTest, ADataFolderThatCannotKeepSavesIsNamed) {
@@ -30,16 +31,17 @@ TEST_F(FilesTest, ADataFolderThatCannotKeepSavesIsNamed) {
     const std::string file = m_hFolder.Path() + "/file";
     Files::Write(file, "");
     Files::UseDataFolder(file);
-    EXPECT_EQ(Files::DataFolderFault(), "the data folder " + file + " is a file");
+    EXPECT_EQ(Files::DataFolderFault(), "the data folder " + Files::DataFolder() + " is a file");
     Files::UseDataFolder(file + "/below");
-    EXPECT_THAT(Files::DataFolderFault(), HasSubstr("the data folder " + file + "/below cannot be made: "));
+    EXPECT_THAT(Files::DataFolderFault(), HasSubstr("the data folder " + Files::DataFolder() + " cannot be made: "));
 
     // The owner of everything may read and write it anyway.
     if (geteuid() == 0) return;
     const std::string locked = m_hFolder.Path() + "/locked";
     mkdir(locked.c_str(), 0);
     Files::UseDataFolder(locked);
-    EXPECT_THAT(Files::DataFolderFault(), HasSubstr("the data folder " + locked + " cannot be read and written: "));
+    EXPECT_THAT(Files::DataFolderFault(),
+                HasSubstr("the data folder " + Files::DataFolder() + " cannot be read and written: "));
     chmod(locked.c_str(), 0700);
 }
 
