@@ -80,6 +80,25 @@ add_test(NAME app.data-folder-that-is-a-file COMMAND sh -c [[
     [ "$said" = "$meant" ] || { echo "$said"; exit 1; }
 ]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
 
+# The same for a folder that its player may not read. The owner of everything may read it anyway, so as root the game
+# is started as nobody; where that cannot be done, or nobody may not start it, the test is skipped.
+add_test(NAME app.data-folder-that-cannot-be-read COMMAND sh -c [[
+    folder="$1/data-folder-that-cannot-be-read"
+    rm -rf "$folder" && mkdir -m 0 "$folder" || exit 1
+    as=""
+    if [ "$(id -u)" = 0 ]; then
+        command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || exit 77
+        as="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups --"
+        $as test -x "$0" || exit 77
+    fi
+    said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $as "$0" --server http://127.0.0.1:9/ \
+        --data-dir "$folder" 2>&1) && exit 1
+    meant="Rollcall cannot start: the data folder $folder cannot be read and written: Permission denied"
+    [ "$said" = "$meant" ] || { echo "$said"; exit 1; }
+    chmod 700 "$folder" && [ -z "$(ls -A "$folder")" ] || { echo "the game wrote into it"; exit 1; }
+]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
+set_tests_properties(app.data-folder-that-cannot-be-read PROPERTIES SKIP_RETURN_CODE 77)
+
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 
 # Journeys that must fail; the comment on the first line of each is a pattern for its report, and a second comment
