@@ -24,10 +24,15 @@ void InstallHooks() {
         if (MainScene::Exists()) AudioPlayer::Instance().CLICK();
     });
     // A phone always has a browser. Where a desktop has none, the player at least learns where the page is; the key
-    // to the player's session on the game's own pages is no use to someone typing the address elsewhere.
+    // to the player's session on the game's own pages is no use to someone typing the address elsewhere. A mail
+    // address is one to write to, not a page to read.
     Device::OnUnopened([](const std::string& url) {
-        const std::string page = url.substr(0, url.find("&session="));
-        if (MainScene::Exists()) MainScene::Instance().ShowMessageBox(GetString("HOST_PAGE_UNOPENED", page));
+        if (!MainScene::Exists()) return;
+        constexpr std::string_view kMail = "mailto:";
+        const std::string message = url.starts_with(kMail)
+                                        ? GetString("HOST_MAIL_UNOPENED", url.substr(kMail.size()))
+                                        : GetString("HOST_PAGE_UNOPENED", url.substr(0, url.find("&session=")));
+        MainScene::Instance().ShowMessageBox(message);
     });
 }
 
