@@ -99,6 +99,19 @@ add_test(NAME app.data-folder-that-cannot-be-read COMMAND sh -c [[
 ]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
 set_tests_properties(app.data-folder-that-cannot-be-read PROPERTIES SKIP_RETURN_CODE 77)
 
+# Without --data-dir the folder is the desktop's own, which is named whole too: a relative XDG_DATA_HOME is to be
+# ignored, and a relative HOME is taken from the current folder.
+add_test(NAME app.own-data-folder-named-whole COMMAND sh -c [[
+    cd "$1" && rm -rf own-data-folder && mkdir -p own-data-folder/home/.local/share own-data-folder/relative &&
+        cd own-data-folder && touch home/.local/share/rollcall relative/rollcall || exit 1
+    meant="Rollcall cannot start: the data folder $(pwd -P)/home/.local/share/rollcall is a file"
+    for home in "$(pwd -P)/home" home; do
+        said=$(env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER HOME="$home" XDG_DATA_HOME=relative "$0" \
+            --server http://127.0.0.1:9/ 2>&1) && exit 1
+        [ "$said" = "$meant" ] || { echo "$said"; exit 1; }
+    done
+]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
+
 add_test(NAME content.tools COMMAND Python3::Interpreter -B -m unittest discover -s ${CMAKE_SOURCE_DIR}/tests/content)
 
 # Journeys that must fail; the comment on the first line of each is a pattern for its report, and a second comment

@@ -25,10 +25,12 @@ std::string Made(std::string folder) {
     return folder;
 }
 
+/// Named whole, once, for the reasons of `UseDataFolder`. The desktop's rules have a relative folder in the variable
+/// ignored.
 std::string UserFolder(const char* variable, const char* belowHome) {
-    if (const char* folder = std::getenv(variable); folder && *folder) return std::string(folder) + "/rollcall";
+    if (const char* folder = std::getenv(variable); folder && *folder == '/') return std::string(folder) + "/rollcall";
     const char* home = std::getenv("HOME");
-    return std::string(home ? home : ".") + belowHome + "/rollcall";
+    return fs::absolute(std::string(home ? home : ".") + belowHome + "/rollcall").lexically_normal();
 }
 
 bool WriteAll(int file, std::string_view bytes) {
@@ -53,11 +55,13 @@ const std::string& ContentFolder() {
 }
 
 std::string DataFolder() {
-    return Made(chosenDataFolder.empty() ? UserFolder("XDG_DATA_HOME", "/.local/share") : chosenDataFolder);
+    static const std::string userFolder = UserFolder("XDG_DATA_HOME", "/.local/share");
+    return Made(chosenDataFolder.empty() ? userFolder : chosenDataFolder);
 }
 
 std::string CacheFolder() {
-    return Made(chosenDataFolder.empty() ? UserFolder("XDG_CACHE_HOME", "/.cache") : chosenDataFolder + "/cache");
+    static const std::string userFolder = UserFolder("XDG_CACHE_HOME", "/.cache");
+    return Made(chosenDataFolder.empty() ? userFolder : chosenDataFolder + "/cache");
 }
 
 void UseDataFolder(const std::string& folder) {
