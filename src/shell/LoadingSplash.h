@@ -13,6 +13,8 @@ public:
     void ShowEnchantHammer(Action onStruck);
     void Hide();
     bool IsVisibleSplash() const { return m_bShowState; }
+    /// The request has taken long enough for the overlay to say that it is loading.
+    bool IsShowingPanel() const { return m_bShowState && m_LoadingWindow->IsActiveSelf(); }
 
     void Bind(Binder& layout) override;
 

@@ -8,6 +8,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/widgets/Label.h"
 #include "shell/AudioPlayer.h"
+#include "shell/LoadingSplash.h"
 #include "shell/lobby/SideMenuWindow.h"
 #include "shell/lobby/TopMenu.h"
 #include "shell/message/MessageBox.h"
@@ -164,17 +165,22 @@ void MainScene::ArrangeTopMenu() {
 
 void MainScene::CheckExit() {
     if (m_SleepWindow.IsVisible()) return;
-    // The message box and the host's sheets take the key themselves.
-    if (const Ref<CWindow> top = CWindow::GetTopWindow(); top && !top->IsInResetLayout()) return;
+    // A request that hangs keeps the loading overlay over whatever page sent it, and that page cannot be left until
+    // the reply comes. The player can still leave the game, tutorial or not.
+    const bool waiting = m_LoadingView.IsBuilt() && m_LoadingView->IsShowingPanel();
+    // The message box and the host's sheets take the key themselves. One that the overlay covers comes in front of it.
+    if (const Ref<CWindow> top = CWindow::GetTopWindow(); top && !top->IsInResetLayout()) {
+        if (waiting && CWindow::IsMessageBlock(top)) top->StandInFrontOfLoading();
+        return;
+    }
 
     const auto open = std::ranges::count_if(m_ResetLayoutList, [](const auto& node) { return node->IsActiveSelf(); });
     const bool onlyLobby = open == 1 && SCENE_LOBBY.IsVisible();
     const bool onlyLanding = open == 0 && SCENE_LANDING.IsVisible();
     const bool inIntro = m_IntroWindow && m_IntroWindow->IsActiveSelf();
-    if (!onlyLobby && !onlyLanding && !inIntro) return;
+    if (!waiting && !onlyLobby && !onlyLanding && !inIntro) return;
 
-    if (RefuseInTutorial()) return;
-    // A request that hangs keeps the loading overlay up, and the player can still leave.
+    if (!waiting && RefuseInTutorial()) return;
     Confirm("#MSG_QUIT", SessionData::QuitApplication).StandInFrontOfLoading();
 }
 

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/Settings.h"
+#include "data/tables/rows/StoryCode.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/Button.h"
@@ -11,6 +12,7 @@
 #include "shell/AudioPlayer.h"
 #include "shell/message/MessageBox.h"
 #include "shell/widgets/UIButtonHelper.h"
+#include "startup/story/StoryController.h"
 #include "tests/support/engine/ExpectedErrors.h"
 #include "tests/support/engine/StubHttpServer.h"
 #include "tests/support/game/GameTest.h"
@@ -130,6 +132,45 @@ TEST_F(ShellTest, OnePressOfTheBackKeyClosesOnlyTheTopWindow) {
     PressBack();
     EXPECT_FALSE(upper.IsVisible());
     EXPECT_TRUE(lower.IsVisible());
+}
+
+// A page whose request hangs cannot be left until the reply comes, but the player can always leave the game.
+TEST_F(ShellTest, OverARequestThatHangsTheBackKeyAsksToQuitFromAnyPage) {
+    const auto asksToQuit = [] {
+        return Root().m_MessageBox.IsVisible() && !CWindow::IsMessageBlock(Root().m_MessageBox.Get());
+    };
+    OpenModalWindow();
+    Root().ShowLoading(true);
+    RunSeconds(0.3f);
+    PressBack();
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible()) << "a reply that is only a moment away is waited for";
+
+    RunSeconds(0.5f);
+    PressBack();
+    EXPECT_TRUE(asksToQuit());
+    PressBack();
+    EXPECT_FALSE(Root().m_MessageBox.IsVisible());
+    EXPECT_TRUE(Root().IsLoadingSplash());
+
+    // A box that the overlay covers comes in front of it first, and that press does not answer it.
+    Ask(Type::OK);
+    PressBack();
+    EXPECT_TRUE(asksToQuit());
+    EXPECT_THAT(m_hAnswers, ElementsAre());
+    PressBack();
+    EXPECT_THAT(m_hAnswers, ElementsAre(Result::OK));
+
+    // Nor does a tutorial step keep the player from leaving a game that can go no further.
+    const auto row = MakeShared<StoryCode>();
+    row->so_group = Session().PLAYER_INFO->pl_story = "1";
+    row->so_check_packet = "N";
+    row->so_act_type = "1";
+    row->so_actor = row->so_act_value = row->so_background = row->so_position = "0";
+    Session().m_hStoryCodeTable = {row};
+    Root().m_StoryController->CheckStory();
+    ASSERT_TRUE(Root().IsTutorialStep());
+    PressBack();
+    EXPECT_TRUE(asksToQuit());
 }
 
 TEST_F(ShellTest, AWindowWhoseCloseReachesForSomethingGoneClosesAndNotesIt) {

@@ -75,6 +75,8 @@ void CWindow::StandInFrontOfLoading() {
     if (!IsVisible() || !MainScene::Exists()) return;
     if (!m_hOwnPlace) m_hOwnPlace = GetNode().Parent();
     GetNode().SetParent(MainScene::Instance().TierNode(WindowSlotBase::Tier::Loading), Node::Keep::LocalPosition);
+    // The press that brought it forward must not also answer it.
+    m_nChangeFrame = Time::Frame();
 }
 
 void CWindow::ReturnToOwnPlace() {

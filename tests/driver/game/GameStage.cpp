@@ -130,7 +130,8 @@ std::optional<float> GameStage::ShownFill(Node& node) {
 
 void GameStage::Finish() {
     CheckSlips();
-    if (m_hServer && SessionData::Instance().m_bIsLogin && !m_bSpoiled) CheckAgreement();
+    // A request that hangs at a silent server holds back what the game would have to agree on.
+    if (m_hServer && !m_hSilentServer && SessionData::Instance().m_bIsLogin && !m_bSpoiled) CheckAgreement();
 }
 
 void GameStage::LoseAtRandom(int oneIn, uint64_t seed) {
@@ -171,11 +172,14 @@ TestServer& GameStage::GetServer() {
 }
 
 void GameStage::PlayAgainstSilentServer() {
-    if (m_hServer || m_hSilentServer) throw JourneyFailure("the game already has a server");
+    const bool started = m_hJourney.HasStarted();
+    if (m_hSilentServer || (m_hServer && !started)) throw JourneyFailure("the game already has a server");
     m_hSilentServer.emplace();
     m_hSilentServer->Hush();
     // Nothing would end the wait for each reply.
     HttpClient::SetLockstep(false);
+    // The requests already on their way are still answered; every later one hangs.
+    if (started) Settings::Instance().m_strServerPath = m_hSilentServer->Url();
 }
 
 int64_t GameStage::Member() {

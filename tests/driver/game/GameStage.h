@@ -35,7 +35,7 @@ public:
 
     /// Started on first use.
     TestServer& GetServer();
-    /// The game plays against a server that takes its requests and never answers them.
+    /// The game plays against a server that takes its requests and never answers them: from the start, or from now on.
     void PlayAgainstSilentServer();
     /// The signed-in player's serial.
     static int64_t Member();
