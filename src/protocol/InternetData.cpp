@@ -1,7 +1,6 @@
 #include "protocol/InternetData.h"
 
 #include <algorithm>
-#include <random>
 
 #include "data/SessionData.h"
 #include "data/Settings.h"
@@ -9,6 +8,7 @@
 #include "data/services/BridgeServices.h"
 #include "data/services/CrashServices.h"
 #include "data/services/ShellServices.h"
+#include "engine/core/Random.h"
 #include "engine/net/HttpClient.h"
 #include "engine/scene/Scene.h"
 #include "protocol/Server.h"
@@ -73,7 +73,7 @@ void Reject(const CRetryObject& post, const std::string& reply, const std::strin
 
 }  // namespace
 
-InternetData::InternetData() : m_Spread(std::random_device()()) {}
+InternetData::InternetData() = default;
 
 InternetData& InternetData::Instance() {
     return Scene::Service<InternetData>();
@@ -96,8 +96,9 @@ void InternetData::POST_RETRY(std::string strURL, PostData hPostData, OnLoadComp
     if (const size_t found = strURL.find(primary); !primary.empty() && found != std::string::npos) {
         strURL.replace(found, primary.size(), std::string(Settings::Instance().m_strFallbackHost));
     }
-    // A player who answers the box sends at once, at a moment of their own, and the countdown is then 0.
-    const float spread = m_Spread.Range(0.0f, RETRY_TIMER_SECOND * kRetrySpread);
+    // A player who answers the box sends at once, at a moment of their own, and the countdown is then 0. The wait is
+    // drawn from the device's own seed, which differs from one device to the next and lets a run be played again.
+    const float spread = Random::Cosmetic().Range(0.0f, RETRY_TIMER_SECOND * kRetrySpread);
     CRetryObject post{std::move(strURL), std::move(hPostData), std::move(onComplete)};
     if (spread <= 0) return Transmit(std::move(post));
     StartRoutine(&InternetData::TransmitLater, std::move(post), spread);

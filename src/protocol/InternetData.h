@@ -3,7 +3,6 @@
 #include <string>
 #include <string_view>
 
-#include "engine/core/Random.h"
 #include "engine/scene/Component.h"
 #include "protocol/JsonUtil.h"
 #include "protocol/transport/CRetryObject.h"
@@ -69,6 +68,4 @@ private:
     std::string m_strAssetVersion = "0";
     bool m_bSimpleConnection = false;
     bool m_bRetryLoading = false;
-    /// Seeded apart on each device, as the spread of a crowd's re-posts must be.
-    Random m_Spread;
 };

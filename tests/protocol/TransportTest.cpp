@@ -5,6 +5,7 @@
 #include "data/services/BridgeServices.h"
 #include "data/services/CrashServices.h"
 #include "data/services/ShellServices.h"
+#include "engine/core/Random.h"
 #include "engine/crypto/Md5.h"
 #include "engine/json/JsonValue.h"
 #include "engine/net/HttpClient.h"
@@ -135,6 +136,25 @@ TEST_F(TransportTest, ReSendsAfterTheCountdownAreSpread) {
 
     InternetData::RETRY_TIMER_SECOND = 0;
     EXPECT_EQ(SecondsUntilSent(), 0);
+}
+
+// A run of the game that a seed chose, lost replies and all, must repeat from that seed to be looked into.
+TEST_F(TransportTest, TheSpreadOfReSendsRepeatsFromTheGamesSeed) {
+    m_Server.Answer("busy", 503);
+    SendRespin();
+    Finish();
+    const auto spread = [this](uint64_t seed) {
+        Random::Cosmetic().Seed(seed);
+        std::vector<float> delays;
+        for (int post = 0; post < 4; ++post) {
+            InternetData::RETRY_TIMER_SECOND = 20;
+            delays.push_back(SecondsUntilSent());
+        }
+        return delays;
+    };
+    const std::vector<float> first = spread(7);
+    EXPECT_EQ(spread(7), first);
+    EXPECT_NE(spread(8), first);
 }
 
 TEST_F(TransportTest, RetriesAtTheFallbackHost) {
