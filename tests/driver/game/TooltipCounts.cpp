@@ -136,6 +136,8 @@ std::vector<std::string> TooltipCounts::Disagreements() {
     for (const TooltipLauncher* launcher : held) {
         // A fixed text, such as what a stat means, explains the figure beside it rather than naming a thing that many.
         if (launcher->m_ItemCategory == eItemCategory::None && !launcher->m_ItemSprite) continue;
+        // A hero is one of a kind: the figures beside it, such as the experience that a battle gave, count no heroes.
+        if (launcher->m_ItemCategory == eItemCategory::HERO) continue;
         for (const std::string& slotText : TextsBeneath(launcher->GetNode())) {
             const std::optional<Amount> count = SlotCount(slotText);
             if (!count) continue;
