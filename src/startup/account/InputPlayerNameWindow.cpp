@@ -1,6 +1,7 @@
 #include "startup/account/InputPlayerNameWindow.h"
 
 #include "engine/layout/Binder.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/TextInput.h"
 #include "protocol/requests/AccountRequests.h"
 #include "shell/GetString.h"
@@ -11,7 +12,8 @@ REGISTER_COMPONENT(InputPlayerNameWindow);
 void InputPlayerNameWindow::Bind(Binder& layout) {
     CWindow::Bind(layout);
     BIND_FIELDS(layout, m_NameInput);
-    BIND_ACTIONS(layout, OnReturn);
+    layout.Field("Done", m_DoneButton);
+    BIND_ACTIONS(layout, OnReturn, OnNameChanged);
 }
 
 void InputPlayerNameWindow::ShowInputPlayerNameWindow(Action onClose) {
@@ -19,11 +21,17 @@ void InputPlayerNameWindow::ShowInputPlayerNameWindow(Action onClose) {
     ShowWindow();
     m_NameInput->SetValue(SessionData::Instance().PLAYER_INFO->pl_name_ex);
     m_NameInput->SetFocus(true);
+    OnNameChanged();
 }
 
 void InputPlayerNameWindow::OnCloseWindow() {
     Invoke(m_hDelegate);
     CWindow::OnCloseWindow();
+}
+
+void InputPlayerNameWindow::OnNameChanged() {
+    // What cleans to nothing would send nothing, so the button waits for a letter.
+    m_DoneButton->SetEnabled(!Util::RemoveSpecialCharacter(m_NameInput->Value()).empty());
 }
 
 void InputPlayerNameWindow::OnReturn() {

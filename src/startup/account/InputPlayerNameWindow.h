@@ -4,6 +4,7 @@
 
 #include "shell/window/CWindow.h"
 
+class Button;
 class TextInput;
 
 /// Asks a new player for a name, until the server accepts one.
@@ -15,9 +16,11 @@ public:
     void Bind(Binder& layout) override;
 
 private:
+    void OnNameChanged();
     void OnReturn();
     void SetPlayerInfoInfo(const std::string& name);
 
     Ref<TextInput> m_NameInput;
+    Ref<Button> m_DoneButton;
     Action m_hDelegate;
 };
