@@ -51,6 +51,11 @@ double CountUnits(int64_t value, double unit, int decimals) {
     return std::round((static_cast<double>(value) / unit - 0.5 / scale) * scale) / scale;
 }
 
+/// A number in the unit that a language writes with it, such as "1.2M" or a German "1,2 Mio.".
+std::string InUnits(double number, std::string_view pattern, std::string_view unitFormatId) {
+    return CurrentLanguage::GetString(Text(unitFormatId), {FormatArg(number).ToDisplay(pattern)});
+}
+
 std::string ReportBadFormat(std::string_view kind, std::string_view reason, const Text& format) {
     Log::Error("{}{}", kind, reason);
     CrashServices::Get().ErrorReporting(fmt::format("{}{}", kind, format));
@@ -99,16 +104,20 @@ std::string Util::ToNumber(int64_t value) {
 
 std::string Util::ToUnit(const FormatArg& value, int fallback) {
     const int64_t count = ToLong(value.ToInvariant(), fallback);
-    if (count >= 1'000'000'000) return FormatArg(CountUnits(count, 1e9, 2)).ToDisplay("0.##G");
-    if (count >= 1'000'000) return FormatArg(CountUnits(count, 1e6, 1)).ToDisplay("0.#M");
-    if (count >= 100'000) return FormatArg(CountUnits(count, 1e3, 0)).ToDisplay("0K");
+    if (count >= 1'000'000'000) return InUnits(CountUnits(count, 1e9, 2), "0.##", "LABEL_COUNT_BILLIONS");
+    if (count >= 1'000'000) return InUnits(CountUnits(count, 1e6, 1), "0.#", "LABEL_COUNT_MILLIONS");
+    if (count >= 100'000) return InUnits(CountUnits(count, 1e3, 0), "0", "LABEL_COUNT_THOUSANDS");
     return ToText(count);
 }
 
 std::string Util::ToWeight(const FormatArg& value, int fallback) {
     const int64_t grams = ToLong(value.ToInvariant(), fallback);
-    if (grams < 2000) return ToText(grams) + "g";
-    return FormatArg(CountUnits(grams, 1e3, 2)).ToDisplay("0.##Kg");
+    if (grams < 2000) return CurrentLanguage::GetString("LABEL_WEIGHT_GRAMS", {ToText(grams)});
+    return InUnits(CountUnits(grams, 1e3, 2), "0.##", "LABEL_WEIGHT_KILOGRAMS");
+}
+
+std::string Util::ToCount(int64_t value, const Text& unitFormatId) {
+    return CurrentLanguage::GetString(unitFormatId, {ToNumber(value)});
 }
 
 int Util::GetRandomInt(int start, int end) {

@@ -35,10 +35,13 @@ std::string Format(const Text& format, const Values&... values) {
 
 /// "1,234,567".
 std::string ToNumber(int64_t value);
-/// "99999", "150K", "1.2M", "2.55G": cut off, not rounded. What is no integer counts as the fallback.
+/// "99999", "150K", "1.2M", "2.55G": cut off, not rounded, and in the units of the player's language. What is no
+/// integer counts as the fallback.
 std::string ToUnit(const FormatArg& value, int fallback = -1);
 /// "1999g", "2.75Kg".
 std::string ToWeight(const FormatArg& value, int fallback = -1);
+/// `value` with its thousands grouped, in the unit that the string `unitFormatId` writes, such as "1,234,567P".
+std::string ToCount(int64_t value, const Text& unitFormatId);
 
 /// `formatId` names a string with places for hours, minutes and seconds; "AUTO" picks the shortest that will do.
 std::string ToTimeFormat(int64_t seconds, const Text& formatId);

@@ -47,7 +47,7 @@ TEST_F(UtilTest, ReadsAndWritesRealsAlikeOnEveryDeviceButShowsThemTheLocalWay) {
 
     EXPECT_EQ(Util::ToNumber(1234567), "1.234.567");
     EXPECT_EQ(Util::Format("{0}", 1.5f), "1,5");
-    EXPECT_EQ(Util::ToUnit(1'299'999), "1,2M");
+    EXPECT_EQ(Util::ToUnit(1'299'999), "1,2\u00a0Mio.");
 }
 
 TEST_F(UtilTest, UnsetTextIsAnErrorOnlyWithTheUsualFallback) {
@@ -119,21 +119,32 @@ TEST_F(UtilTest, NumbersAndTimesAreWrittenAsTheChosenLanguageWritesThemWhateverT
         const char* count;
         const char* half;
         const char* compact;
+        const char* weight;
+        const char* points;
         const char* minutes;
         const char* hours;
         const char* workTime;
         const char* period;
     };
+    // Units stand apart from their numbers by a space that does not break, where the language spaces them.
     const Case cases[] = {
-        {LanguageType::English, "1,842", "1.5", "1.2M", "29m 55s", "1h 02m", "2h 1m", "20m"},
-        {LanguageType::Deutsch, "1.842", "1,5", "1,2M", "29 Min. 55 Sek.", "1 Std. 02 Min.", "2 Std. 1 Min.",
-         "20 Min."},
-        {LanguageType::French, "1\u00a0842", "1,5", "1,2M", "29 min 55 s", "1 h 02", "2 h 1 min", "20 min"},
-        {LanguageType::Spanish, "1.842", "1,5", "1,2M", "29 min 55 s", "1 h 02 min", "2 h 1 min", "20 min"},
-        {LanguageType::Russian, "1\u00a0842", "1,5", "1,2M", "29 мин 55 с", "1 ч 02 мин", "2 ч 1 мин", "20 мин"},
-        {LanguageType::Turkish, "1.842", "1,5", "1,2M", "29dk 55sn", "1sa 02dk", "2sa 1dk", "20dk"},
-        {LanguageType::Japanese, "1,842", "1.5", "1.2M", "29分55秒", "1時間02分", "2時間1分", "20分"},
-        {LanguageType::Thai, "1,842", "1.5", "1.2M", "29น. 55วิ", "1ชม. 02น.", "2ชม. 1น.", "20น."},
+        {LanguageType::English, "1,842", "1.5", "1.2M", "2.75Kg", "1,842P", "29m 55s", "1h 02m", "2h 1m", "20m"},
+        {LanguageType::Deutsch, "1.842", "1,5", "1,2\u00a0Mio.", "2,75\u00a0kg", "1.842\u00a0Pkt.", "29 Min. 55 Sek.",
+         "1 Std. 02 Min.", "2 Std. 1 Min.", "20 Min."},
+        {LanguageType::French, "1\u00a0842", "1,5", "1,2\u00a0M", "2,75\u00a0kg", "1\u00a0842\u00a0pts", "29 min 55 s",
+         "1 h 02", "2 h 1 min", "20 min"},
+        {LanguageType::Spanish, "1.842", "1,5", "1,2\u00a0M", "2,75\u00a0kg", "1.842\u00a0pts", "29 min 55 s",
+         "1 h 02 min", "2 h 1 min", "20 min"},
+        {LanguageType::Russian, "1\u00a0842", "1,5", "1,2\u00a0млн", "2,75\u00a0кг", "1\u00a0842\u00a0оч.",
+         "29 мин 55 с", "1 ч 02 мин", "2 ч 1 мин", "20 мин"},
+        {LanguageType::Turkish, "1.842", "1,5", "1,2\u00a0Mn", "2,75\u00a0kg", "1.842\u00a0puan", "29dk 55sn",
+         "1sa 02dk", "2sa 1dk", "20dk"},
+        {LanguageType::Indonesia, "1.842", "1,5", "1,2\u00a0jt", "2,75\u00a0kg", "1.842\u00a0poin", "29 mnt 55 dtk",
+         "1 jam 02 mnt", "2 jam 1 mnt", "20 mnt"},
+        {LanguageType::Japanese, "1,842", "1.5", "1.2百万", "2.75キロ", "1,842点", "29分55秒", "1時間02分", "2時間1分",
+         "20分"},
+        {LanguageType::Thai, "1,842", "1.5", "1.2\u00a0ล้าน", "2.75\u00a0กิโล", "1,842\u00a0แต้ม", "29น. 55วิ", "1ชม. 02น.",
+         "2ชม. 1น.", "20น."},
     };
     // The player chose the language in the game, on a device set to English.
     for (const Case& test : cases) {
@@ -143,6 +154,8 @@ TEST_F(UtilTest, NumbersAndTimesAreWrittenAsTheChosenLanguageWritesThemWhateverT
         EXPECT_EQ(Util::ToNumber(1842), test.count) << name;
         EXPECT_EQ(Util::Format("{0}", 1.5f), test.half) << name;
         EXPECT_EQ(Util::ToUnit(1'299'999), test.compact) << name;
+        EXPECT_EQ(Util::ToWeight(2759), test.weight) << name;
+        EXPECT_EQ(Util::ToCount(1842, "LABEL_COUNT_POINTS"), test.points) << name;
         EXPECT_EQ(Util::ToTimeFormat(29 * 60 + 55, "AUTO"), test.minutes) << name;
         EXPECT_EQ(Util::ToTimeFormat(3720, "LABEL_TIME_FORMAT_MIN"), test.hours) << name;
         EXPECT_EQ(Util::ToHourFormat(7260), test.workTime) << name;

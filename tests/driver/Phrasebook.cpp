@@ -1,8 +1,11 @@
 #include "tests/driver/Phrasebook.h"
 
+#include <algorithm>
 #include <cctype>
 
+#include "data/text/CurrentLanguage.h"
 #include "data/text/FormatArg.h"
+#include "engine/scene/Scene.h"
 #include "engine/text/Markup.h"
 #include "tests/driver/Step.h"
 
@@ -73,7 +76,8 @@ void Phrasebook::Add(std::string_view english, std::string_view translation) {
 
 std::string Phrasebook::WithEnglishNumbers(std::string_view text) {
     const NumberMarks marks = CurrentNumberMarks();
-    if (marks.group == "," && marks.decimal == ".") return std::string(text);
+    const std::vector<UnitWord> units = UnitWords();
+    if (marks.group == "," && marks.decimal == "." && units.empty()) return std::string(text);
     const auto isDigit = [&](size_t at) {
         return at < text.size() && std::isdigit(static_cast<unsigned char>(text[at]));
     };
@@ -82,6 +86,8 @@ std::string Phrasebook::WithEnglishNumbers(std::string_view text) {
         const std::string_view rest = text.substr(at);
         const bool afterDigit = at > 0 && isDigit(at - 1);
         const size_t group = at + marks.group.size();
+        const auto unit =
+            std::ranges::find_if(units, [&](const UnitWord& word) { return rest.starts_with(word.shown); });
         if (afterDigit && rest.starts_with(marks.group) && isDigit(group) && isDigit(group + 1) && isDigit(group + 2) &&
             !isDigit(group + 3)) {
             english += ',';
@@ -89,11 +95,37 @@ std::string Phrasebook::WithEnglishNumbers(std::string_view text) {
         } else if (afterDigit && rest.starts_with(marks.decimal) && isDigit(at + marks.decimal.size())) {
             english += '.';
             at += marks.decimal.size();
+        } else if (afterDigit && unit != units.end()) {
+            english += unit->english;
+            at += unit->shown.size();
         } else {
             english += text[at++];
         }
     }
     return english;
+}
+
+std::vector<Phrasebook::UnitWord> Phrasebook::UnitWords() {
+    // The English forms of the formats that write a number in its unit.
+    constexpr std::pair<std::string_view, std::string_view> kEnglish[] = {
+        {"LABEL_COUNT_THOUSANDS", "K"},   {"LABEL_COUNT_MILLIONS", "M"}, {"LABEL_COUNT_BILLIONS", "G"},
+        {"LABEL_WEIGHT_KILOGRAMS", "Kg"}, {"LABEL_WEIGHT_GRAMS", "g"},
+    };
+    if (!Scene::Exists()) return {};
+    // A language's words stay the same for the run.
+    static std::map<LanguageType, std::vector<UnitWord>> known;
+    const LanguageType language = CurrentLanguage::Get();
+    if (const auto found = known.find(language); found != known.end()) return found->second;
+    std::vector<UnitWord>& words = known[language];
+    for (const auto& [id, english] : kEnglish) {
+        std::string shown = CurrentLanguage::GetString(Text(id));
+        if (!shown.starts_with("{0}") || shown.size() == 3) continue;
+        shown.erase(0, 3);
+        if (shown != english) words.push_back({std::move(shown), std::string(english)});
+    }
+    // "mil M" before "mil", and "kg" before "g".
+    std::ranges::sort(words, std::greater{}, [](const UnitWord& word) { return word.shown.size(); });
+    return words;
 }
 
 bool Phrasebook::Reads(const std::string& text, std::string_view pattern) {

@@ -18,10 +18,18 @@ public:
     /// Whether the text, as it stands or in any English that it may stand for, matches the pattern. Its numbers are
     /// read with the marks of the game's language, so that "1.200" in German reads as "1,200".
     bool Reads(const std::string& text, std::string_view pattern);
-    /// The text with its numbers written as in English: "1.842,5" in a German game reads "1,842.5".
+    /// The text with its numbers written as in English: "1.842,5" in a German game reads "1,842.5", and "1,2 Mio."
+    /// reads "1.2M".
     static std::string WithEnglishNumbers(std::string_view text);
 
 private:
+    /// How the game's language writes a unit after a number, and how English does.
+    struct UnitWord {
+        std::string shown;
+        std::string english;
+    };
+    static std::vector<UnitWord> UnitWords();
+
     using Readings = std::set<std::string>;
     using Values = std::map<char, std::string>;
 

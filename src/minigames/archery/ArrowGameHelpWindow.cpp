@@ -43,8 +43,8 @@ void ArrowGameHelpWindow::OnShowRank() {
         if (!reply || !reply->IsSuccess() || !reply->DATA->RESULT_DATA) return;
         HideWindow();
         MainScene::Instance().m_RankingWindow->ShowRankingWindow(
-            reply->DATA->RESULT_DATA->ARROW_RANK_LIST, WhileAlive([this](RankingWindow&) { ShowWindow(); }), "P",
-            "LABEL_RANKING", "LABEL_DUNGEON_REWARD", "LABEL_ARROW_GAME_POINT");
+            reply->DATA->RESULT_DATA->ARROW_RANK_LIST, WhileAlive([this](RankingWindow&) { ShowWindow(); }),
+            "LABEL_COUNT_POINTS", "LABEL_RANKING", "LABEL_DUNGEON_REWARD", "LABEL_ARROW_GAME_POINT");
     });
 }
 

@@ -56,4 +56,22 @@ TEST_F(BossStartTest, TheJumpNamesTheBestLevelAndDamageAndCancelSendsNothing) {
     EXPECT_EQ(m_Server.Requests().size(), sent);
 }
 
+// The war's damage is counted in thousands, in the words and marks of the player's language, on the window and in the
+// ranking alike.
+TEST_F(BossStartTest, DamageIsCountedInThousandsInThePlayersLanguage) {
+    Session().LOCAL_LANGUAGE->LANGUAGE = LanguageType::Deutsch;
+    Session().LoadStringTable();
+    Open("9", "1234567", "10", "5000000000");
+    EXPECT_TRUE(Reads(Root().m_BossStartWindow, "1.234.567\u00a0Tsd."));
+
+    AnswerSuccess(
+        R"({"BOSSWAR_INFO":{"bw_level":"9","bw_damage":"1234567","bw_maxlevel":"10","bw_maxdamage":"5000000000",)"
+        R"("bw_open":"1","bw_type":"0","bw_rivival":"0"},)"
+        R"("BOSSWAR_RANK_LIST":[{"rank_id":"1","pl_level":"30","pl_name":"Ana","rank_value":"25000","mb_sid":"7"}]})");
+    Window().OnTopRank();
+    RunUntil([] { return Root().m_RankingWindow.IsVisible(); });
+    RunFrames(2);
+    EXPECT_TRUE(Reads(Root().m_RankingWindow, "25.000\u00a0Tsd."));
+}
+
 }  // namespace

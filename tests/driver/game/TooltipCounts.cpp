@@ -11,6 +11,7 @@
 #include "shell/MainScene.h"
 #include "shell/widgets/TooltipLauncher.h"
 #include "shell/widgets/TooltipWindow.h"
+#include "tests/driver/Phrasebook.h"
 #include "tests/driver/ScreenReport.h"
 
 namespace {
@@ -88,7 +89,7 @@ std::optional<Amount> ReadCount(std::string_view rest, bool needsSign) {
 /// A label that reads as a count: the count alone, or a name and its count, as "Glowcap +3" or "Oak Plank x5". A
 /// name's last word needs its sign to be a count, so that "Stage 5" is none.
 std::optional<Amount> SlotCount(const std::string& label) {
-    const std::string text = WithPlainSeparators(label);
+    const std::string text = WithPlainSeparators(Phrasebook::WithEnglishNumbers(label));
     if (const std::optional<Amount> count = ReadCount(text, false)) return count;
     const size_t space = text.find_last_of(' ');
     return space == text.npos ? std::nullopt : ReadCount(std::string_view(text).substr(space + 1), true);
@@ -128,7 +129,7 @@ std::vector<std::string> TooltipCounts::Disagreements() {
     const Node& tooltip = MainScene::Instance().m_Tooltip->GetNode();
     if (!tooltip.IsActiveInScene()) return {};
     std::vector<std::string> shown = TextsBeneath(tooltip);
-    for (std::string& text : shown) text = WithPlainSeparators(text);
+    for (std::string& text : shown) text = WithPlainSeparators(Phrasebook::WithEnglishNumbers(text));
 
     std::vector<const TooltipLauncher*> held;
     CollectHeld(Scene::Instance().World(), held);

@@ -101,7 +101,7 @@ void BossStartWindow::ShowProgress() {
     m_ProgressLabel->SetText(war.bw_level);
     m_BossPointLabel->SetText(Util::ToNumber(Number(session.PLAYER_INFO->pl_bosspoint)));
     m_RankLabel->SetText(m_hBossWarInfo->BOSSWAR_RANK_MY);
-    m_DamageLabel->SetText(Util::ToNumber(session.m_nBosswarDamage) + "K");
+    m_DamageLabel->SetText(Util::ToCount(session.m_nBosswarDamage, "LABEL_COUNT_THOUSANDS"));
 }
 
 void BossStartWindow::ShowButtons() {
@@ -194,8 +194,9 @@ void BossStartWindow::OnTopRank() {
     GetBossWarInfoInfo("FULL", [this] {
         // The day may have changed, and the boss with it.
         RefreshBossArena();
-        MainScene::Instance().m_RankingWindow->ShowRankingWindow(
-            m_hBossWarInfo->BOSSWAR_RANK_LIST, {}, "K", "LABEL_DAMAGE_RANKING", "LABEL_HERO_SORT_LV", "LABEL_DAMAGE");
+        MainScene::Instance().m_RankingWindow->ShowRankingWindow(m_hBossWarInfo->BOSSWAR_RANK_LIST, {},
+                                                                 "LABEL_COUNT_THOUSANDS", "LABEL_DAMAGE_RANKING",
+                                                                 "LABEL_HERO_SORT_LV", "LABEL_DAMAGE");
     });
 }
 

@@ -130,9 +130,9 @@ void ColosseumStartWindow::ShowTopRankWindow() {
     Send(&Server::ColosseumData, ColosseumListWindow::RequestFor("TOP_RANK"),
          [](const CColosseumDataInfoResultData& reply) {
              if (!reply.COLOSSEUM_DATA) return;
-             MainScene::Instance().m_RankingWindow->ShowRankingWindow(reply.COLOSSEUM_DATA->RANK_LIST, {}, "P",
-                                                                      "LABEL_RANKING", "LABEL_HERO_SORT_LV",
-                                                                      "LABEL_DUNGEON_REWARD");
+             MainScene::Instance().m_RankingWindow->ShowRankingWindow(reply.COLOSSEUM_DATA->RANK_LIST, {},
+                                                                      "LABEL_COUNT_POINTS", "LABEL_RANKING",
+                                                                      "LABEL_HERO_SORT_LV", "LABEL_DUNGEON_REWARD");
          });
 }
 

@@ -91,7 +91,7 @@ std::string PlayDungeon::GetHeroStatusText(bool success) {
 
 void PlayDungeon::UpdateBossDamage() {
     m_DamageLabel->SetActive(true);
-    m_DamageLabel->SetText(Util::ToNumber(SessionData::Instance().m_nBosswarDamage) + "K");
+    m_DamageLabel->SetText(Util::ToCount(SessionData::Instance().m_nBosswarDamage, "LABEL_COUNT_THOUSANDS"));
 }
 
 void PlayDungeon::ReportBossWar(bool beaten) {

@@ -18,12 +18,12 @@ void RankItem::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_RankLabel, m_LevelLabel, m_NameLabel, m_ValueLabel, m_SpecialMark, m_Medal, m_OwnMark);
 }
 
-void RankItem::SetItem(const CRankData& row, const std::string& unit) {
+void RankItem::SetItem(const CRankData& row, const std::string& unitFormatId) {
     m_RankLabel->SetText(row.rank_id);
     m_LevelLabel->SetText(row.pl_level);
     m_NameLabel->SetFont(SessionData::GetFontByLanguage(row.pl_language));
     m_NameLabel->SetText(row.pl_name);
-    m_ValueLabel->SetText(Util::ToNumber(Util::ToLong(row.rank_value, -1)) + unit);
+    m_ValueLabel->SetText(Util::ToCount(Util::ToLong(row.rank_value, -1), unitFormatId));
     m_OwnMark->SetActive(row.mb_sid == SessionData::Instance().PLAYER_INFO->mb_sid);
 
     const int rank = Util::ToInt(row.rank_id, 0);

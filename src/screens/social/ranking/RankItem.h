@@ -11,7 +11,7 @@ struct CRankData;
 /// One row of a ranking.
 class RankItem : public BaseListItem {
 public:
-    void SetItem(const CRankData& row, const std::string& unit);
+    void SetItem(const CRankData& row, const std::string& unitFormatId);
 
     void Bind(Binder& layout) override;
 

@@ -6,11 +6,11 @@
 
 REGISTER_COMPONENT(RankList);
 
-void RankList::Init(Rows rows, std::string unit) {
+void RankList::Init(Rows rows, std::string unitFormatId) {
     m_ListData = std::move(rows);
     std::erase(m_ListData, nullptr);
-    m_strUnit = std::move(unit);
+    m_strUnitFormatId = std::move(unitFormatId);
     ShowCells<RankItem>("UI/RankItem", Count(m_ListData),
-                        [this](RankItem& cell, int index) { cell.SetItem(*m_ListData[index], m_strUnit); });
+                        [this](RankItem& cell, int index) { cell.SetItem(*m_ListData[index], m_strUnitFormatId); });
     ResetScroll();
 }

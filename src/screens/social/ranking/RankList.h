@@ -13,10 +13,10 @@ class RankList : public ScrollList {
 public:
     using Rows = std::vector<Shared<CRankData>>;
 
-    /// `unit` follows every value.
-    void Init(Rows rows, std::string unit);
+    /// Every value is written by the string `unitFormatId`, such as "LABEL_COUNT_POINTS".
+    void Init(Rows rows, std::string unitFormatId);
 
 private:
     Rows m_ListData;
-    std::string m_strUnit;
+    std::string m_strUnitFormatId;
 };

@@ -11,7 +11,7 @@ void RankingWindow::Bind(Binder& layout) {
     BIND_FIELDS(layout, m_TitleLabel, m_TypeLabel, m_ValueLabel, m_hRankList);
 }
 
-void RankingWindow::ShowRankingWindow(const RankList::Rows& rows, OnClose onClose, const std::string& unit,
+void RankingWindow::ShowRankingWindow(const RankList::Rows& rows, OnClose onClose, const std::string& unitFormatId,
                                       const std::string& titleId, const std::string& typeId,
                                       const std::string& valueId) {
     m_TitleLabel->SetText(GetString(titleId));
@@ -19,7 +19,7 @@ void RankingWindow::ShowRankingWindow(const RankList::Rows& rows, OnClose onClos
     m_ValueLabel->SetText(GetString(valueId));
     m_hDelegate = std::move(onClose);
     ShowWindow();
-    m_hRankList->Init(rows, unit);
+    m_hRankList->Init(rows, unitFormatId);
 }
 
 void RankingWindow::OnCloseWindow() {

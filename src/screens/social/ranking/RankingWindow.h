@@ -13,8 +13,9 @@ class RankingWindow : public CWindow {
 public:
     using OnClose = std::function<void(RankingWindow&)>;
 
-    /// The last three are string ids: the title, and the captions of the level and value columns.
-    void ShowRankingWindow(const RankList::Rows& rows, OnClose onClose, const std::string& unit,
+    /// The last four are string ids: the format that writes a value in its unit, the title, and the captions of the
+    /// level and value columns.
+    void ShowRankingWindow(const RankList::Rows& rows, OnClose onClose, const std::string& unitFormatId,
                            const std::string& titleId, const std::string& typeId, const std::string& valueId);
     void OnCloseWindow() override;
 

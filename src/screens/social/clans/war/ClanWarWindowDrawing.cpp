@@ -106,7 +106,7 @@ void ClanWarWindow::ShowState(const CClanInfoInfoResultData& war) {
 
 void ClanWarWindow::ShowPairing(const CClanData& enemy) {
     const CClanData& own = ClanScreens::OwnClan();
-    m_TitleLabel->SetText(fmt::format("{} [FF0000]VS[-] {}", own.CLAN_NAME(), enemy.CLAN_NAME()));
+    m_TitleLabel->SetText(GetString("LABEL_CLAN_WAR_PAIRING", own.CLAN_NAME(), enemy.CLAN_NAME()));
     m_ClanIcon_Ally->SetSprite(ClanScreens::IconOf(own));
     m_ClanIcon_Enemy->SetSprite(ClanScreens::IconOf(enemy));
 }
