@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "engine/animation/SpriteAnimator.h"
+#include "engine/draw/DrawOrder.h"
+
 #include "engine/input/TouchArea.h"
 #include "engine/layout/LayoutBox.h"
 #include "engine/ui/Button.h"
@@ -488,6 +491,40 @@ TEST_F(SummonWindowTest, AHeroThatTheTablesLackIsLeftOutOfTheShowWhichEndsAndLet
     EXPECT_EQ(Cards().back(), 2);
     window.m_HeroItemList.back()->OnClickItem();
     EXPECT_TRUE(Root().m_CharacterInfoWindow.IsVisible());
+}
+
+// A long name, such as the German "Tautropfen", reaches the ends of its strip, where the stars of a new card's burst
+// pass; the name is drawn over them.
+TEST_F(SummonWindowTest, ANewCardsNameIsDrawnOverItsBurstOfStars) {
+    SummonHeroWindow& window = *Root().m_SummonHeroWindow;
+    window.ShowSummonHeroWindow(nullptr);
+    AnswerSummon({2});
+    window.OnSummonOne();
+    FinishHttpRequests();
+    const Node& card = window.m_HeroItemList.back()->GetNode();
+    const Ref<SpriteAnimator> burst = card.GetComponentInChildren<SpriteAnimator>();
+    ASSERT_TRUE(burst);
+    for (int frame = 0; frame < 600 && !burst->IsActiveInScene(); ++frame) RunFrames(1);
+    ASSERT_TRUE(burst->IsActiveInScene());
+
+    const std::string name = Session().GetHeroCode(2)->hr_name();
+    const auto within = [](const Node& node, const Node& ancestor) {
+        for (Ref<Node> at = &const_cast<Node&>(node); at; at = at->Parent()) {
+            if (at.Get() == &ancestor) return true;
+        }
+        return false;
+    };
+    const DrawOrder order;
+    std::optional<size_t> nameAt;
+    size_t lastStar = 0;
+    for (size_t at = 0; at < order.Entries().size(); ++at) {
+        const Node& node = order.Entries()[at].item->GetNode();
+        const Ref<Label> label = node.GetComponent<Label>();
+        if (label && label->GetText() == name && within(node, card)) nameAt = at;
+        if (within(node, burst->GetNode())) lastStar = at;
+    }
+    ASSERT_TRUE(nameAt);
+    EXPECT_GT(*nameAt, lastStar);
 }
 
 TEST_F(HeroScreensTest, AHeroWithoutASerialFloatsNoStatChanges) {
