@@ -8,6 +8,7 @@
 #include "engine/layout/LayoutBox.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "engine/widgets/Hiding.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "tests/driver/Sighting.h"
@@ -20,9 +21,8 @@ constexpr float kLeastEasyFontSize = 11;
 // Letters that meet by this much, in layout units both ways, are one text drawn over another; less is a pixel or two
 // of antialiasing where two texts are set close.
 constexpr float kLeastOverlap = 2.5f;
-// A text fainter than this is not read, and a picture at least this opaque hides what lies beneath it.
+// A text fainter than this is not read.
 constexpr float kFaintestText = 0.05f;
-constexpr float kOpaque = 0.8f;
 
 float Area(const Rect& rect) {
     return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
@@ -80,21 +80,6 @@ std::optional<ScreenReport::Ink> ScreenReport::InkOf(const DrawOrder::Entry& ent
     if (rect.IsEmpty()) return std::nullopt;
     return Ink{label, order, rect, opacity};
 }
-
-namespace {
-
-/// A picture that hides all of `rect`.
-bool Hides(const DrawOrder::Entry& entry, const Rect& rect) {
-    const auto* sprite = dynamic_cast<const Sprite*>(entry.item);
-    if (!sprite || !sprite->GetPicture() || sprite->FillAmount() < 1 || sprite->GetMaterial() != Material::Normal) {
-        return false;
-    }
-    if (sprite->Alpha() * entry.placement.tint.a < kOpaque) return false;
-    const Rect drawn = entry.placement.toScreen.Apply(sprite->DrawnBounds()).Intersection(entry.placement.clip);
-    return drawn.Intersection(rect) == rect;
-}
-
-}  // namespace
 
 bool ScreenReport::IsHiddenBetween(const std::vector<DrawOrder::Entry>& entries, size_t from, size_t to,
                                    const Rect& rect) {

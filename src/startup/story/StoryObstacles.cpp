@@ -1,9 +1,11 @@
 #include "startup/story/StoryObstacles.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
+#include "engine/widgets/Hiding.h"
 #include "engine/widgets/Label.h"
 
 namespace {
@@ -19,17 +21,27 @@ float Overlap(const Rect& one, const Rect& other) {
     return both.Size().x * both.Size().y;
 }
 
+// Beneath a picture drawn over it, such as a door shut on a card, a text is not showing. The story's own pictures
+// do not count: they are what must keep off it.
+bool IsHidden(const std::vector<DrawOrder::Entry>& entries, size_t label, const Node& story, const Rect& rect) {
+    return std::any_of(entries.begin() + static_cast<std::ptrdiff_t>(label) + 1, entries.end(),
+                       [&](const auto& entry) { return !entry.item->GetNode().IsWithin(story) && Hides(entry, rect); });
+}
+
 }  // namespace
 
 StoryObstacles::StoryObstacles(const Node& story) {
     const DrawOrder order;
-    for (const DrawOrder::Entry& entry : order.Entries()) {
-        const auto* label = dynamic_cast<const Label*>(entry.item);
+    const auto& entries = order.Entries();
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const auto* label = dynamic_cast<const Label*>(entries[i].item);
         if (!label || label->GetNode().IsWithin(story)) continue;
-        if (label->Alpha() * entry.placement.tint.a < kFaintestText) continue;
+        if (label->Alpha() * entries[i].placement.tint.a < kFaintestText) continue;
         if (label->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
-        const Rect rect = entry.placement.toScreen.Apply(label->TextBounds()).Intersection(entry.placement.clip);
-        if (!rect.IsEmpty()) m_hRects.push_back(rect);
+        const Rect rect =
+            entries[i].placement.toScreen.Apply(label->TextBounds()).Intersection(entries[i].placement.clip);
+        if (rect.IsEmpty() || IsHidden(entries, i, story, rect)) continue;
+        m_hRects.push_back(rect);
     }
 }
 

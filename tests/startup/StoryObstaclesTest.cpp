@@ -1,0 +1,66 @@
+#include "startup/story/StoryObstacles.h"
+
+#include "engine/draw/DrawOrder.h"
+#include "engine/widgets/Label.h"
+#include "engine/widgets/Sprite.h"
+#include "shell/lobby/MainLobby.h"
+#include "tests/startup/StartUpTest.h"
+
+namespace {
+
+class StoryObstaclesTest : public StartUpTest {
+protected:
+    StoryObstaclesTest() {
+        Session().m_bFirstLobby = false;
+        Session().m_hStoryCodeTable.clear();
+        MainLobby::Return();
+        RunFrames(1);
+    }
+
+    Node& m_hScreen = Root().STORY_VIEW->AddChild("Screen");
+    /// Drawn over the screen.
+    Node& m_hStory = Root().STORY_VIEW->AddChild("Story");
+
+    static Sprite& Picture(Node& parent, Vec2 size, float alpha = 1) {
+        auto& sprite = parent.AddChild("Picture").AddComponent<Sprite>("White");
+        sprite.SetSize(size);
+        sprite.SetAlpha(alpha);
+        return sprite;
+    }
+
+    /// Where the price shows on the screen.
+    static Rect PlaceOf(const Label& label) {
+        for (const DrawOrder::Entry& entry : DrawOrder().Entries()) {
+            if (entry.item == &label) return entry.placement.toScreen.Apply(label.TextBounds());
+        }
+        return {};
+    }
+};
+
+// A price beneath a door shut over it is no obstacle; one beneath a dimmer, a picture too small to hide it, or the
+// story's own portrait over it is.
+TEST_F(StoryObstaclesTest, OnlyTextsThatShowAreInTheWay) {
+    const struct {
+        const char* cover;
+        bool inTheWay;
+    } cases[] = {{"none", true},    {"door", false}, {"dimmer", true},
+                 {"beneath", true}, {"small", true}, {"story", true}};
+    for (const auto& [cover, inTheWay] : cases) {
+        m_hScreen.DestroyChildren();
+        m_hStory.DestroyChildren();
+        RunFrames(1);
+        if (std::string_view(cover) == "beneath") Picture(m_hScreen, {200, 100});
+        auto& price = m_hScreen.AddChild("Price").AddComponent<Label>();
+        price.SetText("180");
+        if (std::string_view(cover) == "door") Picture(m_hScreen, {200, 100});
+        if (std::string_view(cover) == "dimmer") Picture(m_hScreen, {200, 100}, 0.5f);
+        if (std::string_view(cover) == "small") Picture(m_hScreen, {10, 10});
+        if (std::string_view(cover) == "story") Picture(m_hStory, {200, 100});
+        RunFrames(1);
+        const Rect place = PlaceOf(price);
+        ASSERT_FALSE(place.IsEmpty()) << cover;
+        EXPECT_EQ(StoryObstacles(m_hStory).Covered(place) > 0, inTheWay) << cover;
+    }
+}
+
+}  // namespace
