@@ -21,8 +21,8 @@ protected:
     /// Drawn over the screen.
     Node& m_hStory = Root().STORY_VIEW->AddChild("Story");
 
-    static Sprite& Picture(Node& parent, Vec2 size, float alpha = 1) {
-        auto& sprite = parent.AddChild("Picture").AddComponent<Sprite>("White");
+    static Sprite& Picture(Node& parent, Vec2 size, float alpha = 1, const char* name = "White") {
+        auto& sprite = parent.AddChild("Picture").AddComponent<Sprite>(name);
         sprite.SetSize(size);
         sprite.SetAlpha(alpha);
         return sprite;
@@ -30,21 +30,22 @@ protected:
 
     /// Where the price shows on the screen.
     static Rect PlaceOf(const Label& label) {
-        for (const DrawOrder::Entry& entry : DrawOrder().Entries()) {
+        const DrawOrder order;
+        for (const DrawOrder::Entry& entry : order.Entries()) {
             if (entry.item == &label) return entry.placement.toScreen.Apply(label.TextBounds());
         }
         return {};
     }
 };
 
-// A price beneath a door shut over it is no obstacle; one beneath a dimmer, a picture too small to hide it, or the
-// story's own portrait over it is.
+// A price beneath a door shut over it is no obstacle; one beneath a dimmer, a picture too small to hide it, the open
+// middle of a frame, or the story's own portrait over it is.
 TEST_F(StoryObstaclesTest, OnlyTextsThatShowAreInTheWay) {
     const struct {
         const char* cover;
         bool inTheWay;
-    } cases[] = {{"none", true},    {"door", false}, {"dimmer", true},
-                 {"beneath", true}, {"small", true}, {"story", true}};
+    } cases[] = {{"none", true},  {"door", false}, {"dimmer", true}, {"beneath", true},
+                 {"small", true}, {"frame", true}, {"story", true}};
     for (const auto& [cover, inTheWay] : cases) {
         m_hScreen.DestroyChildren();
         m_hStory.DestroyChildren();
@@ -55,6 +56,7 @@ TEST_F(StoryObstaclesTest, OnlyTextsThatShowAreInTheWay) {
         if (std::string_view(cover) == "door") Picture(m_hScreen, {200, 100});
         if (std::string_view(cover) == "dimmer") Picture(m_hScreen, {200, 100}, 0.5f);
         if (std::string_view(cover) == "small") Picture(m_hScreen, {10, 10});
+        if (std::string_view(cover) == "frame") Picture(m_hScreen, {116, 132}, 1, "CommandDoor_Frame");
         if (std::string_view(cover) == "story") Picture(m_hStory, {200, 100});
         RunFrames(1);
         const Rect place = PlaceOf(price);

@@ -28,12 +28,14 @@ void Canvas::DrawScene() {
     m_hQuads.clear();
     m_hBatches.clear();
     const DrawOrder order;
-    for (const DrawOrder::Entry& entry : order.Entries()) {
-        const auto* drawable = dynamic_cast<const Drawable*>(entry.item);
-        if (!drawable || entry.placement.clip.IsEmpty()) continue;
-        m_hPlacement = entry.placement;
-        Shielded([&] { drawable->Draw(*this); });
-    }
+    for (const DrawOrder::Entry& entry : order.Entries()) DrawEntry(entry);
+}
+
+void Canvas::DrawEntry(const DrawOrder::Entry& entry) {
+    const auto* drawable = dynamic_cast<const Drawable*>(entry.item);
+    if (!drawable || entry.placement.clip.IsEmpty()) return;
+    m_hPlacement = entry.placement;
+    Shielded([&] { drawable->Draw(*this); });
 }
 
 void Canvas::DrawPicture(const Picture& picture, const Affine& transform, Color color, Material material) {

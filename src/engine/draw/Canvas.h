@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "engine/draw/DrawOrder.h"
 #include "engine/draw/Layered.h"
 #include "engine/draw/Material.h"
 #include "engine/draw/Picture.h"
@@ -35,6 +36,8 @@ public:
 
     /// Starts afresh and draws the current scene.
     void DrawScene();
+    /// Adds what one entry of the draw order draws.
+    void DrawEntry(const DrawOrder::Entry& entry);
 
     // For a `Drawable`, in the coordinates of its node. A null texture gives plain colour.
     /// The picture at its natural size, with its pivot at the origin of `transform`.

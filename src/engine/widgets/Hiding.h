@@ -1,18 +1,22 @@
 #pragma once
 
-#include "engine/draw/DrawOrder.h"
-#include "engine/widgets/Sprite.h"
+#include <vector>
 
-/// Whether what `entry` draws is a picture that hides the whole of `rect` on the screen: all of it drawn, plainly and
-/// near enough opaque.
-inline bool Hides(const DrawOrder::Entry& entry, const Rect& rect) {
-    // As opaque as this, a picture hides what lies beneath it.
-    constexpr float kOpaque = 0.8f;
-    const auto* sprite = dynamic_cast<const Sprite*>(entry.item);
-    if (!sprite || !sprite->GetPicture() || sprite->FillAmount() < 1 || sprite->GetMaterial() != Material::Normal) {
-        return false;
-    }
-    if (sprite->Alpha() * entry.placement.tint.a < kOpaque) return false;
-    const Rect drawn = entry.placement.toScreen.Apply(sprite->DrawnBounds()).Intersection(entry.placement.clip);
-    return drawn.Intersection(rect) == rect;
-}
+#include "engine/draw/DrawOrder.h"
+
+/// The points, about two layout units apart, at which what hides a rect on the screen is looked for.
+std::vector<Vec2> PointsOf(const Rect& rect);
+
+/// Which of the points of `rect` on the screen the picture that `entry` draws hides: those beneath its pixels where
+/// they are near enough opaque. Empty where it hides none, as anything but a plain picture does.
+std::vector<bool> HiddenAt(const DrawOrder::Entry& entry, const Rect& rect);
+
+/// How much of `rect` the picture hides.
+float HiddenShare(const DrawOrder::Entry& entry, const Rect& rect);
+
+/// Whether so much of `points` is hidden that what lies there is out of sight: a few points at the edge of a rounded
+/// picture, or of a text that it all but covers, may still show.
+bool IsWhollyHidden(const std::vector<bool>& hidden);
+
+/// Whether the picture hides the whole of `rect`.
+bool Hides(const DrawOrder::Entry& entry, const Rect& rect);

@@ -7,6 +7,7 @@
 #include "engine/net/HttpClient.h"
 #include "engine/widgets/Label.h"
 #include "tests/driver/Journey.h"
+#include "tests/driver/PicturesOverLetters.h"
 #include "tests/driver/ScreenReport.h"
 #include "tests/driver/TextCuts.h"
 
@@ -100,8 +101,9 @@ void Shot(Journey& journey, Step& step) {
     journey.GetStage<Stage>().OnShot();
     for (const std::string& line : ScreenReport::SmallPrint()) Log::Info("{}", line);
     std::vector<std::string> faults = ScreenReport::Faults();
-    std::ranges::copy(TextCuts::Faults([&](const Node& panel) { return journey.GetStage().Scrolls(panel); }),
-                      back_inserter(faults));
+    const auto scrolls = [&](const Node& panel) { return journey.GetStage().Scrolls(panel); };
+    std::ranges::copy(TextCuts::Faults(scrolls), back_inserter(faults));
+    std::ranges::copy(PicturesOverLetters::Faults(scrolls), back_inserter(faults));
     std::ranges::copy(TextsOverTexts(journey), back_inserter(faults));
     std::ranges::copy(Disagreements(journey), back_inserter(faults));
     if (!faults.empty()) throw JourneyFailure(fmt::format("{}", fmt::join(faults, "\n  ")));
