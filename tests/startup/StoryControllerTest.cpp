@@ -1,6 +1,7 @@
 #include "data/tables/rows/StoryCode.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
+#include "engine/widgets/Sprite.h"
 #include "protocol/Send.h"
 #include "protocol/requests/AccountRequests.h"
 #include "shell/lobby/MainLobby.h"
@@ -41,6 +42,39 @@ TEST_F(StoryControllerTest, ATapFinishesTheTypingAndTheNextMustWait) {
     RunSeconds(0.5f);
     Story().OnAct();
     EXPECT_EQ(Story().GetStoryCode(), 0);
+}
+
+// The portrait stays where it was put while a number rises through its place, and makes way for a text that comes to
+// stay there, however late in the row.
+TEST_F(StoryControllerTest, ThePortraitMakesWayOnlyForWhatStays) {
+    Play(1, 1, 0, "Tap the doors to open them.");
+    RunSeconds(0.5f);
+    const auto portrait = [] {
+        for (const Ref<Sprite>& sprite : Story().GetNode().GetComponentsInChildren<Sprite>()) {
+            if (sprite->GetNode().Name() == "m_CharacterSprite_Right" && sprite->GetNode().IsActiveInScene()) {
+                return sprite->WorldBounds();
+            }
+        }
+        return Rect();
+    };
+    const Rect first = portrait();
+    ASSERT_FALSE(first.IsEmpty());
+
+    auto& number = Root().STORY_VIEW->AddChild("Damage").AddComponent<Label>();
+    number.SetText("1284");
+    for (float rise = -60; rise < 60; rise += 3) {
+        number.GetNode().SetWorldPosition(first.Center() + Vec2(0, rise));
+        RunSeconds(0.05f);
+        ASSERT_EQ(portrait(), first) << "it made way for a number passing by at " << rise;
+    }
+    number.SetText("");
+    RunSeconds(6);
+    ASSERT_EQ(portrait(), first);
+    auto& window = Root().STORY_VIEW->AddChild("Window").AddComponent<Label>();
+    window.SetText("Workshop");
+    window.GetNode().SetWorldPosition(first.Center());
+    RunSeconds(0.5f);
+    EXPECT_NE(portrait(), first) << "it stayed over a window";
 }
 
 TEST_F(StoryControllerTest, AReviewerSkipsEverythingAfterTheSecondGroup) {

@@ -1,6 +1,8 @@
 #include "startup/story/StoryObstacles.h"
 
 #include "engine/draw/DrawOrder.h"
+#include "engine/input/TouchArea.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/lobby/MainLobby.h"
@@ -62,6 +64,60 @@ TEST_F(StoryObstaclesTest, OnlyTextsThatShowAreInTheWay) {
         const Rect place = PlaceOf(price);
         ASSERT_FALSE(place.IsEmpty()) << cover;
         EXPECT_EQ(StoryObstacles(m_hStory).Covered(place) > 0, inTheWay) << cover;
+    }
+}
+
+// The portrait must leave a button the player can reach in sight, though it has no text, such as a pause button; not
+// one beneath a window in front of it, nor a window's own touch area.
+TEST_F(StoryObstaclesTest, ButtonsThatCanBeReachedAreInTheWay) {
+    const struct {
+        const char* what;
+        bool inTheWay;
+    } cases[] = {{"button", true}, {"beneath", false}, {"window", false}};
+    const Rect place = Rect::Around({0, 0}, {40, 40});
+    for (const auto& [what, inTheWay] : cases) {
+        m_hScreen.DestroyChildren();
+        RunFrames(1);
+        const std::string_view kind = what;
+        Node& button = m_hScreen.AddChild("Pause");
+        const Vec2 size = kind == "window" ? Vec2(480, 854) : Vec2(40, 40);
+        Picture(button, size);
+        button.AddComponent<TouchArea>().SetSize(size);
+        button.AddComponent<Button>();
+        if (kind == "beneath") m_hScreen.AddChild("Popup").AddComponent<TouchArea>().SetSize({480, 854});
+        RunFrames(1);
+        StoryObstacles obstacles(m_hStory);
+        EXPECT_EQ(obstacles.Covered(place), 0) << what << ": a button is no text";
+        obstacles.AddButtons(m_hStory);
+        EXPECT_EQ(obstacles.Covered(place) > 0, inTheWay) << what;
+    }
+}
+
+// A number that rises past, or fades where it is, is passing by, and one that has just come waits for the next look;
+// a text that has stayed where it was at the last look is in the way.
+TEST_F(StoryObstaclesTest, OnlyTextsThatStayAreInTheWayAtASecondLook) {
+    const struct {
+        const char* change;
+        bool inTheWay;
+    } cases[] = {{"none", true}, {"rises", false}, {"fades", false}, {"comes", false}};
+    for (const auto& [change, inTheWay] : cases) {
+        m_hScreen.DestroyChildren();
+        RunFrames(1);
+        const std::string_view kind = change;
+        auto& number = m_hScreen.AddChild("Damage").AddComponent<Label>();
+        number.SetText("1284");
+        if (kind == "comes") number.SetAlpha(0);
+        RunFrames(1);
+        const StoryObstacles earlier(m_hStory);
+        if (kind == "rises") number.GetNode().SetY(8);
+        if (kind == "fades") number.SetAlpha(0.7f);
+        if (kind == "comes") number.SetAlpha(1);
+        RunFrames(1);
+        const Rect place = PlaceOf(number);
+        StoryObstacles later(m_hStory);
+        ASSERT_GT(later.Covered(place), 0) << change;
+        later.KeepOnlyStill(earlier);
+        EXPECT_EQ(later.Covered(place) > 0, inTheWay) << change;
     }
 }
 

@@ -9,6 +9,7 @@
 #include "engine/core/Rect.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/Component.h"
+#include "startup/story/StoryObstacles.h"
 
 class Label;
 class ParticleEmitter;
@@ -79,6 +80,7 @@ private:
     /// the other side; or the name without the portrait.
     void PutHeader(size_t place);
     Rect SpeechBoxRect() const;
+    Rect TapHintRect() const;
     Rect PortraitRect() const;
 
     // StoryControllerSpotlight.cpp
@@ -153,6 +155,9 @@ private:
     Ref<Sprite> m_CharacterSprite;
     Ref<Node> m_Portrait;
     size_t m_nHeaderPlace = 0;
+    /// What the portrait and the pointer saw at their last look, so that what passes by does not move them.
+    std::optional<StoryObstacles> m_hSpeakerSeen;
+    std::optional<StoryObstacles> m_hPointerSeen;
 
     std::vector<Shared<StoryCode>> m_hStorySet;
     int m_nCurrentProgress = 0;
@@ -173,4 +178,6 @@ private:
     bool m_bWaitPacket = false;
     /// Of the places that the pointer may point from.
     std::optional<size_t> m_nArrowPlace;
+    /// Where the light is, on the screen.
+    Rect m_hLitButton;
 };

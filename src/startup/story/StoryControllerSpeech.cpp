@@ -7,6 +7,7 @@
 #include "data/tables/rows/HeroCode.h"
 #include "engine/layout/LayoutBox.h"
 #include "engine/layout/Layouts.h"
+#include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
 #include "shell/GetString.h"
@@ -79,7 +80,8 @@ Routine StoryController::KeepSpeakerClear() {
     // The box takes the size of its text when the frame is laid out.
     co_await NextFrame();
     PlaceSpeaker(true);
-    for (int look = 0; look < kLooks; ++look) {
+    // A window may slide in at any time while the row plays.
+    for (;;) {
         co_await Seconds(kLookSeconds);
         PlaceSpeaker(false);
     }
@@ -89,7 +91,12 @@ Routine StoryController::KeepSpeakerClear() {
 // hides nothing: at the bottom edge, nearer the middle, or at the other side.
 void StoryController::PlaceSpeaker(bool bFirst) {
     if (!m_MessageLine->IsActiveSelf() || !m_Portrait) return;
-    StoryObstacles obstacles(GetNode());
+    const StoryObstacles seen(GetNode());
+    StoryObstacles obstacles = seen;
+    if (!bFirst && m_hSpeakerSeen) obstacles.KeepOnlyStill(*m_hSpeakerSeen);
+    m_hSpeakerSeen = seen;
+    obstacles.AddButtons(GetNode());
+    obstacles.Add(TapHintRect());
     if (m_PointLight->IsActiveSelf()) {
         obstacles.Add(m_LightFrame->GetNode().WorldTransform().Apply(m_LightFrame->DrawnBounds()));
         obstacles.Add(ArrowRect());
@@ -148,6 +155,15 @@ void StoryController::PutHeader(size_t place) {
 
 Rect StoryController::SpeechBoxRect() const {
     return m_SpeechBox->WorldTransform().Apply(m_SpeechBox->GetComponent<LayoutBox>()->LocalRect());
+}
+
+// Where the hint to tap on shows once the text is typed, over the whole of its bob.
+Rect StoryController::TapHintRect() const {
+    Rect rect = m_TapHint->WorldTransform().Apply(m_TapHint->GetComponent<Sprite>()->DrawnBounds());
+    if (const Ref<TweenPosition> bob = m_TapHint->GetComponent<TweenPosition>()) {
+        rect.max.y += std::abs(bob->To().y - bob->From().y);
+    }
+    return rect;
 }
 
 Rect StoryController::PortraitRect() const {

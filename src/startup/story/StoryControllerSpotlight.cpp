@@ -116,6 +116,11 @@ Routine StoryController::SetTutorialButtonProcess(TutorialButtonProcessArgs hBut
         // A hero can be carried about the lobby, and must be followed back to its place.
         if (m_CurrentActionButton && m_CurrentActionButton->IsPressed()) look = 0;
     }
+    // The light stays where it is now, but a window that slides in later may come beneath the pointer.
+    while (m_PointLight->IsActiveSelf()) {
+        co_await Seconds(kLookSeconds);
+        PointAt(m_hLitButton, *row, false);
+    }
 }
 
 std::optional<Vec2> StoryController::SetTutorialButton(const StoryCode& hStory, int nActValue, bool bRearrange) {
@@ -148,6 +153,7 @@ void StoryController::HookButton(const StoryCode& hStory) {
 }
 
 void StoryController::FrameButton(const Rect& button) {
+    m_hLitButton = button;
     const Rect light = Widen(button, kLightMargin);
     Cover(*m_LightFrame, light);
     Cover(*m_LightRim, Widen(light, kRimMargin));
@@ -161,7 +167,10 @@ void StoryController::FrameButton(const Rect& button) {
 
 // The pointer keeps off the texts around the button, and out from under the speech, which is drawn over it.
 void StoryController::PointAt(const Rect& button, const StoryCode& hStory, bool bFirst) {
-    StoryObstacles obstacles(GetNode());
+    const StoryObstacles seen(GetNode());
+    StoryObstacles obstacles = seen;
+    if (!bFirst && m_hPointerSeen) obstacles.KeepOnlyStill(*m_hPointerSeen);
+    m_hPointerSeen = seen;
     if (m_MessageLine->IsActiveSelf()) {
         obstacles.Add(SpeechBoxRect());
         if (m_Portrait && m_Portrait->IsActiveSelf()) obstacles.Add(PortraitRect());

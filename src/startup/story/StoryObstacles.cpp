@@ -5,6 +5,8 @@
 
 #include "engine/draw/DrawOrder.h"
 #include "engine/draw/Screen.h"
+#include "engine/input/TouchArea.h"
+#include "engine/ui/Button.h"
 #include "engine/widgets/Hiding.h"
 #include "engine/widgets/Label.h"
 
@@ -14,6 +16,12 @@ namespace {
 constexpr float kFaintestText = 0.05f;
 /// Less than this, either way, is antialiasing where two things are set close.
 constexpr float kLeastOverlap = 2;
+/// A touch area larger than this share of the screen is a window's or a list's, not a button.
+constexpr float kLargestButton = 0.25f;
+
+float AreaOf(const Rect& rect) {
+    return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y;
+}
 
 float Overlap(const Rect& one, const Rect& other) {
     const Rect both = one.Intersection(other);
@@ -36,19 +44,51 @@ StoryObstacles::StoryObstacles(const Node& story) {
     for (size_t i = 0; i < entries.size(); ++i) {
         const auto* label = dynamic_cast<const Label*>(entries[i].item);
         if (!label || label->GetNode().IsWithin(story)) continue;
-        if (label->Alpha() * entries[i].placement.tint.a < kFaintestText) continue;
+        const float opacity = label->Alpha() * entries[i].placement.tint.a;
+        if (opacity < kFaintestText) continue;
         if (label->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
         const Rect rect =
             entries[i].placement.toScreen.Apply(label->TextBounds()).Intersection(entries[i].placement.clip);
         if (rect.IsEmpty() || IsHidden(entries, i, story, rect)) continue;
-        m_hRects.push_back(rect);
+        m_hObstacles.push_back({rect, label, opacity});
     }
+}
+
+void StoryObstacles::AddButtons(const Node& story) {
+    const DrawOrder order;
+    std::vector<std::pair<const TouchArea*, Rect>> areas;
+    for (const DrawOrder::Entry& entry : order.Entries()) {
+        const auto* area = dynamic_cast<const TouchArea*>(entry.item);
+        if (!area || area->GetNode().IsWithin(story)) continue;
+        if (const std::optional<Rect> bounds = area->ScreenBounds(); bounds && !bounds->IsEmpty()) {
+            areas.emplace_back(area, *bounds);
+        }
+    }
+    const float screen = AreaOf(Screen::Bounds());
+    for (auto button = areas.begin(); button != areas.end(); ++button) {
+        const auto& [area, bounds] = *button;
+        if (!area->GetComponent<Button>() || AreaOf(bounds) > screen * kLargestButton) continue;
+        // Beneath a window in front of it, a button is out of reach and need not be seen.
+        const bool isBeneath = std::any_of(button + 1, areas.end(), [&](const auto& other) {
+            return other.second.Contains(bounds.Center()) && !other.first->GetNode().IsWithin(area->GetNode());
+        });
+        if (!isBeneath) m_hObstacles.push_back({bounds});
+    }
+}
+
+void StoryObstacles::KeepOnlyStill(const StoryObstacles& earlier) {
+    std::erase_if(m_hObstacles, [&](const Obstacle& obstacle) {
+        return obstacle.text && std::ranges::none_of(earlier.m_hObstacles, [&](const Obstacle& before) {
+                   return before.text == obstacle.text && before.rect == obstacle.rect &&
+                          before.opacity <= obstacle.opacity;
+               });
+    });
 }
 
 float StoryObstacles::Covered(const Rect& place) const {
     if (place.Intersection(Screen::Bounds()) != place) return std::numeric_limits<float>::max();
     float covered = 0;
-    for (const Rect& rect : m_hRects) covered += Overlap(place, rect);
+    for (const Obstacle& obstacle : m_hObstacles) covered += Overlap(place, obstacle.rect);
     return covered;
 }
 

@@ -5,6 +5,10 @@
 #include <optional>
 
 #include "engine/draw/DrawOrder.h"
+#include "engine/draw/Screen.h"
+#include "engine/input/TouchArea.h"
+#include "engine/layout/LayoutBox.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Tweens.h"
 #include "engine/widgets/Label.h"
 #include "engine/widgets/Sprite.h"
@@ -15,6 +19,8 @@ namespace {
 
 // As for two texts: less is a pixel or two of antialiasing at an edge.
 constexpr float kLeastOverlap = 2.5f;
+// The speech may hide this share of a hero standing in the lobby's square, such as the feet, but not the hero.
+constexpr float kMostOfAHero = 1.0f / 3;
 
 /// The pictures of a pointer or portrait, as one.
 struct Cover {
@@ -68,13 +74,18 @@ std::optional<Cover> CoverOf(const DrawOrder& order, const Node& root, const cha
     return cover;
 }
 
+/// The speaker's face that is showing.
+Ref<Node> Face() {
+    for (const char* face : {"m_CharacterSprite_Left", "m_CharacterSprite_Right"}) {
+        if (const Ref<Node> node = Showing(face)) return node;
+    }
+    return {};
+}
+
 /// The portrait is the frame and the face, and not the name beside it.
 std::optional<Cover> Portrait(const DrawOrder& order) {
-    for (const char* face : {"m_CharacterSprite_Left", "m_CharacterSprite_Right"}) {
-        const Ref<Node> node = Showing(face);
-        if (node && node->Parent()) return CoverOf(order, *node->Parent(), "the portrait");
-    }
-    return std::nullopt;
+    const Ref<Node> face = Face();
+    return face && face->Parent() ? CoverOf(order, *face->Parent(), "the portrait") : std::nullopt;
 }
 
 std::optional<Cover> Pointer(const DrawOrder& order) {
@@ -97,6 +108,51 @@ void FindCoveredTexts(const DrawOrder& order, const Cover& cover, std::vector<st
     }
 }
 
+/// The story's own layer: the screen-wide node that the portrait stands in.
+const Node* StoryOf(const Node& node) {
+    for (const Node* around = &node; around; around = around->Parent().Get()) {
+        const Ref<LayoutBox> box = around->GetComponent<LayoutBox>();
+        if (box && box->Size() == Screen::Size()) return around;
+    }
+    return nullptr;
+}
+
+/// The buttons beneath the cover that the player could press but for the story's own blockers, with a text or none.
+void FindCoveredButtons(const DrawOrder& order, const Cover& cover, const Node& story,
+                        std::vector<std::string>& faults) {
+    const auto& entries = order.Entries();
+    const float quarter = Screen::Size().x * Screen::Size().y / 4;
+    for (size_t i = 0; i < cover.first; ++i) {
+        const auto* area = dynamic_cast<const TouchArea*>(entries[i].item);
+        if (!area || !area->GetComponent<Button>() || area->GetNode().IsWithin(story)) continue;
+        const std::optional<Rect> bounds = area->ScreenBounds();
+        if (!bounds || bounds->Size().x * bounds->Size().y > quarter || !Meets(*bounds, cover.rect)) continue;
+        // Beneath a window in front of it, a button is out of reach.
+        const bool isBeneath = std::any_of(entries.begin() + ToInt32(i) + 1, entries.end(), [&](const auto& entry) {
+            const auto* other = dynamic_cast<const TouchArea*>(entry.item);
+            if (!other || other->GetNode().IsWithin(story) || other->GetNode().IsWithin(area->GetNode())) return false;
+            const std::optional<Rect> over = other->ScreenBounds();
+            return over && over->Contains(bounds->Center());
+        });
+        if (!isBeneath) {
+            faults.push_back(
+                fmt::format("{} lies over the button {}", cover.name, ScreenReport::Path(area->GetNode())));
+        }
+    }
+}
+
+/// The heroes standing in the lobby's square, of whom the lobby's lines speak.
+void FindCoveredHeroes(const Cover& speech, std::vector<std::string>& faults) {
+    const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+    for (const Sighting& hero : Target::Of("SimpleCharacterAnimator").Find()) {
+        const Ref<TouchArea> body = hero.node->GetComponentInChildren<TouchArea>();
+        const std::optional<Rect> bounds = body ? body->ScreenBounds() : std::nullopt;
+        if (bounds && area(bounds->Intersection(speech.rect)) > area(*bounds) * kMostOfAHero) {
+            faults.push_back(fmt::format("the speech lies over the hero {}", ScreenReport::Path(*hero.node)));
+        }
+    }
+}
+
 }  // namespace
 
 std::vector<std::string> TutorialCovers::Faults() {
@@ -107,15 +163,23 @@ std::vector<std::string> TutorialCovers::Faults() {
     for (const std::optional<Cover>& cover : {pointer, portrait}) {
         if (cover) FindCoveredTexts(order, *cover, faults);
     }
+    if (const Node* story = portrait ? StoryOf(*Face()) : nullptr) {
+        FindCoveredButtons(order, *portrait, *story, faults);
+    }
     const Ref<Node> light = Showing("m_LightFrame");
     const std::optional<Cover> button = light ? CoverOf(order, *light, "the light") : std::nullopt;
     const Ref<Node> box = Showing("m_SpeechBox");
     // The box's own background: the portrait that stands out of it is judged above.
     const std::optional<Cover> speech = box ? CoverOf(order, *box, "the speech", true) : std::nullopt;
+    if (speech) FindCoveredHeroes(*speech, faults);
     for (const std::optional<Cover>& cover : {portrait, speech}) {
         if (button && cover && Meets(button->rect, cover->rect)) {
             faults.push_back(fmt::format("{} lies over the button in the light", cover->name));
         }
     }
+    const Ref<Node> hint = Showing("m_TapHint");
+    const std::optional<Cover> tap = hint ? CoverOf(order, *hint, "the hint to tap") : std::nullopt;
+    if (portrait && tap && Meets(portrait->rect, tap->rect))
+        faults.emplace_back("the portrait lies over the hint to tap");
     return faults;
 }
