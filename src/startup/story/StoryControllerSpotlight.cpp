@@ -48,10 +48,14 @@ std::vector<Aim> Aims(const Rect& button, const StoryCode& row, Vec2 half) {
     const float thickness = std::min(half.x, half.y);
     const Vec2 along(std::max(0.0f, button.Size().x / 2 - thickness), std::max(0.0f, button.Size().y / 2 - thickness));
     std::vector<Aim> aims;
-    for (const bool below : {fromBelow, !fromBelow}) {
+    // The row's side, moved by its offset and then, where that brings it onto a long caption, not moved.
+    std::vector<std::pair<bool, float>> sides = {{fromBelow, offset}};
+    if (offset != 0) sides.emplace_back(fromBelow, 0.0f);
+    sides.emplace_back(!fromBelow, 0.0f);
+    for (const auto& [below, moved] : sides) {
         const float y = below ? button.min.y - kArrowDistance : button.max.y + kArrowDistance;
         for (const float shift : {0.0f, -along.x, along.x}) {
-            aims.push_back({{button.Center().x + shift, y + (below == fromBelow ? offset : 0)}, 0, below});
+            aims.push_back({{button.Center().x + shift, y + moved}, 0, below});
         }
     }
     for (const float shift : {0.0f, along.y, -along.y}) {

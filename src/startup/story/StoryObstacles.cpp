@@ -46,11 +46,13 @@ StoryObstacles::StoryObstacles(const Node& story) {
         if (!label || label->GetNode().IsWithin(story)) continue;
         const float opacity = label->Alpha() * entries[i].placement.tint.a;
         if (opacity < kFaintestText) continue;
-        if (label->PlainText().find_first_not_of(" \n") == std::string::npos) continue;
-        const Rect rect =
-            entries[i].placement.toScreen.Apply(label->TextBounds()).Intersection(entries[i].placement.clip);
-        if (rect.IsEmpty() || IsHidden(entries, i, story, rect)) continue;
-        m_hObstacles.push_back({rect, label, opacity});
+        // Each line's letters, without the room beside and between them.
+        for (const Label::Line& line : label->Lines()) {
+            if (line.text.find_first_not_of(" \n") == std::string::npos) continue;
+            const Rect rect = entries[i].placement.toScreen.Apply(line.letters).Intersection(entries[i].placement.clip);
+            if (rect.IsEmpty() || IsHidden(entries, i, story, rect)) continue;
+            m_hObstacles.push_back({rect, label, opacity});
+        }
     }
 }
 

@@ -6,6 +6,7 @@
 #include "battle/flow/pause/ContinuePlaySettingWindow.h"
 #include "battle/flow/pause/PauseConfirmWindow.h"
 #include "battle/units/HeroCodes.h"
+#include "data/enums/LanguageType.h"
 #include "data/tables/rows/StoryCode.h"
 #include "engine/input/Input.h"
 #include "engine/input/TouchArea.h"
@@ -219,11 +220,14 @@ TEST_F(BattleControlsTest, ACountdownOpensSettledAfterAChoiceMadeMidAnimation) {
     }
 }
 
-/// A step of the tutorial that points at a button of the box: its group, the button's number, and which such step.
-struct TutorialArrowTest : BattleFlowTest, testing::WithParamInterface<std::tuple<int, int, int>> {};
+/// A step of the tutorial that points at a button of the box: its group, the button's number, which such step, and the
+/// language, whose captions may be long.
+struct TutorialArrowTest : BattleFlowTest, testing::WithParamInterface<std::tuple<int, int, int, LanguageType>> {};
 
-TEST_P(TutorialArrowTest, TheArrowOnGoAndRespinLeavesTheNamesOnTheDoorsInSight) {
-    const auto [group, button, nth] = GetParam();
+TEST_P(TutorialArrowTest, TheArrowOnGoAndRespinLeavesTheNamesOnTheDoorsAndTheButtonInSight) {
+    const auto [group, button, nth, language] = GetParam();
+    Session().LOCAL_LANGUAGE->LANGUAGE = language;
+    Session().LoadStringTable();
     Start(eGameType::Dungeon);
     OpenBox();
     std::vector<Shared<StoryCode>> steps;
@@ -247,13 +251,16 @@ TEST_P(TutorialArrowTest, TheArrowOnGoAndRespinLeavesTheNamesOnTheDoorsInSight) 
     // Above the button, or on it where its caption leaves room.
     const float x = arrow->WorldBounds().Center().x;
     ASSERT_TRUE(x >= spot->min.x && x <= spot->max.x) << x << " is beside the button";
+    std::vector<Ref<Label>> labels = target.GetComponentsInChildren<Label>();
+    for (const auto& slot : Box().m_SlotList)
+        std::ranges::copy(slot->GetNode().GetComponentsInChildren<Label>(), back_inserter(labels));
     // The arrow bobs up and down; a second sees it at both ends.
     for (int look = 0; look < 20; ++look) {
         const Rect place = arrow->WorldBounds();
-        for (const auto& slot : Box().m_SlotList) {
-            for (const Ref<Label>& label : slot->GetNode().GetComponentsInChildren<Label>()) {
-                if (!label->GetNode().IsActiveInScene() || label->PlainText().empty()) continue;
-                const Rect text = label->GetNode().WorldTransform().Apply(label->TextBounds());
+        for (const Ref<Label>& label : labels) {
+            if (!label->GetNode().IsActiveInScene() || label->PlainText().empty()) continue;
+            for (const Label::Line& line : label->Lines()) {
+                const Rect text = label->GetNode().WorldTransform().Apply(line.letters);
                 EXPECT_TRUE(text.Intersection(place).IsEmpty()) << "it covers " << label->PlainText();
             }
         }
@@ -261,8 +268,10 @@ TEST_P(TutorialArrowTest, TheArrowOnGoAndRespinLeavesTheNamesOnTheDoorsInSight) 
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Steps, TutorialArrowTest,
-                         testing::Values(std::tuple{1, 8, 0}, std::tuple{1, 8, 1}, std::tuple{4, 11, 0},
-                                         std::tuple{4, 8, 0}));
+INSTANTIATE_TEST_SUITE_P(
+    Steps, TutorialArrowTest,
+    testing::Values(std::tuple{1, 8, 0, LanguageType::English}, std::tuple{1, 8, 1, LanguageType::English},
+                    std::tuple{4, 11, 0, LanguageType::English}, std::tuple{4, 8, 0, LanguageType::English},
+                    std::tuple{1, 8, 0, LanguageType::ChineseSimplified}, std::tuple{4, 11, 0, LanguageType::Deutsch}));
 
 }  // namespace

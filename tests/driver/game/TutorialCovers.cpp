@@ -141,15 +141,19 @@ void FindCoveredButtons(const DrawOrder& order, const Cover& cover, const Node& 
     }
 }
 
-/// The heroes standing in the lobby's square, of whom the lobby's lines speak.
-void FindCoveredHeroes(const Cover& speech, std::vector<std::string>& faults) {
+/// The heroes standing in the lobby's square, of whom the lobby's lines speak, unless a picture, such as the stars
+/// behind the last lines, hides them.
+void FindCoveredHeroes(const DrawOrder& order, const Cover& speech, std::vector<std::string>& faults) {
     const auto area = [](const Rect& rect) { return rect.IsEmpty() ? 0 : rect.Size().x * rect.Size().y; };
+    const auto& entries = order.Entries();
     for (const Sighting& hero : Target::Of("SimpleCharacterAnimator").Find()) {
         const Ref<TouchArea> body = hero.node->GetComponentInChildren<TouchArea>();
         const std::optional<Rect> bounds = body ? body->ScreenBounds() : std::nullopt;
-        if (bounds && area(bounds->Intersection(speech.rect)) > area(*bounds) * kMostOfAHero) {
-            faults.push_back(fmt::format("the speech lies over the hero {}", ScreenReport::Path(*hero.node)));
-        }
+        if (!bounds || area(bounds->Intersection(speech.rect)) <= area(*bounds) * kMostOfAHero) continue;
+        const auto drawn = std::ranges::find_if(entries, [&](const auto& entry) { return entry.item == body.Get(); });
+        const auto place = static_cast<size_t>(drawn - entries.begin());
+        if (drawn != entries.end() && ScreenReport::IsHiddenBetween(entries, place, speech.first, *bounds)) continue;
+        faults.push_back(fmt::format("the speech lies over the hero {}", ScreenReport::Path(*hero.node)));
     }
 }
 
@@ -171,7 +175,7 @@ std::vector<std::string> TutorialCovers::Faults() {
     const Ref<Node> box = Showing("m_SpeechBox");
     // The box's own background: the portrait that stands out of it is judged above.
     const std::optional<Cover> speech = box ? CoverOf(order, *box, "the speech", true) : std::nullopt;
-    if (speech) FindCoveredHeroes(*speech, faults);
+    if (speech) FindCoveredHeroes(order, *speech, faults);
     for (const std::optional<Cover>& cover : {portrait, speech}) {
         if (button && cover && Meets(button->rect, cover->rect)) {
             faults.push_back(fmt::format("{} lies over the button in the light", cover->name));
