@@ -66,6 +66,12 @@ std::vector<Aim> Aims(const Rect& button, const StoryCode& row, Vec2 half) {
     const float aslant = kArrowDistance * std::numbers::sqrt2_v<float> / 2;
     aims.push_back({{button.min.x - aslant, button.max.y + aslant}, kPointingRight / 2});
     aims.push_back({{button.max.x + aslant, button.max.y + aslant}, -kPointingRight / 2});
+    // Smaller, above the ends of a button whose long caption and the texts above it leave no room for the pointer.
+    const float smallAlong = std::max(0.0f, button.Size().x / 2 - thickness * kSmallArrow);
+    for (const float shift : {smallAlong, -smallAlong}) {
+        aims.push_back(
+            {{button.Center().x + shift, button.max.y + kArrowDistance * kSmallArrow}, 0, false, kSmallArrow});
+    }
     for (const float shift : {-along.x, along.x}) aims.push_back({button.Center() + Vec2(shift, 0)});
     // A small button's own text leaves room for a smaller pointer above it, over its icon.
     for (const float shift : {0.0f, -along.x, along.x}) {
