@@ -13,22 +13,19 @@ bool ProvedSessions::Knows(int64_t member, std::string_view authKey) const {
     // Hashed outside the lock, so that readers and writers hold it only for a look-up.
     const std::string offered = Fingerprint(authKey);
     const std::shared_lock lock(m_Lock);
-    const auto known = m_Fingerprints.find(member);
-    return known != m_Fingerprints.end() && IsSameHash(offered, known->second);
+    const std::string* known = m_Fingerprints.Find(member);
+    return known && IsSameHash(offered, *known);
 }
 
 void ProvedSessions::Remember(int64_t member, std::string fingerprint) {
     if (member <= 0) return;
     const std::unique_lock lock(m_Lock);
-    if (m_Fingerprints.size() >= kMostMembers && !m_Fingerprints.contains(member)) {
-        m_Fingerprints.erase(m_Fingerprints.begin());
-    }
-    m_Fingerprints.insert_or_assign(member, std::move(fingerprint));
+    m_Fingerprints.Touch(member) = std::move(fingerprint);
 }
 
 void ProvedSessions::ForgetAll() {
     const std::unique_lock lock(m_Lock);
-    m_Fingerprints.clear();
+    m_Fingerprints.Clear();
 }
 
 bool ProvedSessions::KnowsDevice(std::string_view provider, std::string_view account, std::string_view token) const {
@@ -37,10 +34,10 @@ bool ProvedSessions::KnowsDevice(std::string_view provider, std::string_view acc
     const Mark offered = MarkOf(Fingerprint(token));
     const std::string owner = DeviceOwner(provider, account);
     const std::shared_lock lock(m_Lock);
-    const auto devices = m_Devices.find(owner);
-    if (devices == m_Devices.end()) return false;
+    const std::vector<Mark>* devices = m_Devices.Find(owner);
+    if (!devices) return false;
     bool isKnown = false;
-    for (const Mark& mark : devices->second) {
+    for (const Mark& mark : *devices) {
         isKnown |= IsSameHash({offered.data(), offered.size()}, {mark.data(), mark.size()});
     }
     return isKnown;
@@ -48,14 +45,9 @@ bool ProvedSessions::KnowsDevice(std::string_view provider, std::string_view acc
 
 void ProvedSessions::RememberDevice(std::string_view provider, std::string_view account, std::string_view fingerprint) {
     const Mark mark = MarkOf(fingerprint);
-    std::string owner = DeviceOwner(provider, account);
+    const std::string owner = DeviceOwner(provider, account);
     const std::unique_lock lock(m_Lock);
-    auto devices = m_Devices.find(owner);
-    if (devices == m_Devices.end()) {
-        if (m_Devices.size() >= kMostMembers) m_Devices.erase(m_Devices.begin());
-        devices = m_Devices.emplace(std::move(owner), std::vector<Mark>()).first;
-    }
-    std::vector<Mark>& marks = devices->second;
+    std::vector<Mark>& marks = m_Devices.Touch(owner);
     if (std::ranges::find(marks, mark) != marks.end()) return;
     if (marks.size() >= static_cast<size_t>(Members::kDevicesPerAccount)) marks.erase(marks.begin());
     marks.push_back(mark);

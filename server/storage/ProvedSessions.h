@@ -6,8 +6,9 @@
 #include <shared_mutex>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <vector>
+
+#include "server/storage/Recent.h"
 
 namespace server {
 
@@ -18,8 +19,12 @@ namespace server {
 /// lag behind, or have forgotten a member, as after a restart, or an account.
 class ProvedSessions {
 public:
-    /// Members remembered at most, and accounts with devices; past them, one is forgotten to make room for the next.
+    /// Members remembered at most, and accounts with devices; past them, the one proved longest ago is forgotten to
+    /// make room for the next, so that a crowd of new accounts pushes out only those that have not signed in since it
+    /// came.
     static constexpr size_t kMostMembers = 1 << 16;
+
+    explicit ProvedSessions(size_t most = kMostMembers) : m_Fingerprints(most), m_Devices(most) {}
 
     /// Whether `authKey` is the key last proved for `member`.
     bool Knows(int64_t member, std::string_view authKey) const;
@@ -43,9 +48,9 @@ private:
     static Mark MarkOf(std::string_view fingerprint);
 
     mutable std::shared_mutex m_Lock;
-    std::unordered_map<int64_t, std::string> m_Fingerprints;
+    Recent<int64_t, std::string> m_Fingerprints;
     /// For each account, by its provider and id, its devices' marks, the newest last.
-    std::unordered_map<std::string, std::vector<Mark>> m_Devices;
+    Recent<std::string, std::vector<Mark>> m_Devices;
 };
 
 }  // namespace server
