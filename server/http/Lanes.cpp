@@ -49,7 +49,7 @@ bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed, Job then) 
                     return false;
                 }
                 Uncount(member);
-                std::deque<MemberJob>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
+                std::deque<Request>& own = found == m_ByMember.end() ? m_ByMember[member] : found->second;
                 if (own.empty()) m_MemberTurns.push_back(member);
                 own.push_back({std::move(job), std::move(then), isFollowed});
                 ++m_nMemberJobs;
@@ -67,7 +67,7 @@ bool Lanes::Push(Lane lane, int64_t member, Job job, bool isFollowed, Job then) 
                     if (own >= m_nPerMember && line.size() >= m_nWaiting / 2) return false;
                     ++own;
                 }
-                line.push_back({lane == Lane::Open ? member : 0, std::move(job), std::move(then)});
+                line.push_back({lane == Lane::Open ? member : 0, {std::move(job), std::move(then)}});
                 break;
             }
         }
@@ -86,7 +86,7 @@ void Lanes::Stop() {
         if (thread.joinable()) thread.join();
     }
     // Dropped outside the lock, as a job may hold what takes a lock of its own to let go.
-    std::unordered_map<int64_t, std::deque<MemberJob>> members;
+    std::unordered_map<int64_t, std::deque<Request>> members;
     std::deque<Held> open;
     std::deque<Held> pages;
     {
@@ -113,24 +113,25 @@ void Lanes::Work() {
     for (;;) {
         Taken taken;
         m_Pushed.wait(lock, [&] { return m_bStopping || Take(taken); });
-        if (!taken.m_Job) return;
+        Request& work = taken.m_Request;
+        if (!work.m_Job) return;
         ++m_AtWork[taken.m_nLane];
         lock.unlock();
-        taken.m_Job();
-        taken.m_Job = nullptr;
+        work.m_Job();
+        work.m_Job = nullptr;
         lock.lock();
         if (taken.m_nLane == kMember) {
             m_MembersAtWork.erase(taken.m_nMember);
             if (taken.m_bPast) --m_nPastAtWork;
-            Land(taken.m_nMember, taken.m_bFollowed);
+            Land(taken.m_nMember, work.m_bFollowed);
         }
         // The answer goes out only now, as its client may send the next at once: were this one still counted, a game
         // with its check on the way would be taken for one that sends more than it does.
-        if (taken.m_Then) {
+        if (work.m_Then) {
             lock.unlock();
             m_Pushed.notify_one();
-            taken.m_Then();
-            taken.m_Then = nullptr;
+            work.m_Then();
+            work.m_Then = nullptr;
             lock.lock();
         }
         --m_AtWork[taken.m_nLane];
@@ -208,10 +209,8 @@ bool Lanes::Take(Taken& taken) {
             taken.m_nMember = member;
             taken.m_bPast = IsPastTheGame(member);
             if (taken.m_bPast) ++m_nPastAtWork;
-            std::deque<MemberJob>& own = m_ByMember[member];
-            taken.m_Job = std::move(own.front().m_Job);
-            taken.m_Then = std::move(own.front().m_Then);
-            taken.m_bFollowed = own.front().m_bFollowed;
+            std::deque<Request>& own = m_ByMember[member];
+            taken.m_Request = std::move(own.front());
             own.pop_front();
             --m_nMemberJobs;
             // Back of the round, behind every other member that waits.
@@ -225,8 +224,7 @@ bool Lanes::Take(Taken& taken) {
             if (!HasRoomFor(candidate)) continue;
             std::deque<Held>& line = candidate == kOpen ? m_Open : m_Pages;
             const int64_t holder = line.front().m_nHolder;
-            taken.m_Job = std::move(line.front().m_Job);
-            taken.m_Then = std::move(line.front().m_Then);
+            taken.m_Request = std::move(line.front().m_Request);
             line.pop_front();
             if (holder != 0) {
                 const auto own = m_OpenByHolder.find(holder);

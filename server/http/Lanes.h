@@ -68,18 +68,18 @@ private:
         size_t m_nRequests = 0;
         size_t m_nFollowed = 0;
     };
-    struct MemberJob {
+    /// A request as it waits and is taken: its job, the answer's going out after it, and, in the members' lane,
+    /// whether another request of the member's had come behind it on its connection.
+    struct Request {
         Job m_Job;
         Job m_Then;
         bool m_bFollowed = false;
     };
     /// A job that a responder has taken, and where from.
     struct Taken {
-        Job m_Job;
-        Job m_Then;
+        Request m_Request;
         size_t m_nLane = 0;
         int64_t m_nMember = 0;
-        bool m_bFollowed = false;
         /// Whether its member was past what the game sends when it was taken.
         bool m_bPast = false;
     };
@@ -108,7 +108,7 @@ private:
     std::mutex m_Lock;
     std::condition_variable m_Pushed;
     bool m_bStopping = false;
-    std::unordered_map<int64_t, std::deque<MemberJob>> m_ByMember;
+    std::unordered_map<int64_t, std::deque<Request>> m_ByMember;
     std::unordered_map<int64_t, Flight> m_InFlight;
     /// How many of the members with requests waiting are past what the game sends.
     size_t m_nPastWaiting = 0;
@@ -121,8 +121,7 @@ private:
     size_t m_nMemberJobs = 0;
     struct Held {
         int64_t m_nHolder = 0;
-        Job m_Job;
-        Job m_Then;
+        Request m_Request;
     };
     std::deque<Held> m_Open;
     std::deque<Held> m_Pages;
