@@ -72,14 +72,14 @@ WebResponse GameServer::Serve(const WebRequest& request) {
 
 void GameServer::Run(const std::function<void(World&)>& work) {
     PasswordKeys keys(false);
-    Transact({}, keys, [&work](World& world) {
+    Transact({}, keys, Turn::Line::Others, [&work](World& world) {
         work(world);
         world.Stored().Save();
     });
 }
 
 void GameServer::Configure(const std::function<void(Configuration&)>& change) {
-    const std::lock_guard turn(m_Turn);
+    const Turn::Held turn(m_Turn, Turn::Line::Others);
     const std::unique_lock config(m_ConfigLock);
     change(m_Options.m_Config);
     m_TableDownload.Replace(m_Options.m_Config.m_strTableBundle);
@@ -133,17 +133,22 @@ WebResponse GameServer::ServeGameRequest(const WebRequest& request) {
     // A session that has not been seen lately, a forged one say, is checked against the disk before the form may take
     // the game's turn, so that a crowd of them never holds the turn from the players. One that passes is remembered
     // by its turn.
+    // One that was, a player's, waits for the turn in the members' line, beside the crowds of newcomers rather than
+    // behind them.
     const Handler* handler = Handler::Find(occasion.m_strRequestType);
-    if (handler && handler->NeedsSession() && !IsProved(form)) {
+    const bool needsSession = handler && handler->NeedsSession();
+    const bool isProved = needsSession && IsProved(form);
+    if (needsSession && !isProved) {
         if (std::optional<std::string> refusal = Screen(occasion, request, form, true)) {
             return WebResponse::OfJson(std::move(*refusal));
         }
     }
+    const Turn::Line line = isProved ? Turn::Line::Members : Turn::Line::Others;
     PasswordKeys keys(true);
     for (;;) {
         try {
             std::string reply;
-            Transact(occasion, keys, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
+            Transact(occasion, keys, line, [&](World& world) { reply = Exchange(world, request, form).Answer(); });
             return WebResponse::OfJson(std::move(reply));
         } catch (const PasswordKeys::Wanted& wanted) {
             // Out of turn, while other requests are served. Past the few keys at work and the few in line, the client
@@ -202,7 +207,7 @@ WebResponse GameServer::ServePage(const WebRequest& request) {
     WebResponse response = WebResponse::NotFound();
     PasswordKeys keys(false);
     if (page) {
-        Transact({.m_strSiteUrl = request.m_strSiteUrl}, keys,
+        Transact({.m_strSiteUrl = request.m_strSiteUrl}, keys, Turn::Line::Others,
                  [&](World& world) { response = page->Draw(world, query); });
     }
     return response;
@@ -216,8 +221,9 @@ WebResponse GameServer::DrawnOnce(const Page& page) {
     return drawn->second;
 }
 
-void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work) {
-    const std::lock_guard turn(m_Turn);
+void GameServer::Transact(World::Occasion occasion, PasswordKeys& keys, Turn::Line line,
+                          const std::function<void(World&)>& work) {
+    const Turn::Held turn(m_Turn, line);
     SQLite::Transaction transaction(m_hDatabase->Connection(), SQLite::TransactionBehavior::IMMEDIATE);
     occasion.m_nNow = m_Options.m_Clock();
     World world({*m_hDatabase, m_Content, m_Options.m_Config, m_Random, keys, m_Throttle, m_Proved},

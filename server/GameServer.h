@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "server/frame/KeyQueue.h"
+#include "server/frame/Turn.h"
 #include "server/frame/World.h"
 #include "server/http/Form.h"
 #include "server/http/HttpServer.h"
@@ -54,6 +55,8 @@ public:
     /// Work from inside the process, in a transaction of its own.
     void Run(const std::function<void(World&)>& work);
     void Configure(const std::function<void(Configuration&)>& change);
+    /// How many wait for the game's turn.
+    size_t WaitingForTheTurn() { return m_Turn.Waiting(); }
 
 private:
     WebResponse ServeGameRequest(const WebRequest& request);
@@ -68,9 +71,10 @@ private:
                                       bool withSession);
     /// Whether the form's session is one lately proved, and the form names its member's player, if any.
     bool IsProved(const Form& form) const;
-    void Transact(World::Occasion occasion, PasswordKeys& keys, const std::function<void(World&)>& work);
+    void Transact(World::Occasion occasion, PasswordKeys& keys, Turn::Line line,
+                  const std::function<void(World&)>& work);
 
-    std::mutex m_Turn;
+    Turn m_Turn;
     /// Held, besides the turn, to change the configuration, which forms are checked against out of turn.
     std::shared_mutex m_ConfigLock;
     KeyQueue m_KeyRoom;

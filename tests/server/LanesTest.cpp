@@ -600,6 +600,36 @@ TEST_F(ServerLanesTest, ACrowdOfPagesLeavesRoomForTheGame) {
     for (auto& page : pages) EXPECT_EQ(page.get().m_nStatus, 200);
 }
 
+// The game's turn goes to the members and to everyone else by turns: a player who comes to it behind a crowd of
+// newcomers already waiting for it, as many as may be at work, waits for one of them at most.
+TEST_F(ServerLanesTest, APlayerWaitsForTheGamesTurnBehindOneNewcomerAtMost) {
+    constexpr int kMany = 8;
+    constexpr size_t kNewcomers = kMany - 1;
+    m_Server.UseResponders(kMany);
+    m_Client.Ok<CCheckServerDataInfo>();
+    std::atomic<int> answered = 0;
+    const auto ask = [&](TestClient& client, const std::string& type, const std::string& form) {
+        return std::async(std::launch::async, [&client, &answered, type, form] {
+            const int status = client.Post(type, form).m_nStatus;
+            return std::pair(status, ++answered);
+        });
+    };
+    std::vector<TestClient> games(kNewcomers, TestClient(m_Server.Url()));
+    std::vector<std::future<std::pair<int, int>>> newcomers;
+    std::future<std::pair<int, int>> mine;
+    DoneWhileTheGameIsBusy([&] {
+        for (TestClient& game : games) newcomers.push_back(ask(game, "config", game.Encode<CConfigInfo>()));
+        ASSERT_TRUE(Await([&] { return m_Server.WaitingForTheTurn() == kNewcomers; }));
+        mine = ask(m_Client, "playerinfo", m_Client.Encode<CPlayerInfoInfo>({{"m_nServerSID", 1}}));
+        ASSERT_TRUE(Await([&] { return m_Server.WaitingForTheTurn() == kNewcomers + 1; }));
+    });
+    ASSERT_TRUE(mine.valid());
+    const auto [status, place] = mine.get();
+    EXPECT_EQ(status, 200);
+    EXPECT_LE(place, 2);
+    for (auto& newcomer : newcomers) EXPECT_EQ(newcomer.get().first, 200);
+}
+
 // A key that this server has not seen proved, a forged one, another member's or one that a second sign-in has ended,
 // never waits among the requests of the member that it names, where it would stand in that player's way: it waits in
 // the open lane, and is refused there against the stored sessions, with the refusal of its turn, and without the

@@ -98,6 +98,10 @@ size_t TestServer::Waiting() const {
     return m_hListener ? m_hListener->Waiting() : 0;
 }
 
+size_t TestServer::WaitingForTheTurn() const {
+    return m_hGame ? m_hGame->WaitingForTheTurn() : 0;
+}
+
 WebResponse TestServer::Serve(const WebRequest& request) {
     ++m_nAnswering;
     const std::unique_ptr<std::atomic<int>, void (*)(std::atomic<int>*)> answered(

@@ -59,6 +59,8 @@ public:
     /// The requests that the responders are at work on, and those that wait for one.
     int Answering() const { return m_nAnswering; }
     size_t Waiting() const;
+    /// Those of the requests at work that wait for the game's turn.
+    size_t WaitingForTheTurn() const;
 
     /// Changes limits, maintenance, events or the table bundle, now and across restarts.
     void Configure(const std::function<void(server::Configuration&)>& change);
