@@ -601,8 +601,9 @@ TEST_F(ServerLanesTest, ACrowdOfPagesLeavesRoomForTheGame) {
 }
 
 // The game's turn goes to the members and to everyone else by turns: a player who comes to it behind a crowd of
-// newcomers already waiting for it, as many as may be at work, waits for one of them at most.
-TEST_F(ServerLanesTest, APlayerWaitsForTheGamesTurnBehindOneNewcomerAtMost) {
+// newcomers already waiting for it, as many as may be at work, is served ahead of them rather than after them all. The
+// order within the turn is TurnTest's; here the player's answer need only come before those of the last newcomers.
+TEST_F(ServerLanesTest, APlayerComesToTheGamesTurnAheadOfACrowdOfNewcomersWaitingForIt) {
     constexpr int kMany = 8;
     constexpr size_t kNewcomers = kMany - 1;
     m_Server.UseResponders(kMany);
@@ -626,7 +627,7 @@ TEST_F(ServerLanesTest, APlayerWaitsForTheGamesTurnBehindOneNewcomerAtMost) {
     ASSERT_TRUE(mine.valid());
     const auto [status, place] = mine.get();
     EXPECT_EQ(status, 200);
-    EXPECT_LE(place, 2);
+    EXPECT_LT(place, static_cast<int>(kNewcomers));
     for (auto& newcomer : newcomers) EXPECT_EQ(newcomer.get().first, 200);
 }
 
