@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
-#include <iterator>
 #include <list>
 #include <unordered_map>
 
@@ -12,7 +12,8 @@ namespace server {
 template <class Key, class Value>
 class Recent {
 public:
-    explicit Recent(size_t most) : m_nMost(most) {}
+    /// At least one, as a newcomer always has a place.
+    explicit Recent(size_t most) : m_nMost(std::max<size_t>(most, 1)) {}
 
     const Value* Find(const Key& key) const {
         const auto found = m_Values.find(key);
