@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "server/storage/LogFlusher.h"
@@ -240,5 +241,42 @@ Database::Database(const std::string& path) : m_Connection(Open(path)) {
 }
 
 Database::~Database() = default;
+
+namespace {
+
+SQLite::Statement Prepared(Database& home, std::mutex& lock,
+                           std::unordered_map<std::string, std::vector<SQLite::Statement>>& kept, const char* sql) {
+    {
+        const std::lock_guard guard(lock);
+        const auto found = kept.find(sql);
+        if (found != kept.end() && !found->second.empty()) {
+            SQLite::Statement statement = std::move(found->second.back());
+            found->second.pop_back();
+            return statement;
+        }
+    }
+    return SQLite::Statement(home.Connection(), sql);
+}
+
+}  // namespace
+
+Database::Statement::Statement(Database& home, const char* sql)
+    : SQLite::Statement(Prepared(home, home.m_KeptLock, home.m_Kept, sql)), m_pHome(&home) {}
+
+Database::Statement::Statement(Statement&& other) noexcept
+    : SQLite::Statement(std::move(other)), m_pHome(std::exchange(other.m_pHome, nullptr)) {}
+
+Database::Statement::~Statement() {
+    // One whose statement went to another, as to a plain statement, has nothing to keep.
+    if (!m_pHome || getQuery().empty() || tryReset() != SQLITE_OK) return;
+    try {
+        clearBindings();
+    } catch (const SQLite::Exception&) {
+        return;
+    }
+    const std::lock_guard guard(m_pHome->m_KeptLock);
+    std::vector<SQLite::Statement>& kept = m_pHome->m_Kept[getQuery()];
+    if (kept.size() < kKeptForAText) kept.push_back(std::move(static_cast<SQLite::Statement&>(*this)));
+}
 
 }  // namespace server

@@ -4,7 +4,10 @@
 #include <SQLiteCpp/Statement.h>
 #include <SQLiteCpp/VariadicBind.h>
 #include <memory>
+#include <mutex>
 #include <string>
+#include <unordered_map>
+#include <vector>
 
 namespace server {
 
@@ -20,10 +23,23 @@ public:
     explicit Database(const std::string& path);
     ~Database();
 
+    /// A statement prepared once for its text, and kept for the next that has the same text once it goes, reset and
+    /// with its values cleared: preparing each anew took a seventh of a request's turn.
+    class Statement : public SQLite::Statement {
+    public:
+        Statement(Database& home, const char* sql);
+        Statement(Statement&& other) noexcept;
+        Statement& operator=(Statement&&) = delete;
+        ~Statement();
+
+    private:
+        Database* m_pHome;
+    };
+
     /// A statement to step through with `executeStep`.
     template <class... Values>
-    SQLite::Statement Query(const char* sql, const Values&... values) {
-        SQLite::Statement statement(m_Connection, sql);
+    Statement Query(const char* sql, const Values&... values) {
+        Statement statement(*this, sql);
         if constexpr (sizeof...(values) > 0) SQLite::bind(statement, values...);
         return statement;
     }
@@ -37,8 +53,15 @@ public:
     SQLite::Database& Connection() { return m_Connection; }
 
 private:
+    /// A few kept for each text at most, as that many are in use at once only while one is stepped through and another
+    /// alike is asked for meanwhile.
+    static constexpr size_t kKeptForAText = 4;
+
     SQLite::Database m_Connection;
     std::unique_ptr<LogFlusher> m_hFlusher;
+    /// Closed before the connection.
+    std::mutex m_KeptLock;
+    std::unordered_map<std::string, std::vector<SQLite::Statement>> m_Kept;
 };
 
 }  // namespace server

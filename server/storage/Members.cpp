@@ -7,8 +7,16 @@
 namespace server {
 namespace {
 
-std::string FirstText(SQLite::Statement rows) {
+std::string FirstText(Database::Statement rows) {
     return rows.executeStep() ? rows.getColumn(0).getString() : "";
+}
+
+constexpr const char* kSessionsOf = "SELECT session, ousted_session FROM members WHERE serial = ?";
+
+Members::Session SessionOf(SQLite::Statement& row, const std::string& offered) {
+    if (!row.executeStep()) return Members::Session::Unknown;
+    if (offered == row.getColumn(0).getString()) return Members::Session::Current;
+    return offered == row.getColumn(1).getString() ? Members::Session::Ousted : Members::Session::Unknown;
 }
 
 }  // namespace
@@ -90,18 +98,17 @@ std::string Members::OpenSession(int64_t member) {
 }
 
 Members::Session Members::CheckSession(int64_t member, const std::string& authKey) {
-    const Session session = CheckSession(m_Database.Connection(), member, authKey);
-    if (session == Session::Current && m_Proved) m_Proved->Remember(member, Fingerprint(authKey));
+    std::string offered = Fingerprint(authKey);
+    Database::Statement row = m_Database.Query(kSessionsOf, member);
+    const Session session = SessionOf(row, offered);
+    if (session == Session::Current && m_Proved) m_Proved->Remember(member, std::move(offered));
     return session;
 }
 
 Members::Session Members::CheckSession(SQLite::Database& connection, int64_t member, const std::string& authKey) {
-    SQLite::Statement row(connection, "SELECT session, ousted_session FROM members WHERE serial = ?");
+    SQLite::Statement row(connection, kSessionsOf);
     row.bind(1, member);
-    if (!row.executeStep()) return Session::Unknown;
-    const std::string offered = Fingerprint(authKey);
-    if (offered == row.getColumn(0).getString()) return Session::Current;
-    return offered == row.getColumn(1).getString() ? Session::Ousted : Session::Unknown;
+    return SessionOf(row, Fingerprint(authKey));
 }
 
 void Members::EndAllSessions() {
