@@ -115,5 +115,8 @@ inline constexpr std::chrono::milliseconds kKeptOpen = std::chrono::seconds(30);
 /// the others close with their answer.
 inline constexpr int kKeptForAMember = static_cast<int>(kInFlightOfTheGame);
 inline constexpr int kPlacesForEachKept = 8;
+/// The kept connections are read, sorted and followed on threads of their own, a few: on one, beside members who keep
+/// more requests on their way than the game does, that thread was where a player's request waited longest.
+inline constexpr int kKeptThreads = 4;
 
 }  // namespace server::limits

@@ -71,7 +71,8 @@ void HttpServer::Listener::Listen(int port) {
     for (int thread = 0; thread < limits::kNetworkThreads; ++thread) {
         m_Threads.emplace_back([this] { m_Context.run(); });
     }
-    m_Threads.emplace_back([this] { m_Kept.run(); });
+    // Each kept connection is on a strand of its own, so any of these may take it.
+    for (int thread = 0; thread < limits::kKeptThreads; ++thread) m_Threads.emplace_back([this] { m_Kept.run(); });
     m_Threads.emplace_back([this] { m_Accepting.run(); });
 }
 

@@ -66,11 +66,11 @@ struct HttpServer::Listener {
     HttpOptions m_Options;
     int m_nMostOpen;
     int m_nPort = 0;
-    // The connections kept for members have a thread of their own, so that a member's next request is read as it
+    // The connections kept for members have threads of their own, so that a member's next request is read as it
     // comes rather than in its turn among a crowd's thousands of reads and writes. Declared before the network
     // threads' context, as a kept connection's long form may wait there to be sorted when the server stops, and the
     // socket it holds on this one must outlast it.
-    boost::asio::io_context m_Kept{1};
+    boost::asio::io_context m_Kept{limits::kKeptThreads};
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> m_KeptRunning{m_Kept.get_executor()};
     boost::asio::io_context m_Context{limits::kNetworkThreads};
     boost::asio::executor_work_guard<boost::asio::io_context::executor_type> m_Running{m_Context.get_executor()};
