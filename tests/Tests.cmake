@@ -99,6 +99,38 @@ add_test(NAME app.data-folder-that-cannot-be-read COMMAND sh -c [[
 ]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
 set_tests_properties(app.data-folder-that-cannot-be-read PROPERTIES SKIP_RETURN_CODE 77)
 
+# Nor with one that it may read but whose files it may not, as an earlier run as another user leaves them: the guest
+# could not be found again, nor anything saved.
+add_test(NAME app.data-folder-whose-files-cannot-be-read COMMAND sh -c [[
+    folder="$1/data-folder-whose-files-cannot-be-read"
+    rm -rf "$folder" && mkdir -p "$folder/secrets" && echo '{}' >"$folder/LOCAL_SETTING.dat" &&
+        echo guest-5 >"$folder/secrets/m_strID_Guest" || exit 1
+    chmod 777 "$folder" && chmod 600 "$folder/LOCAL_SETTING.dat" && chmod 700 "$folder/secrets" || exit 1
+    as=""
+    if [ "$(id -u)" = 0 ]; then
+        command -v setpriv >/dev/null && id nobody >/dev/null 2>&1 || exit 77
+        as="setpriv --reuid=nobody --regid=$(id -g nobody) --clear-groups --"
+        $as test -x "$0" || exit 77
+    else
+        chmod 0 "$folder/LOCAL_SETTING.dat" "$folder/secrets" || exit 1
+    fi
+    start() { env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER $as "$0" --server http://127.0.0.1:9/ \
+        --data-dir "$folder" 2>&1; }
+    meant="Rollcall cannot start: the data folder $folder holds"
+    for round in 1 2; do
+        said=$(start) && exit 1
+        case "$said" in
+            "$meant LOCAL_SETTING.dat, which cannot be read: Permission denied") rm "$folder/LOCAL_SETTING.dat" ;;
+            "$meant secrets, which cannot be read and written: Permission denied")
+                chmod 700 "$folder/secrets" && rm -r "$folder/secrets" ;;
+            *) echo "$said"; exit 1 ;;
+        esac
+    done
+    said=$(start) && exit 1
+    [ "$said" = "Rollcall cannot start: Cannot open a window: there is no display" ] || { echo "$said"; exit 1; }
+]] $<TARGET_FILE:rollcall> ${CMAKE_BINARY_DIR})
+set_tests_properties(app.data-folder-whose-files-cannot-be-read PROPERTIES SKIP_RETURN_CODE 77)
+
 # Without --data-dir the folder is the desktop's own, which is named whole too: a relative XDG_DATA_HOME is to be
 # ignored, and a relative HOME is taken from the current folder.
 add_test(NAME app.own-data-folder-named-whole COMMAND sh -c [[

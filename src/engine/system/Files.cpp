@@ -89,6 +89,15 @@ std::string DataFolderFault() {
     if (access(folder.c_str(), R_OK | W_OK | X_OK) != 0) {
         return fmt::format("the data folder {} cannot be read and written: {}", folder, std::strerror(errno));
     }
+    // What an earlier run left there, as another user, is as good as lost: a file is replaced whole, so it need only
+    // be read, but a folder within is written to.
+    for (fs::recursive_directory_iterator entry(folder, error), end; !error && entry != end; entry.increment(error)) {
+        const bool isFolder = entry->is_directory(error);
+        if (access(entry->path().c_str(), isFolder ? R_OK | W_OK | X_OK : R_OK) == 0 || errno == ENOENT) continue;
+        return fmt::format("the data folder {} holds {}, which cannot be {}: {}", folder,
+                           entry->path().lexically_relative(folder).string(), isFolder ? "read and written" : "read",
+                           std::strerror(errno));
+    }
     return "";
 }
 
