@@ -27,6 +27,15 @@ protected:
         FinishHttpRequests();
     }
 
+    /// The forms of the requests of that type that the server received.
+    std::vector<std::string> Received(std::string_view type) const {
+        std::vector<std::string> forms;
+        for (const auto& request : m_Server.Requests()) {
+            if (request.m_strTarget.ends_with(fmt::format("type={}", type))) forms.push_back(request.m_strBody);
+        }
+        return forms;
+    }
+
     /// The provider that the host was asked for, and "Y" for an automatic attempt.
     std::string Asked() {
         const auto requests = m_Host.Take<LoginInterface>();
@@ -154,6 +163,66 @@ TEST_F(SignInTest, TheDeviceKeepsItsTokenAndSendsItToItsAccount) {
     EXPECT_EQ(StoredLogin::Get().m_strDeviceToken, "device-secret");
     EXPECT_THAT(signInAs("guest-6", "other-secret"), HasSubstr("m_strDeviceToken=&"));
     EXPECT_FALSE(WasLogged("device-secret"));
+}
+
+// Bytes that a bad disk left where a password or a token was, such as no one could type and no server sends.
+const std::string kSpoilt("\x8f\x00\xe9\x1b\xff\xc3(", 7);
+
+// A guest sign-in that nothing on the device can prove any more is not sent only to be refused: the player is told,
+// and may start afresh as a new guest. Whatever might still sign in is tried, and a missing password may come back.
+TEST_F(SignInTest, AGuestSpoiltByABadDiskIsToldSoAndMayStartAfresh) {
+    const struct {
+        std::string id, password, token;
+        bool spoilt;
+    } cases[] = {
+        {"guest-5", kSpoilt, kSpoilt, true}, {"guest-5", kSpoilt, "", true},
+        {kSpoilt, "3f9a0c21be7d", "", true}, {"guest-5", kSpoilt, "device-secret", false},
+        {"guest-5", "", "", false},          {"guest-5", "3f9a0c21be7d", kSpoilt, false},
+    };
+    for (const auto& [id, password, token, spoilt] : cases) {
+        LocalSettings_LoginInfo& stored = StoredLogin::Get();
+        stored.m_strGuestRegist = "Y";
+        stored.m_strID_Guest = id;
+        stored.m_strPW_Guest = password;
+        stored.m_strDeviceTokenID = id;
+        stored.m_strDeviceToken = token;
+        AnswerSuccess(
+            R"({"RESULT":"OK","mb_id":"guest-9","DEVICE_TOKEN":"new-token","MEMBER_DATA":{"mb_id":"guest-9"}})");
+        const size_t signIns = Received("login").size();
+        Landing().OnLoginGuest();
+        EXPECT_EQ(BoxShows("is damaged and cannot be used"), spoilt) << testing::PrintToString(password);
+        Root().m_MessageBox->OnOK();
+        FinishHttpRequests();
+        const auto forms = Received("login");
+        ASSERT_EQ(forms.size(), signIns + 1);
+        // A spoilt token is sent as none.
+        const std::string sentToken = spoilt ? "new-token" : token == kSpoilt ? "" : token;
+        EXPECT_THAT(forms.back(), HasSubstr("m_strDeviceToken=" + sentToken + "&"));
+        if (spoilt) {
+            EXPECT_THAT(forms.back(), HasSubstr("m_strMemberID=guest-9&"));
+            EXPECT_EQ(StoredLogin::Get().m_strPW_Guest.Str().size(), 12u);
+        } else {
+            EXPECT_EQ(StoredLogin::Get().m_strID_Guest, id) << "a sign-in that might work is kept";
+            EXPECT_EQ(StoredLogin::Get().m_strPW_Guest, password);
+        }
+        Root().m_MessageBox->HideWindow();
+    }
+    EXPECT_EQ(Received("register").size(), 3u);
+}
+
+// A reply that signs in but holds no member record fails as a sign-in, in the player's words.
+TEST_F(SignInTest, ASignInReplyWithoutAMemberShowsNoRawWords) {
+    StoredLogin::Get().m_strGuestRegist = "Y";
+    StoredLogin::Get().m_strID_Guest = "guest-5";
+    StoredLogin::Get().m_strPW_Guest = "3f9a0c21be7d";
+    AnswerSuccess(R"({"RESULT":"OK"})");
+    Landing().OnLoginGuest();
+    Root().m_MessageBox->OnOK();
+    FinishHttpRequests();
+    EXPECT_TRUE(BoxShows("Signing in did not work."));
+    EXPECT_FALSE(BoxShows("MEMBER"));
+    EXPECT_FALSE(BoxShows("()"));
+    EXPECT_TRUE(Received("playerinfo").empty());
 }
 
 }  // namespace

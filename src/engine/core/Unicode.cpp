@@ -71,6 +71,16 @@ std::string Unicode::KeepWordCharacters(std::string_view text) {
     return kept;
 }
 
+bool Unicode::IsPlainText(std::string_view text) {
+    if (text.empty()) return true;
+    // NOLINTNEXTLINE(bugprone-suspicious-stringview-data-usage): the length goes with it.
+    if (!g_utf8_validate(text.data(), std::ssize(text), nullptr)) return false;
+    for (const char* at = text.data(); at != text.data() + text.size(); at = g_utf8_next_char(at)) {
+        if (!IsShown(g_utf8_get_char(at))) return false;
+    }
+    return true;
+}
+
 int Unicode::CountLetters(std::string_view text) {
     return static_cast<int>(std::ranges::count_if(text, [](char byte) { return (byte & 0xC0) != 0x80; }));
 }

@@ -15,6 +15,10 @@ std::string KeepWordCharacters(std::string_view text);
 /// is doubled, so that no line can pose as another or as part of one.
 std::string Printable(std::string_view text, size_t maxBytes);
 
+/// Whether the text is UTF-8 that shows as it reads, with no controls or invisible marks: what a person can type or a
+/// server can send as text. An empty text is plain.
+bool IsPlainText(std::string_view text);
+
 /// The number of characters of UTF-8 text.
 int CountLetters(std::string_view text);
 

@@ -1,6 +1,7 @@
 #include "startup/account/StoredLogin.h"
 
 #include "data/SessionData.h"
+#include "engine/core/Unicode.h"
 
 namespace StoredLogin {
 
@@ -20,9 +21,19 @@ void SaveSignedOut() {
     SessionData::Instance().SaveLocalSetting();
 }
 
+bool IsGuestSpoilt() {
+    const LocalSettings_LoginInfo& stored = Get();
+    if (stored.m_strGuestRegist != "Y") return false;
+    if (!Unicode::IsPlainText(stored.m_strID_Guest.Str())) return true;
+    if (Unicode::IsPlainText(stored.m_strPW_Guest.Str())) return false;
+    return DeviceTokenFor(stored.m_strID_Guest.Str()).IsEmpty();
+}
+
 Text DeviceTokenFor(const std::string& account) {
     const LocalSettings_LoginInfo& stored = Get();
-    return !account.empty() && stored.m_strDeviceTokenID.Str() == account ? stored.m_strDeviceToken : Text("");
+    const bool isOwn = !account.empty() && stored.m_strDeviceTokenID.Str() == account;
+    // One that a bad disk spoilt could only be refused.
+    return isOwn && Unicode::IsPlainText(stored.m_strDeviceToken.Str()) ? stored.m_strDeviceToken : Text("");
 }
 
 void KeepDeviceToken(const Text& account, const Text& token) {

@@ -15,6 +15,12 @@ bool Is(eLoginType type);
 /// Makes the next start show the sign-in buttons.
 void SaveSignedOut();
 
+/// Whether the guest account is registered here but nothing kept for it could ever sign it in: its id or password
+/// holds bytes that no one typed and no server sent, as a bad disk leaves them, and no sound token of the device stands
+/// in for the password. Decided from what the device holds alone, so that a confused server costs no account. A
+/// missing password is not spoilt: a keyring that is locked now may give it later.
+bool IsGuestSpoilt();
+
 /// The device's token for that account; empty when it has none. It goes out with each sign-in to the account.
 Text DeviceTokenFor(const std::string& account);
 /// Keeps the token that the server gave for the account, in place of any other; an empty one changes nothing, as an

@@ -153,6 +153,13 @@ void LandingWindow::StartLoginWithApplePW() {
 }
 
 void LandingWindow::OnLoginGuest() {
+    // A guest whose sign-in a bad disk spoilt could only be refused: the player may start afresh, once told so.
+    if (StoredLogin::IsGuestSpoilt()) {
+        Log::Warning("The guest sign-in kept on this device is spoilt");
+        MainScene::Instance().Confirm(GetString("MSG_GUEST_SPOILT") + " " + GetString("MSG_CONTINUE"),
+                                      [this] { JoinWithGuest(); });
+        return;
+    }
     MainScene::Instance().Confirm(GetString("MSG_LINK_WARN") + " " + GetString("MSG_CONTINUE"), [this] {
         const LocalSettings_LoginInfo& stored = StoredLogin::Get();
         if (stored.m_strGuestRegist != "Y") return JoinWithGuest();
@@ -201,7 +208,8 @@ void LandingWindow::StartLogin(const LoginObject& login, bool bAutoLogin) {
 }
 
 void LandingWindow::LoginFail(const LoginObject& login) {
-    MainScene::Instance().ShowMessageBox(fmt::format("{}\n({})", GetString("MSG_LOGIN_ERROR"), login.m_StrErrorDesc));
+    const std::string reason = login.m_StrErrorDesc.empty() ? "" : fmt::format("\n({})", login.m_StrErrorDesc);
+    MainScene::Instance().ShowMessageBox(GetString("MSG_LOGIN_ERROR") + reason);
     ShowLandingWindow(false);
     ShowAllButton(true);
 }
@@ -218,7 +226,10 @@ void LandingWindow::SendLogin(const CLoginInfo& request, bool bAutoLogin) {
 
 void LandingWindow::OnSignedIn(const CLoginInfo& request, const CLoginInfoResultData& reply) {
     const Shared<CMemberData> member = reply.MEMBER_DATA;
-    if (!member) return LoginFail({.m_StrErrorDesc = "MEMBER_DATA"});
+    if (!member) {
+        Log::Warning("The sign-in reply holds no member record");
+        return LoginFail({});
+    }
 
     LocalSettings_LoginInfo& stored = StoredLogin::Get();
     stored.m_LoginType = request.m_nLoginType;

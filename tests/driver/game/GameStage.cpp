@@ -2,6 +2,9 @@
 
 #include <fmt/ranges.h>
 
+#include <algorithm>
+#include <random>
+
 #include "data/SessionData.h"
 #include "data/Settings.h"
 #include "engine/core/WallClock.h"
@@ -199,6 +202,10 @@ void GameStage::Restart(bool signIn, const Damage& damage) {
         if (signIn) throw JourneyFailure("a spoilt settings file is met by hand: restart by-hand");
         SpoilSettings(damage);
     }
+    if (damage.m_bSpoilSecrets) {
+        if (signIn) throw JourneyFailure("a spoilt secret store is met by hand: restart by-hand");
+        SpoilSecrets();
+    }
     if (damage.m_bCutPreferences) return LaunchWithCutPreferences(signIn);
     Launch(signIn);
 }
@@ -211,6 +218,17 @@ void GameStage::SpoilSettings(const Damage& damage) {
         const std::string whole = Files::Read(path).value_or("");
         if (whole.empty()) throw JourneyFailure(fmt::format("there is no {} to spoil", file));
         Files::Write(path, std::string_view(whole).substr(0, damage.m_bEmptySettings ? 0 : whole.size() / 2));
+    }
+}
+
+void GameStage::SpoilSecrets() {
+    std::mt19937 bytes(300);
+    for (const char* name : {"m_strPW_Guest", "m_strDeviceToken"}) {
+        const std::string path = Files::DataFolder() + "/secrets/" + name;
+        if (!Files::Exists(path)) throw JourneyFailure(fmt::format("there is no secret {} to spoil", name));
+        std::string spoilt(300, '\0');
+        std::ranges::generate(spoilt, [&bytes] { return static_cast<char>(bytes()); });
+        Files::Write(path, spoilt, Files::Access::OwnerOnly);
     }
 }
 

@@ -57,6 +57,8 @@ public:
         bool m_bCutSettings = false;
         bool m_bEmptySettings = false;
         bool m_bCopyToo = false;
+        /// The guest's password and the device token in the secret store, overwritten with random bytes.
+        bool m_bSpoilSecrets = false;
     };
     /// Closes the game and starts it again; with `signIn`, a prepared player goes on to the lobby.
     void Restart(bool signIn, const Damage& damage);
@@ -67,6 +69,7 @@ private:
     void Launch(bool signIn);
     void LaunchWithCutPreferences(bool signIn);
     static void SpoilSettings(const Damage& damage);
+    static void SpoilSecrets();
     void CheckSlips();
     void StoreCredentials(const TestAccount& account) const;
 

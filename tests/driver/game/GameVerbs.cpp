@@ -24,6 +24,7 @@ void Restart(Journey& journey, Step& step) {
     damage.m_bCutSettings = step.Accept("cutting-settings");
     damage.m_bEmptySettings = !damage.m_bCutSettings && step.Accept("emptying-settings");
     damage.m_bCopyToo = (damage.m_bCutSettings || damage.m_bEmptySettings) && step.Accept("and-copy");
+    damage.m_bSpoilSecrets = step.Accept("spoiling-secrets");
     StageOf(journey).Restart(signIn, damage);
 }
 

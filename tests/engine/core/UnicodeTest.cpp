@@ -27,4 +27,14 @@ TEST(UnicodeTest, PrintableTextShowsWhatItHoldsAndIsCutAtAWholeCharacter) {
     }
 }
 
+TEST(UnicodeTest, PlainTextIsWhatCanBeTyped) {
+    for (const std::string_view text : {"", "3f9a0c21be7d", "Pässwörd 元気 \\ \"!"}) {
+        EXPECT_TRUE(Unicode::IsPlainText(text)) << text;
+    }
+    for (const std::string_view text : {"half \xe5\x85", "\xff\xfe", "tab\tend", "line\n", "mark\xe2\x80\xae"}) {
+        EXPECT_FALSE(Unicode::IsPlainText(text)) << text;
+    }
+    EXPECT_FALSE(Unicode::IsPlainText(std::string("nul\0!", 5)));
+}
+
 }  // namespace
