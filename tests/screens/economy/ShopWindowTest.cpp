@@ -117,19 +117,19 @@ TEST_F(ShopWindowTest, OnlyCurrencyOffersShortenTheirCount) {
     }
 }
 
-// A price is grouped, as every other price of the shop, until it is long enough to be shortened; and an event that
-// gives the goods away says so in the player's language.
-TEST_F(ShopWindowTest, TodayPricesAreGroupedUntilTheyAreShortened) {
+// A price is written whole, without marks, until it is long enough to be shortened; and an event that gives the goods
+// away says so in the player's language.
+TEST_F(ShopWindowTest, TodayPricesAreWrittenWholeUntilTheyAreShortened) {
     Session().PLAYER_SETTING_INFO->today_item_list = ReadList<CPlayerSetting_TodayItem>(R"([
         {"id":"1","recv":"0","type":"3","code":"2","count":"1","price":"42000","price_type":"1"},
         {"id":"2","recv":"0","type":"3","code":"2","count":"1","price":"150999","price_type":"1"}])");
     Shop().ShowShopWindow({});
     const auto cells = Shop().GetNode().GetComponentsInChildren<TodayShopItem>();
     ASSERT_GE(cells.size(), 2u);
-    EXPECT_EQ(TextOf(cells[0]->GetNode(), "m_PriceLabel"), "42,000");
+    EXPECT_EQ(TextOf(cells[0]->GetNode(), "m_PriceLabel"), "42000");
     EXPECT_EQ(TextOf(cells[1]->GetNode(), "m_PriceLabel"), "150K");
     cells[0]->OnShowPopup();
-    EXPECT_EQ(TextOf(Root().m_ShopPopupWindow->GetNode(), "m_PriceLabel"), "42,000");
+    EXPECT_EQ(TextOf(Root().m_ShopPopupWindow->GetNode(), "m_PriceLabel"), "42000");
     Root().m_ShopPopupWindow->OnCloseWindow();
     Shop().OnCloseWindow();
 

@@ -25,14 +25,8 @@ std::string CountText(const CPlayerSetting_TodayItem& offer) {
 void ShowPrice(const CPlayerSetting_TodayItem& offer, Sprite& icon, Label& amount) {
     const bool isFree = ShopRules::IsTodayShopFree(SessionData::Instance().GetEventRatio("FREESHOP"));
     icon.SetSprite(offer.price_type == ShopRules::kPricedInGold ? "Icon_Gold" : "Icon_MoonStone");
-    amount.SetText(isFree ? SessionData::Instance().GetString("LABEL_TODAY_SHOP_FREE") : PriceText(offer.price));
-}
-
-std::string PriceText(const Text& price) {
-    // A price too short to be shortened reads as every other price of the shop does, "42,000" rather than "42000".
-    const std::string compact = Util::ToUnit(price);
-    const int64_t amount = Util::ToLong(price, -1);
-    return compact == ToText(amount) ? Util::ToNumber(amount) : compact;
+    amount.SetText(isFree ? SessionData::Instance().GetString("LABEL_TODAY_SHOP_FREE")
+                          : Util::ToUnit(Util::ToInt(offer.price, -1)));
 }
 
 }  // namespace TodayOffer

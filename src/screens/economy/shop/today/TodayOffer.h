@@ -3,7 +3,6 @@
 #include <string>
 
 #include "data/enums/eItemCategory.h"
-#include "engine/core/Text.h"
 
 class Label;
 class Sprite;
@@ -17,7 +16,5 @@ eItemCategory CategoryOf(const CPlayerSetting_TodayItem& offer);
 /// Currencies come in amounts worth shortening; any other offer shows its count as the server wrote it.
 std::string CountText(const CPlayerSetting_TodayItem& offer);
 void ShowPrice(const CPlayerSetting_TodayItem& offer, Sprite& icon, Label& amount);
-/// Shortened once it is long, as "150K", and grouped before, as "42,000".
-std::string PriceText(const Text& price);
 
 }  // namespace TodayOffer
