@@ -48,6 +48,11 @@ void LoadingSplash::Hide() {
     m_LoadingWindow->SetActive(false);
 }
 
+bool LoadingSplash::IsShowingPanel() const {
+    const bool struckOn = m_EnchantWindow->IsActiveSelf() && m_nStrikes >= kStrikesBeforeResult;
+    return m_bShowState && (m_LoadingWindow->IsActiveSelf() || struckOn);
+}
+
 void LoadingSplash::Block() {
     m_bShowState = true;
     StopRoutine(&LoadingSplash::ShowAfter);

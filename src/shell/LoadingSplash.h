@@ -13,8 +13,9 @@ public:
     void ShowEnchantHammer(Action onStruck);
     void Hide();
     bool IsVisibleSplash() const { return m_bShowState; }
-    /// The request has taken long enough for the overlay to say that it is loading.
-    bool IsShowingPanel() const { return m_bShowState && m_LoadingWindow->IsActiveSelf(); }
+    /// The request has taken long enough for the overlay to say that it is loading, or for the hammer to strike on
+    /// past its three blows.
+    bool IsShowingPanel() const;
 
     void Bind(Binder& layout) override;
 

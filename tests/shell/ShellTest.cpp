@@ -173,6 +173,15 @@ TEST_F(ShellTest, OverARequestThatHangsTheBackKeyAsksToQuitFromAnyPage) {
     EXPECT_TRUE(asksToQuit());
 }
 
+// The hammer waits on its reply as the spinner does, and a reply that never comes must not keep the player in.
+TEST_F(ShellTest, OverAnEnchantmentThatHangsTheBackKeyAsksToQuit) {
+    OpenModalWindow();
+    Root().ShowEnchantLoading(true, [] {});
+    RunSeconds(5);
+    PressBack();
+    EXPECT_TRUE(Root().m_MessageBox.IsVisible() && !CWindow::IsMessageBlock(Root().m_MessageBox.Get()));
+}
+
 TEST_F(ShellTest, AWindowWhoseCloseReachesForSomethingGoneClosesAndNotesIt) {
     CWindow& lower = OpenModalWindow();
     CWindow& upper = OpenModalWindow();
