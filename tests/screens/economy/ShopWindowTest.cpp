@@ -29,6 +29,17 @@ struct ShopWindowTest : StubbedSession<GameTest> {
 
     static ShopWindow& Shop() { return *Root().m_ShopWindow; }
 
+    /// Opens the shop on today's offers as the server lists them, and gives a cell for each.
+    static std::vector<Ref<TodayShopItem>> ShowTodayOffers(const char* offers) {
+        auto& listed = Session().PLAYER_SETTING_INFO->today_item_list;
+        listed = ReadList<CPlayerSetting_TodayItem>(offers);
+        Shop().ShowShopWindow({});
+        auto cells = Shop().GetNode().GetComponentsInChildren<TodayShopItem>();
+        if (cells.size() < listed.size())
+            throw std::runtime_error("the shop shows fewer of today's offers than it has");
+        return cells;
+    }
+
     /// The part of the shop's page with that id, or the button that calls that action.
     static Node& OnPage(std::string_view name) {
         for (const auto& box : Shop().GetNode().GetComponentsInChildren<LayoutBox>()) {
@@ -100,12 +111,9 @@ TEST_F(ShopWindowTest, ADustSlotMissingFromTheListIsNotMarked) {
 
 // Only a currency comes in amounts worth shortening; a consumable's count stands as the server wrote it.
 TEST_F(ShopWindowTest, OnlyCurrencyOffersShortenTheirCount) {
-    Session().PLAYER_SETTING_INFO->today_item_list = ReadList<CPlayerSetting_TodayItem>(R"([
+    const auto cells = ShowTodayOffers(R"([
         {"id":"1","recv":"0","type":"2","code":"10903","count":"250000","price":"10","price_type":"1"},
         {"id":"2","recv":"0","type":"3","code":"2","count":"250000","price":"10","price_type":"1"}])");
-    Shop().ShowShopWindow({});
-    const auto cells = Shop().GetNode().GetComponentsInChildren<TodayShopItem>();
-    ASSERT_GE(cells.size(), 2u);
     EXPECT_EQ(TextOf(cells[0]->GetNode(), "m_TierLabel"), "x250000");
     EXPECT_EQ(TextOf(cells[1]->GetNode(), "m_TierLabel"), "x250K");
 
@@ -120,12 +128,9 @@ TEST_F(ShopWindowTest, OnlyCurrencyOffersShortenTheirCount) {
 // A price is written whole, without marks, until it is long enough to be shortened; and an event that gives the goods
 // away says so in the player's language.
 TEST_F(ShopWindowTest, TodayPricesAreWrittenWholeUntilTheyAreShortened) {
-    Session().PLAYER_SETTING_INFO->today_item_list = ReadList<CPlayerSetting_TodayItem>(R"([
+    const auto cells = ShowTodayOffers(R"([
         {"id":"1","recv":"0","type":"3","code":"2","count":"1","price":"42000","price_type":"1"},
         {"id":"2","recv":"0","type":"3","code":"2","count":"1","price":"150999","price_type":"1"}])");
-    Shop().ShowShopWindow({});
-    const auto cells = Shop().GetNode().GetComponentsInChildren<TodayShopItem>();
-    ASSERT_GE(cells.size(), 2u);
     EXPECT_EQ(TextOf(cells[0]->GetNode(), "m_PriceLabel"), "42000");
     EXPECT_EQ(TextOf(cells[1]->GetNode(), "m_PriceLabel"), "150K");
     cells[0]->OnShowPopup();
