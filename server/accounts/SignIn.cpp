@@ -93,7 +93,8 @@ std::array<std::pair<std::string, int>, 2> Guessers(World& world, const Claim& c
 /// the password, 256 random bits are not to be guessed, and a device whose token was dropped still has the password.
 bool BringsDeviceToken(World& world, const Claim& claim) {
     return !claim.m_strDeviceToken.empty() &&
-           world.Accounts().HoldsDeviceToken(claim.m_Provider.m_strName, claim.m_strAccount, claim.m_strDeviceToken);
+           world.Accounts().HoldsDeviceToken(claim.m_Provider.m_strName, claim.m_strAccount, claim.m_strDeviceToken,
+                                             world.Now());
 }
 
 /// The member whom the claim proves; nothing when its account is new here. A device that brings its token gets in with

@@ -67,6 +67,7 @@ constexpr const char* kFromSchema1 = R"(
 )";
 
 // Which devices may sign in to an account without its password; schema 2 had none. A token goes with its credential.
+// `made` is when the device last came with its token, or was given it.
 constexpr const char* kDeviceTokens = R"(
     CREATE TABLE device_tokens (
         fingerprint TEXT PRIMARY KEY,

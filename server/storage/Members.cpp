@@ -61,19 +61,24 @@ std::string Members::AddDeviceToken(const std::string& provider, const std::stri
     return token;
 }
 
-bool Members::HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token) {
+bool Members::HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token,
+                               int64_t now) {
     const std::string fingerprint = Fingerprint(token);
     const bool isHeld = m_Database
                             .Query("SELECT 1 FROM device_tokens WHERE fingerprint = ? AND provider = ? AND account = ?",
                                    fingerprint, provider, account)
                             .executeStep();
-    if (isHeld && m_Proved) m_Proved->RememberDevice(provider, account, fingerprint);
-    return isHeld;
+    if (!isHeld) return false;
+    // `made` is when the device last came, so that a device in use outlasts newer ones that stopped coming, and a
+    // restart remembers first those that came latest.
+    m_Database.Execute("UPDATE device_tokens SET made = max(made, ?) WHERE fingerprint = ?", now, fingerprint);
+    if (m_Proved) m_Proved->RememberDevice(provider, account, fingerprint);
+    return true;
 }
 
 void Members::RecallDeviceTokens() {
     if (!m_Proved) return;
-    // The oldest first, so that an account's newest are those remembered.
+    // Those that came longest ago first, so that, should there be more than it keeps, the table forgets them.
     auto rows = m_Database.Query("SELECT provider, account, fingerprint FROM device_tokens ORDER BY made, rowid");
     while (rows.executeStep()) {
         m_Proved->RememberDevice(rows.getColumn(0).getString(), rows.getColumn(1).getString(),

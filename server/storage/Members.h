@@ -42,9 +42,11 @@ public:
     std::optional<Credential> FindCredential(const std::string& provider, const std::string& account);
     void AddCredential(const std::string& provider, const std::string& account, const Credential& credential);
     /// A fresh token that lets a device into the account without its password. Only its fingerprint is kept, and only
-    /// the newest few of an account's.
+    /// those of an account's few devices that came latest.
     std::string AddDeviceToken(const std::string& provider, const std::string& account, int64_t now);
-    bool HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token);
+    /// Whether a device of the account holds the token; one that does is marked as come at `now`.
+    bool HoldsDeviceToken(const std::string& provider, const std::string& account, const std::string& token,
+                          int64_t now);
     /// Tells `proved` of every device's token on record, as a server that starts knows none.
     void RecallDeviceTokens();
     /// The member's id with this provider; empty when they have none.

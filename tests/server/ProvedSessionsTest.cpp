@@ -6,7 +6,10 @@
 #include <functional>
 #include <string>
 
+#include "server/storage/Database.h"
+#include "server/storage/Members.h"
 #include "server/storage/Secrets.h"
+#include "tests/support/engine/TempFolder.h"
 
 using namespace server;
 
@@ -73,3 +76,25 @@ TEST(ProvedSessionsTest, NewSessionsPushOutTheSessionProvedLongestAgo) {
 }
 
 }  // namespace
+
+// A restart that finds more devices on record than it remembers forgets those that came longest ago, not those given
+// their token first: a player who comes every day with an old token outlasts newcomers who came once.
+TEST(ProvedSessionsTest, ARestartRemembersTheDevicesThatCameLatest) {
+    TempFolder folder;
+    Database database(folder.Path() + "/server.db");
+    ProvedSessions proved(2);
+    Members members(database, &proved);
+    for (const char* account : {"player", "first newcomer", "second newcomer"}) {
+        members.AddCredential(kProvider, account, {.m_nMember = members.Add(account), .m_strPasswordHash = "hash"});
+    }
+    const std::string player = members.AddDeviceToken(kProvider, "player", 100);
+    const std::string first = members.AddDeviceToken(kProvider, "first newcomer", 200);
+    const std::string second = members.AddDeviceToken(kProvider, "second newcomer", 300);
+    ASSERT_TRUE(members.HoldsDeviceToken(kProvider, "player", player, 400));
+
+    ProvedSessions restarted(2);
+    Members(database, &restarted).RecallDeviceTokens();
+    EXPECT_TRUE(restarted.KnowsDevice(kProvider, "player", player));
+    EXPECT_TRUE(restarted.KnowsDevice(kProvider, "second newcomer", second));
+    EXPECT_FALSE(restarted.KnowsDevice(kProvider, "first newcomer", first));
+}
